@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main() {
+    engine::Log::debug("striker: starting");
+    return 0;
+}
