@@ -1,0 +1,62 @@
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string& rootDir() {
+    static std::string dir = K4R_ASSETS_DIR;
+    return dir;
+}
+
+// Asset paths come from data files: keep them inside the root.
+bool isSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+constexpr const char* kExtensions[] = {"", ".xml", ".txt", ".bytes", ".json", ".wav", ".png"};
+
+std::optional<std::string> readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+void Assets::setRoot(std::string dir) { rootDir() = std::move(dir); }
+const std::string& Assets::root() { return rootDir(); }
+
+std::string Assets::resolve(std::string_view path) {
+    if (!isSafeRelative(path)) return {};
+    std::error_code ec;
+    for (const char* ext : kExtensions) {
+        std::string file = rootDir() + "/" + std::string(path) + ext;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
+
+std::optional<std::string> Assets::loadText(std::string_view path) {
+    std::string file = resolve(path);
+    std::optional<std::string> text = file.empty() ? std::nullopt : readFile(file);
+    if (!text) Log::error("missing asset: " + std::string(path));
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Assets::loadBytes(std::string_view path) {
+    std::optional<std::string> text = loadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+}  // namespace engine
