@@ -33,8 +33,12 @@ std::optional<std::string> readFile(const std::string& file) {
 
 }  // namespace
 
-void Assets::setRoot(std::string dir) { rootDir() = std::move(dir); }
-const std::string& Assets::root() { return rootDir(); }
+void Assets::setRoot(std::string dir) {
+    rootDir() = std::move(dir);
+}
+const std::string& Assets::root() {
+    return rootDir();
+}
 
 std::string Assets::resolve(std::string_view path) {
     if (!isSafeRelative(path)) return {};

@@ -1,0 +1,74 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace {
+
+bool parseInt(const std::string& s, long long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    std::size_t x = s.find('x');
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !parseInt(s.substr(0, x), a) || !parseInt(s.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+const char* optionsUsage() {
+    return "usage: striker [--headless] [--frames N] [--data-dir DIR] [--log FILE] [--screen WxH]\n"
+           "               [--screenshot FILE] [--assets DIR] [--developer]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.screenWidth, o.screenHeight)) {
+                error = "--screen needs WIDTHxHEIGHT";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else {
+            error = "unknown flag: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the game.
+struct Options {
+    bool headless = false;
+    long long frames = -1;  // < 0: until the player or the game quits
+    std::string dataDir;
+    std::string logFile;
+    std::string screenshot;
+    std::string assetsDir;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    bool developer = false;
+    bool help = false;
+};
+
+// Null with the reason in `error` for an unknown flag or a bad value.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* optionsUsage();

@@ -1,0 +1,201 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Frame times are sums of 1/60 steps: allow for their rounding when a wait ends.
+constexpr double kTimeSlack = 1e-6;
+
+struct Resuming {
+    void* record = nullptr;
+    const TimeState* time = nullptr;
+    bool endOfFramePhase = false;
+};
+thread_local Resuming tResuming;
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& r : records_) {
+        if (r->top) r->top.destroy();
+    }
+}
+
+RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, const TimeState& time) {
+    Routine::Handle top = routine.release();
+    if (!top) return {};
+    auto record = std::make_unique<Record>();
+    record->id = ++lastId_;
+    record->owner = &owner;
+    record->top = top;
+    record->leaf = top;
+    Record* r = record.get();
+    records_.push_back(std::move(record));
+    resume(*r, time, tResuming.endOfFramePhase && tResuming.record != nullptr);
+    return RoutineHandle{r->id};
+}
+
+void RoutineScheduler::resume(Record& record, const TimeState& time, bool endOfFramePhase) {
+    Resuming saved = tResuming;
+    tResuming = {&record, &time, endOfFramePhase};
+    record.running = true;
+    record.leaf.resume();
+    record.running = false;
+    tResuming = saved;
+    if (record.dead || record.top.done()) {
+        record.dead = true;
+        record.top.destroy();
+        record.top = {};
+    }
+}
+
+void RoutineScheduler::suspendCurrent(std::coroutine_handle<> leaf, Wait wait) {
+    auto* record = static_cast<Record*>(tResuming.record);
+    if (!record) {
+        Log::error("a routine waited outside the scheduler");
+        return;
+    }
+    const TimeState& time = *tResuming.time;
+    if (wait.kind == Wait::Kind::Seconds) wait.until += time.time;
+    if (wait.kind == Wait::Kind::RealSeconds) wait.until += time.unscaledTime;
+    record->leaf = leaf;
+    record->wait = std::move(wait);
+    record->frame = time.frameCount;
+    record->atEndOfFrame = tResuming.endOfFramePhase;
+}
+
+bool RoutineScheduler::isDue(const Record& r, const TimeState& time) const {
+    if (r.dead || time.frameCount <= r.frame) return false;
+    // An owner on its way out keeps its routines quiet until it is gone.
+    if (r.owner->isDestroyPending() || r.owner->gameObject()->isDestroyPending()) return false;
+    switch (r.wait.kind) {
+        case Wait::Kind::NextFrame:
+            return true;
+        case Wait::Kind::Seconds:
+            return time.time + kTimeSlack >= r.wait.until;
+        case Wait::Kind::RealSeconds:
+            return time.unscaledTime + kTimeSlack >= r.wait.until;
+        case Wait::Kind::Until:
+            return r.wait.condition && r.wait.condition();
+        case Wait::Kind::While:
+            return !r.wait.condition || !r.wait.condition();
+        case Wait::Kind::EndOfFrame:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::runAfterUpdate(const TimeState& time) {
+    runInvokes(time);
+    std::size_t count = records_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Record* r = records_[i].get();
+        if (r->wait.kind != Wait::Kind::EndOfFrame && isDue(*r, time)) resume(*r, time, false);
+    }
+}
+
+void RoutineScheduler::runEndOfFrame(const TimeState& time) {
+    std::size_t count = records_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Record* r = records_[i].get();
+        if (r->dead || r->wait.kind != Wait::Kind::EndOfFrame) continue;
+        if (r->owner->isDestroyPending() || r->owner->gameObject()->isDestroyPending()) continue;
+        bool due = time.frameCount > r->frame || !r->atEndOfFrame;
+        if (due) resume(*r, time, true);
+    }
+    compact();
+}
+
+void RoutineScheduler::runInvokes(const TimeState& time) {
+    std::size_t count = invokes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Invoke* inv = invokes_[i].get();
+        if (inv->dead || time.time + kTimeSlack < inv->due) continue;
+        if (inv->owner->isDestroyPending() || inv->owner->gameObject()->isDestroyPending()) continue;
+        std::function<void()> fn = inv->fn;  // the call may cancel or re-schedule itself
+        if (inv->repeatRate > 0) {
+            inv->due += inv->repeatRate;
+        } else {
+            inv->dead = true;
+        }
+        fn();
+    }
+}
+
+void RoutineScheduler::kill(Record& r) {
+    if (r.dead) return;
+    r.dead = true;
+    if (!r.running && r.top) {
+        r.top.destroy();
+        r.top = {};
+    }
+}
+
+void RoutineScheduler::stop(const Component& owner, RoutineHandle handle) {
+    for (auto& r : records_) {
+        if (r->id == handle.id && r->owner == &owner) kill(*r);
+    }
+}
+
+void RoutineScheduler::stopAll(const Component& owner) {
+    for (auto& r : records_) {
+        if (r->owner == &owner) kill(*r);
+    }
+}
+
+bool RoutineScheduler::isRunning(RoutineHandle handle) const {
+    return std::any_of(records_.begin(), records_.end(),
+                       [&](const auto& r) { return r->id == handle.id && !r->dead; });
+}
+
+void RoutineScheduler::invoke(Component& owner, std::string key, std::function<void()> fn, double due,
+                              float repeatRate) {
+    auto inv = std::make_unique<Invoke>();
+    inv->id = ++lastId_;
+    inv->owner = &owner;
+    inv->key = std::move(key);
+    inv->fn = std::move(fn);
+    inv->due = due;
+    inv->repeatRate = repeatRate;
+    invokes_.push_back(std::move(inv));
+}
+
+void RoutineScheduler::cancelInvoke(const Component& owner, const std::string& key) {
+    for (auto& inv : invokes_) {
+        if (inv->owner == &owner && inv->key == key) inv->dead = true;
+    }
+}
+
+void RoutineScheduler::cancelAllInvokes(const Component& owner) {
+    for (auto& inv : invokes_) {
+        if (inv->owner == &owner) inv->dead = true;
+    }
+}
+
+bool RoutineScheduler::isInvoking(const Component& owner, const std::string& key) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& inv) {
+        return !inv->dead && inv->owner == &owner && inv->key == key;
+    });
+}
+
+bool RoutineScheduler::isInvokingAny(const Component& owner) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const auto& inv) { return !inv->dead && inv->owner == &owner; });
+}
+
+void RoutineScheduler::dropOwner(const Component& owner) {
+    stopAll(owner);
+    cancelAllInvokes(owner);
+}
+
+void RoutineScheduler::compact() {
+    std::erase_if(records_, [](const auto& r) { return r->dead && !r->running; });
+    std::erase_if(invokes_, [](const auto& inv) { return inv->dead; });
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+class GameObject;
+
+// An engine module plugged into the frame cycle (input, physics, audio, drawing).
+class System {
+  public:
+    virtual ~System() = default;
+    // Frame step 1.
+    virtual void readInput() {}
+    // Frame step 2, once per physics step after every fixedUpdate: the world step and its callbacks.
+    virtual void fixedStep(float /*dt*/) {}
+    // Frame step 6.
+    virtual void draw() {}
+    // After the end-of-frame work.
+    virtual void endFrame() {}
+    virtual void layerChanged(GameObject&) {}
+    virtual void activeChanged(GameObject&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+
+using SceneBuilder = std::function<void(World&)>;
+// Builds a template's object tree and returns its root.
+using TemplateBuilder = std::function<GameObject*(World&)>;
+
+// The scene: owns every object, runs the frame cycle, loads scenes and
+// instantiates templates. One world is current at a time; the engine's static
+// facades (Time, GameObject::create, destroy) reach it.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+    void makeCurrent();
+
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+
+    GameObject* createObject(std::string name = "GameObject");
+    // Takes effect at the end of the frame (or of the frame in which delay runs out).
+    void destroy(Object* object, float delay = 0);
+    void destroyImmediate(Object* object);
+    void dontDestroyOnLoad(GameObject* object);
+
+    // An active object by name, or by a path from a root ("Canvas/Panel").
+    GameObject* find(std::string_view nameOrPath) const;
+    std::vector<GameObject*> rootObjects() const;
+    std::vector<Transform*>& rootTransforms() { return roots_; }
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    std::vector<T*> findObjectsOfType() const;
+
+    // One whole frame of the cycle.
+    void step();
+    void runFrames(int frames) {
+        for (int i = 0; i < frames; ++i)
+            step();
+    }
+
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // The load happens at the end of the frame; false for an unknown scene.
+    bool loadScene(std::string_view name);
+    void reloadScene() { loadScene(activeScene_); }
+    const std::string& activeScene() const { return activeScene_; }
+    Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
+
+    void registerTemplate(std::string path, TemplateBuilder builder);
+    bool hasTemplate(std::string_view path) const;
+    // Null (and an error naming the path) for an unknown template.
+    GameObject* instantiate(std::string_view path, Transform* parent = nullptr);
+
+    template <class T>
+    T* addSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    void setApplicationPaused(bool paused);
+    // The game asks to close; the main loop stops after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool developerMode() const { return developerMode_; }
+    void setDeveloperMode(bool on) { developerMode_ = on; }
+
+    RoutineScheduler& routines() { return routines_; }
+    ObjectTable& objectTable() { return table_; }
+
+    // Called by GameObject and Component.
+    void componentAdded(Component* component);
+    void activationChanged(GameObject& object, bool active);
+    void layerChanged(GameObject& object);
+
+  private:
+    void beginFrame();
+    void runPhysics();
+    void runStarts();
+    void runPhase(void (Component::*hook)());
+    void endFrame();
+    void destroyNow(GameObject* object);
+    void destroyComponentNow(Component* component);
+    void notifyDestroy(GameObject* object);
+    void freeObject(GameObject* object);
+    void performSceneLoad();
+    void compact();
+
+    struct PendingDestroy {
+        ObjectId id;
+        double due;
+    };
+
+    TimeState time_;
+    double physicsAccumulator_ = 0;
+    ObjectTable table_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destruction
+    std::vector<Transform*> roots_;
+    struct Behaviour {
+        ObjectId id;
+        int order;
+    };
+    void mergeNewBehaviours();
+    Component* live(ObjectId id) const;
+    std::vector<Behaviour> behaviours_;     // execution order; dead ones dropped at the end of the frame
+    std::vector<Behaviour> newBehaviours_;  // added since the last phase began
+    std::vector<ObjectId> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    std::string activeScene_;
+    std::string requestedScene_;
+    bool sceneRequested_ = false;
+    Event<const std::string&> sceneLoaded_;
+    std::vector<std::unique_ptr<System>> systems_;
+    bool developerMode_ = false;
+    bool quitRequested_ = false;
+    bool needsCompact_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+T* World::findObjectOfType() const {
+    for (const auto& o : objects_) {
+        if (o && o->activeInHierarchy()) {
+            if (T* t = o->getComponent<T>()) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o && o->activeInHierarchy()) {
+            for (T* t : o->getComponents<T>())
+                out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// Static shortcuts to the current world.
+void destroy(Object* object, float delay = 0);
+void dontDestroyOnLoad(GameObject* object);
+GameObject* instantiate(std::string_view path, Transform* parent = nullptr);
+
+}  // namespace engine

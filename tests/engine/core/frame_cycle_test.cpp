@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Recorder.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+namespace {
+
+TEST(FrameCycle, AwakeAndEnableRunInsideAddComponentStartBeforeFirstUpdate) {
+    World world;
+    Journal j;
+    GameObject* go = world.createObject("a");
+    go->addComponent<Recorder>(j, "a");
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "a.onEnable"}));
+    world.step();
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"a.awake", "a.onEnable", "a.start", "a.update", "a.lateUpdate"}));
+}
+
+TEST(FrameCycle, PhasesInOrderWithPhysicsStepsBeforeUpdates) {
+    World world;
+    Journal j;
+    world.addSystem(std::make_unique<StepRecorder>(j));
+    world.createObject("a")->addComponent<Recorder>(j, "a", true);
+    world.createObject("b")->addComponent<Recorder>(j, "b", true);
+    world.step();                                         // 1/60 s: no physics step is due yet
+    world.step();                                         // 2/60 s: one step of 0.02 s
+    j.lines.erase(j.lines.begin(), j.lines.begin() + 4);  // the awake/onEnable pairs
+    std::vector<std::string> expected = {
+        "input",        "a.start",  "b.start",      "a.update",      "b.update",      "a.lateUpdate",
+        "b.lateUpdate", "draw",     "input",        "a.fixedUpdate", "b.fixedUpdate", "physics",
+        "a.update",     "b.update", "a.lateUpdate", "b.lateUpdate",  "draw"};
+    EXPECT_EQ(j.lines, expected);
+}
+
+TEST(FrameCycle, FiftyPhysicsStepsPerSecondAtSixtyFrames) {
+    World world;
+    Journal j;
+    world.addSystem(std::make_unique<StepRecorder>(j));
+    world.runFrames(60);
+    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "physics"), 50);
+}
+
+TEST(FrameCycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : engine::Component {
+        Journal* j;
+        bool done = false;
+        void update() override {
+            if (done) return;
+            done = true;
+            gameObject()->addComponent<Recorder>(*j, "late");
+            j->add("spawned");
+        }
+    };
+    World world;
+    Journal j;
+    world.createObject("s")->addComponent<Spawner>()->j = &j;
+    world.step();
+    world.step();
+    // awake inside the call, nothing more that frame; start then update in the next one
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"late.awake", "late.onEnable", "spawned", "late.start",
+                                                 "late.update", "late.lateUpdate"}));
+}
+
+TEST(FrameCycle, ExecutionOrderPutsLowerOrderFirst) {
+    struct Early : Recorder {
+        using Recorder::Recorder;
+        int executionOrder() const override { return -10; }
+    };
+    World world;
+    Journal j;
+    world.createObject("a")->addComponent<Recorder>(j, "a");
+    world.createObject("b")->addComponent<Early>(j, "b");
+    world.step();
+    EXPECT_LT(j.indexOf("b.update"), j.indexOf("a.update"));
+    EXPECT_LT(j.indexOf("b.lateUpdate"), j.indexOf("a.lateUpdate"));
+}
+
+TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
+    World world;
+    Journal j;
+    GameObject* go = world.createObject("a");
+    go->setActive(false);
+    go->addComponent<Recorder>(j, "a");
+    world.step();
+    EXPECT_TRUE(j.lines.empty());
+    go->setActive(true);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "a.onEnable"}));
+    world.step();
+    EXPECT_TRUE(j.has("a.start"));
+}
+
+TEST(FrameCycle, DeactivatingAParentDisablesChildren) {
+    World world;
+    Journal j;
+    GameObject* parent = world.createObject("p");
+    GameObject* child = world.createObject("c");
+    child->transform()->setParent(parent->transform());
+    child->addComponent<Recorder>(j, "c");
+    world.step();
+    parent->setActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(j.has("c.onDisable"));
+    j.clear();
+    world.step();
+    EXPECT_TRUE(j.lines.empty());
+}
+
+TEST(Lifetime, DestroyIsDeferredToTheEndOfTheFrame) {
+    struct Killer : engine::Component {
+        Ref<GameObject> target;
+        bool seenAfterDestroy = false;
+        void update() override {
+            if (!target) return;
+            engine::destroy(target.get());
+            seenAfterDestroy = target && target->name() == "victim";
+        }
+    };
+    World world;
+    Journal j;
+    GameObject* victim = world.createObject("victim");
+    victim->addComponent<Recorder>(j, "v");
+    Ref<GameObject> ref = victim;
+    Ref<Recorder> compRef = victim->getComponent<Recorder>();
+    auto* killer = world.createObject("k")->addComponent<Killer>();
+    killer->target = victim;
+    world.step();
+    EXPECT_TRUE(killer->seenAfterDestroy);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(world.find("victim"), nullptr);
+    EXPECT_TRUE(j.has("v.onDisable"));
+    EXPECT_TRUE(j.has("v.onDestroy"));
+}
+
+TEST(Lifetime, DelayedDestroyWaitsForScaledTime) {
+    World world;
+    GameObject* go = world.createObject("x");
+    Ref<GameObject> ref = go;
+    world.destroy(go, 1.0f);
+    world.runFrames(59);
+    EXPECT_TRUE(ref);
+    world.step();
+    EXPECT_FALSE(ref);
+}
+
+TEST(Lifetime, DestroyingAParentDestroysChildrenAndTheirComponents) {
+    World world;
+    Journal j;
+    GameObject* parent = world.createObject("p");
+    GameObject* child = world.createObject("c");
+    child->transform()->setParent(parent->transform());
+    child->addComponent<Recorder>(j, "c");
+    Ref<GameObject> childRef = child;
+    world.destroy(parent);
+    world.step();
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(j.has("c.onDestroy"));
+    EXPECT_TRUE(world.rootObjects().empty());
+}
+
+TEST(Lifetime, RefOfARecycledSlotStaysNull) {
+    World world;
+    GameObject* a = world.createObject("a");
+    Ref<GameObject> ref = a;
+    world.destroyImmediate(a);
+    GameObject* b = world.createObject("b");  // may reuse a's slot
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Ref<GameObject>(b).get(), b);
+}
+
+TEST(Lifetime, DestroyingAComponentLeavesTheObject) {
+    World world;
+    Journal j;
+    GameObject* go = world.createObject("a");
+    auto* rec = go->addComponent<Recorder>(j, "a");
+    world.step();
+    world.destroy(rec);
+    world.step();
+    EXPECT_EQ(go->getComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(j.has("a.onDestroy"));
+    EXPECT_TRUE(Ref<GameObject>(go));
+}
+
+TEST(Components, FoundByTypeIncludingDerivedInChildrenAndParents) {
+    struct Base : engine::Component {};
+    struct Derived : Base {};
+    World world;
+    GameObject* root = world.createObject("root");
+    GameObject* mid = world.createObject("mid");
+    GameObject* leaf = world.createObject("leaf");
+    mid->transform()->setParent(root->transform());
+    leaf->transform()->setParent(mid->transform());
+    auto* d = leaf->addComponent<Derived>();
+    auto* b = root->addComponent<Base>();
+    EXPECT_EQ(leaf->getComponent<Base>(), d);
+    EXPECT_EQ(root->getComponentInChildren<Base>(), b);
+    EXPECT_EQ(mid->getComponentInChildren<Base>(), d);
+    EXPECT_EQ(leaf->getComponentInParent<Base>(), d);
+    EXPECT_EQ(mid->getComponentInParent<Base>(), b);
+    EXPECT_EQ(root->getComponentsInChildren<Base>().size(), 2u);
+    leaf->setActive(false);
+    EXPECT_EQ(mid->getComponentInChildren<Base>(), nullptr);
+    EXPECT_EQ(mid->getComponentInChildren<Base>(true), d);
+}
+
+TEST(Components, MessageTravelsUpToTheFirstReceiver) {
+    struct Receiver : engine::Component {
+        int got = 0;
+        bool onMessage(std::string_view m, const void* arg) override {
+            if (m != "hit") return false;
+            got = *static_cast<const int*>(arg);
+            return true;
+        }
+    };
+    World world;
+    GameObject* root = world.createObject("root");
+    GameObject* leaf = world.createObject("leaf");
+    leaf->transform()->setParent(root->transform());
+    auto* r = root->addComponent<Receiver>();
+    int value = 7;
+    EXPECT_TRUE(leaf->sendMessageUpwards("hit", &value));
+    EXPECT_EQ(r->got, 7);
+    EXPECT_FALSE(leaf->sendMessageUpwards("other"));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Recorder.h"
+#include "engine/core/Ref.h"
+
+using engine::GameObject;
+using engine::Routine;
+using engine::World;
+
+namespace {
+
+// Runs a routine factory from start() so the world's clock is the one a game sees.
+class Runner : public engine::Component {
+  public:
+    std::function<Routine(Runner&)> body;
+    engine::RoutineHandle handle;
+    void start() override { handle = startRoutine(body(*this)); }
+};
+
+Runner* makeRunner(World& world, std::function<Routine(Runner&)> body) {
+    auto* r = world.createObject("runner")->addComponent<Runner>();
+    r->body = std::move(body);
+    return r;
+}
+
+// Frame in which a wait of `secs` scaled seconds, begun in frame 1, ends at the given time scale.
+std::int64_t frameWhenSecondsEnd(float timeScale, float secs, bool real) {
+    World world;
+    engine::Time::setTimeScale(timeScale);
+    std::int64_t endFrame = -1;
+    makeRunner(world, [&, secs, real](Runner&) -> Routine {
+        co_await (real ? engine::realSeconds(secs) : engine::seconds(secs));
+        endFrame = engine::Time::frameCount();
+    });
+    for (int i = 0; i < 2000 && endFrame < 0; ++i)
+        world.step();
+    return endFrame;
+}
+
+TEST(Routines, SecondsFollowScaledTimeRealSecondsDoNot) {
+    struct Case {
+        float scale;
+        bool real;
+        std::int64_t frame;  // begun in frame 1, at time 1/60 * scale
+    };
+    const Case cases[] = {
+        {1.0f, false, 61}, {0.1f, false, 601}, {1.0f, true, 61}, {0.1f, true, 61}, {0.0f, true, 61},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frameWhenSecondsEnd(c.scale, 1.0f, c.real), c.frame) << c.scale << " real " << c.real;
+    }
+    EXPECT_EQ(frameWhenSecondsEnd(0.0f, 1.0f, false), -1);  // never, at time scale 0
+}
+
+TEST(Routines, TimeScaleZeroFreezesScaledClockOnly) {
+    World world;
+    engine::Time::setTimeScale(0);
+    world.runFrames(30);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0);
+    EXPECT_NEAR(engine::Time::unscaledTime(), 0.5f, 1e-5);
+    EXPECT_NEAR(engine::Time::unscaledDeltaTime(), 1.0f / 60, 1e-7);
+    engine::Time::setTimeScale(0.1f);
+    world.runFrames(60);
+    EXPECT_NEAR(engine::Time::time(), 0.1f, 1e-5);
+    EXPECT_NEAR(engine::Time::deltaTime(), 0.1f / 60, 1e-7);
+}
+
+TEST(Routines, NextFrameEndOfFrameAndConditions) {
+    World world;
+    Journal j;
+    bool flag = false;
+    makeRunner(world, [&](Runner&) -> Routine {
+        j.add("begin " + std::to_string(engine::Time::frameCount()));
+        co_await engine::nextFrame();
+        j.add("next " + std::to_string(engine::Time::frameCount()));
+        co_await engine::endOfFrame();
+        j.add("eof " + std::to_string(engine::Time::frameCount()));
+        co_await engine::until([&] { return flag; });
+        j.add("until " + std::to_string(engine::Time::frameCount()));
+        co_await engine::whileTrue([&] { return flag; });
+        j.add("while " + std::to_string(engine::Time::frameCount()));
+    });
+    world.runFrames(4);
+    flag = true;
+    world.runFrames(2);
+    flag = false;
+    world.step();
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"begin 1", "next 2", "eof 2", "until 5", "while 7"}));
+}
+
+TEST(Routines, AwaitingARoutineRunsItInside) {
+    World world;
+    Journal j;
+    auto child = [&](int n) -> Routine {
+        j.add("child " + std::to_string(n));
+        co_await engine::nextFrame();
+        j.add("child done " + std::to_string(engine::Time::frameCount()));
+    };
+    makeRunner(world, [&](Runner&) -> Routine {
+        co_await child(1);
+        j.add("parent " + std::to_string(engine::Time::frameCount()));
+    });
+    world.runFrames(3);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"child 1", "child done 2", "parent 2"}));
+}
+
+TEST(Routines, DroppedWithTheirOwnerOnDestroyDeactivationAndStop) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, Runner&)> act;
+    };
+    const Case cases[] = {
+        {"destroy", [](World& w, Runner& r) { w.destroy(r.gameObject()); }},
+        {"deactivate", [](World&, Runner& r) { r.gameObject()->setActive(false); }},
+        {"stopRoutine", [](World&, Runner& r) { r.stopRoutine(r.handle); }},
+        {"stopAll", [](World&, Runner& r) { r.stopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        World world;
+        int ticks = 0;
+        Runner* r = makeRunner(world, [&](Runner&) -> Routine {
+            for (;;) {
+                ++ticks;
+                co_await engine::nextFrame();
+            }
+        });
+        world.runFrames(3);
+        c.act(world, *r);
+        int before = ticks;
+        world.runFrames(3);
+        EXPECT_EQ(ticks, before) << c.name;
+    }
+}
+
+TEST(Routines, ARoutineMayStopItself) {
+    World world;
+    int after = 0;
+    makeRunner(world, [&](Runner& self) -> Routine {
+        co_await engine::nextFrame();
+        self.stopAllRoutines();
+        co_await engine::nextFrame();
+        ++after;
+    });
+    world.runFrames(5);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(DelayedCalls, FireOnceRepeatCancelAndDieWithTheComponent) {
+    World world;
+    GameObject* go = world.createObject("x");
+    auto* c = go->addComponent<Runner>();
+    c->body = [](Runner&) -> Routine { co_return; };
+    int once = 0, repeat = 0, cancelled = 0;
+    c->invoke(
+        "once", [&] { ++once; }, 0.5f);
+    c->invokeRepeating(
+        "rep", [&] { ++repeat; }, 0.2f, 0.5f);
+    c->invoke(
+        "gone", [&] { ++cancelled; }, 0.3f);
+    c->cancelInvoke("gone");
+    EXPECT_TRUE(c->isInvoking("once"));
+    EXPECT_FALSE(c->isInvoking("gone"));
+    world.runFrames(60);  // 1 s: repeats at 0.2 and 0.7
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeat, 2);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(c->isInvoking("once"));
+    world.destroy(go);
+    world.runFrames(120);
+    EXPECT_EQ(repeat, 2);
+}
+
+}  // namespace
