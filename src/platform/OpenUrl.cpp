@@ -42,6 +42,15 @@ bool acceptable(const std::string& url) {
     return web && !control;
 }
 
+// Outside text goes into the log on one line.
+std::string printable(std::string text) {
+    for (char& c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+    }
+    return text;
+}
+
 bool spawnDetached(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -65,7 +74,7 @@ bool spawnDetached(const std::vector<std::string>& argv) {
 
 bool openUrl(const std::string& url) {
     if (!acceptable(url)) {
-        engine::Log::warning("open url refused: " + url);
+        engine::Log::warning("open url refused: " + printable(url));
         return false;
     }
     engine::Log::debug("open url: " + url);
