@@ -41,7 +41,9 @@ std::size_t writeChunk(std::size_t wanted) {
     return cap && cap < wanted ? cap : wanted;
 }
 
-std::string errorText(int err) { return std::strerror(err); }
+std::string errorText(int err) {
+    return std::strerror(err);
+}
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -200,6 +202,8 @@ void Files::setFaults(const Faults& faults) {
     s.calls = {};
 }
 
-void Files::resetFaults() { setFaults(Faults{}); }
+void Files::resetFaults() {
+    setFaults(Faults{});
+}
 
 }  // namespace platform

@@ -13,12 +13,14 @@ namespace {
 
 void initCurlOnce() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (result != CURLE_OK) engine::Log::error(std::string("http: curl init failed: ") + curl_easy_strerror(result));
+    if (result != CURLE_OK)
+        engine::Log::error(std::string("http: curl init failed: ") + curl_easy_strerror(result));
 }
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -61,7 +63,9 @@ Http::RequestId Http::start(const HttpRequest& request, const HttpFields* form, 
     return id;
 }
 
-bool Http::cancel(RequestId id) { return transfers_.erase(id) > 0; }
+bool Http::cancel(RequestId id) {
+    return transfers_.erase(id) > 0;
+}
 
 void Http::poll() {
     if (multi_) {

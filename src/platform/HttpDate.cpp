@@ -10,14 +10,15 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                    "Thursday", "Friday", "Saturday"};
+                                                   "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -52,18 +53,20 @@ int daysInMonth(std::int64_t year, int month) {
 
 // Reads the text left to right; every step fails closed.
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     std::string_view word() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
         return text_.substr(start, pos_ - start);
     }
     std::optional<int> number(std::size_t minDigits, std::size_t maxDigits) {
         std::size_t start = pos_;
         int value = 0;
-        while (pos_ < text_.size() && pos_ - start < maxDigits && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+        while (pos_ < text_.size() && pos_ - start < maxDigits &&
+               std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
             value = value * 10 + (text_[pos_++] - '0');
         }
         if (pos_ - start < minDigits) return std::nullopt;
@@ -76,12 +79,13 @@ public:
     }
     bool spaces() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        while (pos_ < text_.size() && text_[pos_] == ' ')
+            ++pos_;
         return pos_ > start;
     }
     bool atEnd() const { return pos_ == text_.size(); }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
@@ -123,7 +127,9 @@ bool readTime(Reader& r, Fields& f) {
     return true;
 }
 
-bool readGmt(Reader& r) { return r.spaces() && equalNoCase(r.word(), "GMT"); }
+bool readGmt(Reader& r) {
+    return r.spaces() && equalNoCase(r.word(), "GMT");
+}
 
 // "06 Nov 1994 08:49:37 GMT", after "Sun, ".
 bool readImfFixdate(Reader& r, Fields& f) {
@@ -187,8 +193,10 @@ bool readAnyForm(std::string_view text, Fields& f) {
 }
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 

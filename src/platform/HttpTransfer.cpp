@@ -12,15 +12,20 @@ constexpr long kMaxRedirects = 5;
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char lower, char c) { return lower == std::tolower(static_cast<unsigned char>(c)); });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return lower == std::tolower(static_cast<unsigned char>(c));
+           });
 }
 
-bool hasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool hasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
         text.remove_suffix(1);
     }
     return text;
@@ -119,7 +124,9 @@ bool HttpTransfer::attach(CURLM* multi) {
     return true;
 }
 
-void HttpTransfer::complete(CURLcode result) { result_ = result; }
+void HttpTransfer::complete(CURLcode result) {
+    result_ = result;
+}
 
 HttpResponse HttpTransfer::finish() {
     HttpResponse response = std::move(response_);

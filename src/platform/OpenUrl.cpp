@@ -53,7 +53,8 @@ std::string printable(std::string text) {
 
 bool spawnDetached(const std::vector<std::string>& argv) {
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     int err = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);

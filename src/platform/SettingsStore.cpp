@@ -19,7 +19,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
-    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+    "excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 
@@ -30,7 +31,7 @@ bool isCorruption(int code) {
 
 // Resets a cached statement whatever way the call leaves.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ~StatementUse() {
         sqlite3_reset(stmt_);
@@ -39,11 +40,13 @@ public:
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-private:
+  private:
     sqlite3_stmt* stmt_;
 };
 
-bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool fileExists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
 
 }  // namespace
 
@@ -58,7 +61,8 @@ struct SettingsStore::Impl {
     int lastCode = SQLITE_OK;
 
     ~Impl() {
-        for (sqlite3_stmt* stmt : {select, upsert, remove, removeAll}) sqlite3_finalize(stmt);
+        for (sqlite3_stmt* stmt : {select, upsert, remove, removeAll})
+            sqlite3_finalize(stmt);
         if (db) sqlite3_close_v2(db);
     }
 
@@ -161,8 +165,15 @@ struct SettingsStore::Impl {
         return lastCode == SQLITE_ROW;
     }
 
-    static void bindKey(sqlite3_stmt* stmt, std::string_view key) {
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    static void bindKey(sqlite3_stmt* stmt, std::string_view key) { bindText(stmt, 1, key); }
+
+    // A text too long for SQLite's int length binds NULL, which no statement accepts as a key or value.
+    static void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+        if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            sqlite3_bind_null(stmt, index);
+        } else {
+            sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
     }
 };
 
@@ -190,7 +201,8 @@ bool moveAside(const std::string& path, std::string& error) {
 SettingsStore::SettingsStore() = default;
 SettingsStore::~SettingsStore() = default;
 
-SettingsStore::OpenResult SettingsStore::open(const std::string& path, std::chrono::milliseconds busyTimeout) {
+SettingsStore::OpenResult SettingsStore::open(const std::string& path,
+                                              std::chrono::milliseconds busyTimeout) {
     std::lock_guard lock(mutex_);
     impl_.reset();
     OpenResult result;
@@ -224,7 +236,10 @@ void SettingsStore::close() {
     impl_.reset();
 }
 
-bool SettingsStore::isOpen() const { return impl_ != nullptr; }
+bool SettingsStore::isOpen() const {
+    std::lock_guard lock(mutex_);
+    return impl_ != nullptr;
+}
 
 bool SettingsStore::writable(std::string_view key) {
     if (impl_) return true;
@@ -235,7 +250,8 @@ bool SettingsStore::writable(std::string_view key) {
 int SettingsStore::getInt(std::string_view key, int defaultValue) {
     std::lock_guard lock(mutex_);
     if (!impl_) return defaultValue;
-    auto value = impl_->read<sqlite3_int64>(key, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+    auto value = impl_->read<sqlite3_int64>(key, SQLITE_INTEGER,
+                                            [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
         return defaultValue;
     }
@@ -245,7 +261,8 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) {
 float SettingsStore::getFloat(std::string_view key, float defaultValue) {
     std::lock_guard lock(mutex_);
     if (!impl_) return defaultValue;
-    auto value = impl_->read<double>(key, SQLITE_FLOAT, [](sqlite3_stmt* s) { return sqlite3_column_double(s, 0); });
+    auto value =
+        impl_->read<double>(key, SQLITE_FLOAT, [](sqlite3_stmt* s) { return sqlite3_column_double(s, 0); });
     return value ? static_cast<float>(*value) : defaultValue;
 }
 
@@ -279,9 +296,7 @@ bool SettingsStore::setFloat(std::string_view key, float value) {
 bool SettingsStore::setString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
     if (!writable(key)) return false;
-    return impl_->write(key, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
+    return impl_->write(key, [&](sqlite3_stmt* s) { Impl::bindText(s, 2, value); });
 }
 
 bool SettingsStore::hasKey(std::string_view key) {
@@ -293,13 +308,15 @@ bool SettingsStore::hasKey(std::string_view key) {
 bool SettingsStore::deleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
     if (!writable(key)) return false;
-    return impl_->run(impl_->remove, [&](sqlite3_stmt* s) { Impl::bindKey(s, key); }, "delete", key);
+    return impl_->run(
+        impl_->remove, [&](sqlite3_stmt* s) { Impl::bindKey(s, key); }, "delete", key);
 }
 
 bool SettingsStore::deleteAll() {
     std::lock_guard lock(mutex_);
     if (!writable("all keys")) return false;
-    return impl_->run(impl_->removeAll, [](sqlite3_stmt*) {}, "delete", "all keys");
+    return impl_->run(
+        impl_->removeAll, [](sqlite3_stmt*) {}, "delete", "all keys");
 }
 
 namespace {

@@ -22,7 +22,7 @@ namespace platform::test {
 //   /gate         answered only once three /gate requests wait at the same time
 //   /silent       never answered
 class LoopbackServer {
-public:
+  public:
     static constexpr const char* kDate = "Thu, 17 Dec 2026 15:12:24 GMT";
 
     LoopbackServer() {
@@ -32,7 +32,8 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         socklen_t len = sizeof addr;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(listener_, 16) == 0 &&
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            ::listen(listener_, 16) == 0 &&
             ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
             port_ = ntohs(addr.sin_port);
         }
@@ -41,16 +42,19 @@ public:
     ~LoopbackServer() {
         stop_ = true;
         thread_.join();
-        for (auto& [fd, client] : clients_) ::close(fd);
+        for (auto& [fd, client] : clients_)
+            ::close(fd);
         ::close(listener_);
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     int requests() const { return requests_; }
 
-private:
+  private:
     struct Client {
         std::string in;
         bool waiting = false;  // a complete request held back (gate, silent)
@@ -61,7 +65,8 @@ private:
         auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (!stop_ && std::chrono::steady_clock::now() < deadline) {
             std::vector<pollfd> fds{{listener_, POLLIN, 0}};
-            for (auto& [fd, client] : clients_) fds.push_back({fd, POLLIN, 0});
+            for (auto& [fd, client] : clients_)
+                fds.push_back({fd, POLLIN, 0});
             if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
             if (fds[0].revents & POLLIN) accept();
             for (std::size_t i = 1; i < fds.size(); ++i) {
@@ -124,12 +129,14 @@ private:
             if (client.waiting && client.in.rfind("GET /gate ", 0) == 0) waiting.push_back(fd);
         }
         if (waiting.size() < 3) return;
-        for (int fd : waiting) answer(fd, "200 OK", "", "gate");
+        for (int fd : waiting)
+            answer(fd, "200 OK", "", "gate");
     }
 
     void answer(int fd, const std::string& status, const std::string& headers, const std::string& body) {
-        std::string out = "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + body;
+        std::string out = "HTTP/1.1 " + status + "\r\n" + headers +
+                          "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                          body;
         (void)::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
         drop(fd);
     }

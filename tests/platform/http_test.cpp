@@ -18,7 +18,7 @@ namespace {
 using test::LoopbackServer;
 
 class HttpTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
 
     // Polls as the engine would, once a "frame", until done() or a deadline.
@@ -72,15 +72,17 @@ TEST_F(HttpTest, RedirectIsFollowedAndOnlyTheFinalHeadersRemain) {
 
 TEST_F(HttpTest, FormPostEscapesEveryFieldAndNamesTheFormType) {
     std::optional<HttpResponse> got;
-    HttpFields form = {{"entry.671466414", "id 1"}, {"entry.518119313", ""}, {"entry.2017386668", "a&b=c\nd"}};
+    HttpFields form = {
+        {"entry.671466414", "id 1"}, {"entry.518119313", ""}, {"entry.2017386668", "a&b=c\nd"}};
     http_.postForm({server_.url("/echo"), {}, {}, 5}, form, [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(pumpUntil([&] { return got.has_value(); }));
 
     EXPECT_TRUE(got->ok) << got->error;
     EXPECT_NE(got->body.find("POST /echo HTTP/1.1"), std::string::npos);
     EXPECT_NE(got->body.find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
-    EXPECT_NE(got->body.find("\r\n\r\nentry.671466414=id%201&entry.518119313=&entry.2017386668=a%26b%3Dc%0Ad"),
-              std::string::npos)
+    EXPECT_NE(
+        got->body.find("\r\n\r\nentry.671466414=id%201&entry.518119313=&entry.2017386668=a%26b%3Dc%0Ad"),
+        std::string::npos)
         << got->body;
 }
 
@@ -141,17 +143,20 @@ TEST_F(HttpTest, CancelledRequestsNeverCallBack) {
     std::optional<HttpResponse> other;
     Http::RequestId cancelled =
         http_.get({server_.url("/date"), {}, {}, 5}, [&](const HttpResponse&) { cancelledCalled = true; });
-    Http::RequestId kept = http_.get({server_.url("/date"), {}, {}, 5}, [&](const HttpResponse& r) { other = r; });
+    Http::RequestId kept =
+        http_.get({server_.url("/date"), {}, {}, 5}, [&](const HttpResponse& r) { other = r; });
     EXPECT_TRUE(http_.cancel(cancelled));
     EXPECT_FALSE(http_.cancel(cancelled));
 
     ASSERT_TRUE(pumpUntil([&] { return other.has_value(); }));
-    for (int frame = 0; frame < 20; ++frame) http_.poll();
+    for (int frame = 0; frame < 20; ++frame)
+        http_.poll();
     EXPECT_FALSE(cancelledCalled);
     EXPECT_FALSE(http_.cancel(kept)) << "already delivered";
     EXPECT_EQ(http_.pending(), 0u);
 
-    Http::RequestId refused = http_.get({"file:///x", {}, {}, 5}, [&](const HttpResponse&) { cancelledCalled = true; });
+    Http::RequestId refused =
+        http_.get({"file:///x", {}, {}, 5}, [&](const HttpResponse&) { cancelledCalled = true; });
     EXPECT_TRUE(http_.cancel(refused));
     http_.poll();
     EXPECT_FALSE(cancelledCalled);

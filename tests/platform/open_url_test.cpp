@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class OpenUrlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setProgramLauncher([this](const std::vector<std::string>& argv) {
             launched_.push_back(argv);
@@ -25,8 +25,8 @@ protected:
 
 TEST_F(OpenUrlTest, StartsXdgOpenWithTheUrlAsOneArgument) {
     const std::string url = "https://example.org/app?id=1&ref=$(rm -rf ~);`id`|x";
-    engine::Log::Listener old =
-        engine::Log::setListener([&](engine::LogLevel, std::string_view text) { logged_ += std::string(text) + "\n"; });
+    engine::Log::Listener old = engine::Log::setListener(
+        [&](engine::LogLevel, std::string_view text) { logged_ += std::string(text) + "\n"; });
     EXPECT_TRUE(openUrl(url));
     EXPECT_TRUE(openUrl("HTTP://example.org/"));
     engine::Log::setListener(old);
@@ -37,8 +37,8 @@ TEST_F(OpenUrlTest, StartsXdgOpenWithTheUrlAsOneArgument) {
 }
 
 TEST_F(OpenUrlTest, OnlyWebPagesAreOpened) {
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://", "mailto:a@b.c",
-                            "https://example.org/\nsecond line"}) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://",
+                            "mailto:a@b.c", "https://example.org/\nsecond line"}) {
         EXPECT_FALSE(openUrl(url)) << url;
     }
     EXPECT_TRUE(launched_.empty());

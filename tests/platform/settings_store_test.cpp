@@ -19,7 +19,7 @@ using test::LogCapture;
 using test::TempDir;
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(store_.open(path_)) << "cannot open " << path_; }
     void reopen() {
         store_.close();
@@ -96,7 +96,8 @@ TEST_F(SettingsStoreTest, FlagsArePresenceAndReadingNeverCreates) {
 
 TEST_F(SettingsStoreTest, LongXmlValuesAndHostileKeysAreStoredVerbatim) {
     std::string xml = "<?xml version=\"1.0\"?><list>";
-    while (xml.size() < 64 * 1024) xml += "<K4RHistroyVO><team>O'Brien \"FC\"</team><goals>12</goals></K4RHistroyVO>";
+    while (xml.size() < 64 * 1024)
+        xml += "<K4RHistroyVO><team>O'Brien \"FC\"</team><goals>12</goals></K4RHistroyVO>";
     xml += "</list>";
     const std::string hostileKey = "K4R_HISTORY_0'); DELETE FROM settings; --";
     ASSERT_TRUE(store_.setString("keep", "me"));
@@ -128,7 +129,8 @@ TEST_F(SettingsStoreTest, RefusedAndClosedWritesReportFalse) {
 void damageSecondPage(const std::string& path) {
     std::string bytes = test::readFile(path);
     ASSERT_GT(bytes.size(), 4096u + 200u);
-    for (std::size_t i = 4096; i < 4096 + 200; ++i) bytes[i] = static_cast<char>(0xA5);
+    for (std::size_t i = 4096; i < 4096 + 200; ++i)
+        bytes[i] = static_cast<char>(0xA5);
     test::writeFile(path, bytes);
 }
 
@@ -168,7 +170,8 @@ void crashThenBreakTheHeader(const std::string& path) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('energy', 12)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('energy', 12)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     std::string bytes = test::readFile(path);
     bytes.replace(0, 16, "garbage garbage!");
@@ -193,7 +196,7 @@ TEST_F(SettingsStoreTest, WhatWasOnlyInTheWalIsKeptAsideToo) {
 
 // Another program's connection to the same file.
 class OtherConnection {
-public:
+  public:
     explicit OtherConnection(const std::string& path) {
         EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
     }
@@ -202,7 +205,7 @@ public:
     OtherConnection& operator=(const OtherConnection&) = delete;
     int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
@@ -228,9 +231,10 @@ TEST(SettingsStoreOpen, LockedFileFailsToOpenAndIsNotTakenForCorrupt) {
     TempDir dir;
     std::string path = dir.file("settings.db");
     OtherConnection other(path);
-    ASSERT_EQ(other.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                         "BEGIN EXCLUSIVE; INSERT INTO settings VALUES ('k', 1)"),
-              SQLITE_OK);
+    ASSERT_EQ(
+        other.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                   "BEGIN EXCLUSIVE; INSERT INTO settings VALUES ('k', 1)"),
+        SQLITE_OK);
 
     SettingsStore store;
     SettingsStore::OpenResult result = store.open(path, 50ms);
@@ -246,7 +250,7 @@ TEST(SettingsStoreOpen, LockedFileFailsToOpenAndIsNotTakenForCorrupt) {
 }
 
 class SharedSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         SettingsStore::resetShared();
         DataFolder::resetRoot();
