@@ -1,0 +1,39 @@
+#pragma once
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Whole-file reads and writes for saves. A save either replaces the file completely or leaves the
+// old one as it was; a failure is logged and reported, never taken for success.
+class Files {
+  public:
+    // Files on disk are outside input: nothing larger than this is read unless asked for.
+    static constexpr std::size_t kDefaultReadLimit = 64u << 20;
+
+    // Temporary file beside the target, everything written, synced, renamed over the target and the
+    // folder synced. The folder must exist. False when any step failed; the temporary file is gone
+    // then, and the old file is untouched unless only the final folder sync failed.
+    static bool writeAtomic(const std::string& path, std::string_view bytes);
+
+    // The whole file, or nullopt when it is missing, unreadable, not a regular file or larger than
+    // maxBytes (all but a missing file are logged).
+    static std::optional<std::string> readAll(const std::string& path,
+                                              std::size_t maxBytes = kDefaultReadLimit);
+
+    // Test seam: the system calls of writeAtomic, counted from the last setFaults().
+    enum class Op { Open, Write, Sync, Rename, SyncFolder };
+    struct Faults {
+        std::optional<Op> failOp;       // which call fails...
+        int failOnCall = 1;             // ...on its N-th use (1 = the first)
+        int error = EIO;                // with this errno (EINTR must be retried, not fail)
+        std::size_t maxWriteChunk = 0;  // when not 0, each write() takes at most this many bytes
+    };
+    static void setFaults(const Faults& faults);
+    static void resetFaults();
+};
+
+}  // namespace platform

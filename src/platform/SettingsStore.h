@@ -1,0 +1,65 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The game's key-value settings on SQLite: one table, WAL journal, every write synced before the
+// setter returns. Each key holds one int, float or string; reading it as another type gives the
+// default, as the game's preference code expects. Keys and values are bound, never spliced into SQL.
+//
+// Failures never crash and are never silent: they are logged, setters return false and getters
+// return the default. A file SQLite reports as corrupt is moved aside to path + ".corrupt" (its
+// WAL to path + ".corrupt-wal") and an empty store takes its place, so the game can still start.
+class SettingsStore {
+  public:
+    struct OpenResult {
+        bool ok = false;
+        bool recovered = false;  // a corrupt file was moved aside and an empty store created
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+
+    static constexpr std::string_view kFileName = "settings.db";
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens or creates the store; an open store is closed first. busyTimeout is how long a write
+    // waits for another program's lock before it fails.
+    OpenResult open(const std::string& path, std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+    void close();
+    bool isOpen() const;
+
+    int getInt(std::string_view key, int defaultValue = 0);
+    float getFloat(std::string_view key, float defaultValue = 0.0f);
+    std::string getString(std::string_view key, std::string_view defaultValue = {});
+    bool setInt(std::string_view key, int value);
+    bool setFloat(std::string_view key, float value);  // NaN cannot be stored: false
+    bool setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key);
+    // True when the key is gone afterwards (also when it was never there).
+    bool deleteKey(std::string_view key);
+    bool deleteAll();
+
+    // The game's store, DataFolder::root() + "/settings.db", opened on first use. When it cannot be
+    // opened it stays closed (logged once): reads give defaults and writes fail.
+    static SettingsStore& shared();
+    // Closes the shared store; the next shared() opens it again under the current data folder.
+    static void resetShared();
+
+  private:
+    struct Impl;
+    bool writable(std::string_view key);
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "TestSupport.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using test::LogCapture;
+using test::TempDir;
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(store_.open(path_)) << "cannot open " << path_; }
+    void reopen() {
+        store_.close();
+        ASSERT_TRUE(store_.open(path_));
+    }
+
+    TempDir dir_;
+    std::string path_ = dir_.file("settings.db");
+    SettingsStore store_;
+};
+
+TEST_F(SettingsStoreTest, EveryTypeSurvivesAReopen) {
+    const std::string unicode = "J\xC3\xBCrgen \xE4\xB8\xAD\xE6\x96\x87";
+    const std::string withNul("a\0b", 3);
+    ASSERT_TRUE(store_.setInt("graphicQuality", 3));
+    ASSERT_TRUE(store_.setInt("min", INT_MIN));
+    ASSERT_TRUE(store_.setInt("max", INT_MAX));
+    ASSERT_TRUE(store_.setFloat("soundVol", 0.35f));
+    ASSERT_TRUE(store_.setFloat("whole", 1.0f));
+    ASSERT_TRUE(store_.setString("lastUsedDataName", "NEW_DATA2"));
+    ASSERT_TRUE(store_.setString("name", unicode));
+    ASSERT_TRUE(store_.setString("nul", withNul));
+    ASSERT_TRUE(store_.setString("empty", ""));
+
+    reopen();
+
+    EXPECT_EQ(store_.getInt("graphicQuality"), 3);
+    EXPECT_EQ(store_.getInt("min"), INT_MIN);
+    EXPECT_EQ(store_.getInt("max"), INT_MAX);
+    EXPECT_EQ(store_.getFloat("soundVol"), 0.35f);
+    EXPECT_EQ(store_.getFloat("whole", 7.0f), 1.0f);
+    EXPECT_EQ(store_.getString("lastUsedDataName"), "NEW_DATA2");
+    EXPECT_EQ(store_.getString("name"), unicode);
+    EXPECT_EQ(store_.getString("nul"), withNul);
+    EXPECT_EQ(store_.getString("empty", "default"), "");
+    EXPECT_TRUE(store_.hasKey("empty"));
+}
+
+TEST_F(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
+    ASSERT_TRUE(store_.setInt("int", 5));
+    ASSERT_TRUE(store_.setFloat("float", 2.5f));
+    ASSERT_TRUE(store_.setString("string", "5"));
+
+    EXPECT_EQ(store_.getFloat("int", -1.0f), -1.0f);
+    EXPECT_EQ(store_.getString("int", "d"), "d");
+    EXPECT_EQ(store_.getInt("float", -1), -1);
+    EXPECT_EQ(store_.getString("float", "d"), "d");
+    EXPECT_EQ(store_.getInt("string", -1), -1);
+    EXPECT_EQ(store_.getFloat("string", -1.0f), -1.0f);
+    EXPECT_EQ(store_.getInt("missing", 42), 42);
+
+    // Writing another type replaces the key's type.
+    ASSERT_TRUE(store_.setString("int", "now text"));
+    EXPECT_EQ(store_.getInt("int", -1), -1);
+    EXPECT_EQ(store_.getString("int"), "now text");
+}
+
+TEST_F(SettingsStoreTest, FlagsArePresenceAndReadingNeverCreates) {
+    EXPECT_EQ(store_.getInt("isTutoDone"), 0);
+    EXPECT_FALSE(store_.hasKey("isTutoDone"));
+
+    ASSERT_TRUE(store_.setInt("isTutoDone", 1));
+    ASSERT_TRUE(store_.setInt("isSoundOn", 1));
+    EXPECT_TRUE(store_.hasKey("isTutoDone"));
+    EXPECT_TRUE(store_.deleteKey("isTutoDone"));
+    EXPECT_FALSE(store_.hasKey("isTutoDone"));
+    EXPECT_TRUE(store_.deleteKey("isTutoDone")) << "deleting a missing key is not a failure";
+    EXPECT_TRUE(store_.hasKey("isSoundOn"));
+
+    EXPECT_TRUE(store_.deleteAll());
+    reopen();
+    EXPECT_FALSE(store_.hasKey("isSoundOn"));
+}
+
+TEST_F(SettingsStoreTest, LongXmlValuesAndHostileKeysAreStoredVerbatim) {
+    std::string xml = "<?xml version=\"1.0\"?><list>";
+    while (xml.size() < 64 * 1024)
+        xml += "<K4RHistroyVO><team>O'Brien \"FC\"</team><goals>12</goals></K4RHistroyVO>";
+    xml += "</list>";
+    const std::string hostileKey = "K4R_HISTORY_0'); DELETE FROM settings; --";
+    ASSERT_TRUE(store_.setString("keep", "me"));
+    ASSERT_TRUE(store_.setString(hostileKey, xml));
+
+    reopen();
+
+    EXPECT_EQ(store_.getString(hostileKey), xml);
+    EXPECT_EQ(store_.getString("keep"), "me");
+    EXPECT_FALSE(store_.hasKey("K4R_HISTORY_0"));
+}
+
+TEST_F(SettingsStoreTest, RefusedAndClosedWritesReportFalse) {
+    LogCapture log;
+    EXPECT_FALSE(store_.setFloat("soundVol", std::nanf("")));
+    EXPECT_FALSE(store_.hasKey("soundVol"));
+    EXPECT_TRUE(log.contains("soundVol"));
+
+    store_.close();
+    EXPECT_FALSE(store_.setInt("a", 1));
+    EXPECT_FALSE(store_.setString("a", "x"));
+    EXPECT_FALSE(store_.deleteKey("a"));
+    EXPECT_EQ(store_.getInt("a", 9), 9);
+    EXPECT_EQ(store_.getString("a", "d"), "d");
+    EXPECT_TRUE(log.contains("not open"));
+}
+
+// Bytes 4096.. are the table's page in a fresh store; overwriting them breaks it.
+void damageSecondPage(const std::string& path) {
+    std::string bytes = test::readFile(path);
+    ASSERT_GT(bytes.size(), 4096u + 200u);
+    for (std::size_t i = 4096; i < 4096 + 200; ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    test::writeFile(path, bytes);
+}
+
+TEST_F(SettingsStoreTest, CorruptFilesAreMovedAsideAndAnEmptyStoreTakesOver) {
+    struct Case {
+        const char* name;
+        void (*corrupt)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"not a database", [](const std::string& p) { test::writeFile(p, std::string(8192, 'x')); }},
+        {"damaged page", damageSecondPage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store_.setString("lastUsedDataName", "NEW_DATA1"));
+        store_.close();
+        std::filesystem::remove(path_ + ".corrupt");
+        c.corrupt(path_);
+        std::string broken = test::readFile(path_);
+
+        LogCapture log;
+        SettingsStore::OpenResult result = store_.open(path_);
+
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(result.recovered);
+        EXPECT_TRUE(log.contains(".corrupt"));
+        EXPECT_TRUE(test::readFile(path_ + ".corrupt") == broken);
+        EXPECT_FALSE(store_.hasKey("lastUsedDataName"));
+        ASSERT_TRUE(store_.setInt("isTutoDone", 1));
+        reopen();
+        EXPECT_EQ(store_.getInt("isTutoDone"), 1);
+    }
+}
+
+// A write whose WAL was never checkpointed, as a crash leaves it, then a broken header.
+void crashThenBreakTheHeader(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('energy', 12)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = test::readFile(path);
+    bytes.replace(0, 16, "garbage garbage!");
+    test::writeFile(path, bytes);
+}
+
+TEST_F(SettingsStoreTest, WhatWasOnlyInTheWalIsKeptAsideToo) {
+    store_.close();
+    crashThenBreakTheHeader(path_);
+    ASSERT_NE(test::readFile(path_ + "-wal").find("energy"), std::string::npos);
+
+    SettingsStore::OpenResult result = store_.open(path_);
+
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.recovered);
+    // SQLite may fold the WAL into the broken file when it lets go of it; either way it is not lost.
+    bool kept = test::readFile(path_ + ".corrupt").find("energy") != std::string::npos ||
+                test::readFile(path_ + ".corrupt-wal").find("energy") != std::string::npos;
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(store_.hasKey("energy"));
+}
+
+// Another program's connection to the same file.
+class OtherConnection {
+  public:
+    explicit OtherConnection(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(SettingsStoreTest, WritesFailClearlyWhileAnotherProgramHoldsTheLock) {
+    ASSERT_TRUE(store_.setInt("energy", 12));
+    OtherConnection other(path_);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE; INSERT INTO settings VALUES ('other', 1)"), SQLITE_OK);
+    store_.close();
+    ASSERT_TRUE(store_.open(path_, 50ms));
+
+    LogCapture log;
+    EXPECT_FALSE(store_.setInt("energy", 11));
+    EXPECT_TRUE(log.contains("locked"));
+    EXPECT_EQ(store_.getInt("energy"), 12) << "readers are not blocked and the old value is intact";
+
+    ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+    EXPECT_TRUE(store_.setInt("energy", 11));
+    EXPECT_EQ(store_.getInt("energy"), 11);
+    EXPECT_EQ(store_.getInt("other"), 1);
+}
+
+TEST(SettingsStoreOpen, LockedFileFailsToOpenAndIsNotTakenForCorrupt) {
+    TempDir dir;
+    std::string path = dir.file("settings.db");
+    OtherConnection other(path);
+    ASSERT_EQ(
+        other.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                   "BEGIN EXCLUSIVE; INSERT INTO settings VALUES ('k', 1)"),
+        SQLITE_OK);
+
+    SettingsStore store;
+    SettingsStore::OpenResult result = store.open(path, 50ms);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.recovered);
+    EXPECT_NE(result.error.find("locked"), std::string::npos) << result.error;
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+
+    ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+    ASSERT_TRUE(store.open(path, 50ms));
+    EXPECT_EQ(store.getInt("k"), 1);
+}
+
+class SharedSettingsTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        SettingsStore::resetShared();
+        DataFolder::resetRoot();
+    }
+    TempDir dir_;
+};
+
+TEST_F(SharedSettingsTest, OpensLazilyUnderTheDataFolder) {
+    DataFolder::setRoot(dir_.file("data"));
+    ASSERT_TRUE(SettingsStore::shared().setInt("currentSlotIndex", 2));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("data/settings.db")));
+
+    SettingsStore::resetShared();
+    EXPECT_EQ(SettingsStore::shared().getInt("currentSlotIndex"), 2);
+
+    SettingsStore::resetShared();
+    DataFolder::setRoot(dir_.file("other"));
+    EXPECT_FALSE(SettingsStore::shared().hasKey("currentSlotIndex"));
+}
+
+TEST_F(SharedSettingsTest, UnusableFolderGivesAClosedStoreNotACrash) {
+    test::writeFile(dir_.file("file"), "x");
+    DataFolder::setRoot(dir_.file("file/data"));
+    LogCapture log;
+    SettingsStore& store = SettingsStore::shared();
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(store.setInt("isTutoDone", 1));
+    EXPECT_EQ(store.getInt("graphicQuality", 3), 3);
+    EXPECT_FALSE(log.lines().empty());
+}
+
+}  // namespace
+}  // namespace platform
