@@ -11,7 +11,7 @@
 namespace {
 
 class BenchFolder {
-  public:
+public:
     BenchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bench_settings_XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
@@ -25,7 +25,7 @@ class BenchFolder {
     std::string file() const { return path_ + "/settings.db"; }
     bool ok() const { return !path_.empty(); }
 
-  private:
+private:
     std::string path_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Window.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->assetsDir.empty()) engine::Assets::setRoot(options->assetsDir);
+    if (!options->dataDir.empty()) platform::DataFolder::setRoot(options->dataDir);
+    if (!platform::DataFolder::ensureFolder("")) {
+        std::fprintf(stderr, "striker: cannot create the data folder %s\n",
+                     platform::DataFolder::root().c_str());
+        return 2;
+    }
 
     engine::World world;
     world.setDeveloperMode(options->developer);

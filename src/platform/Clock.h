@@ -5,7 +5,7 @@ namespace platform {
 // Wall and monotonic time in seconds. Tests swap in a fake that only moves when told to,
 // so cool-downs and server-time arithmetic can be checked without waiting.
 class Clock {
-  public:
+public:
     // Seconds since 1970-01-01 00:00 UTC.
     static double utcSeconds();
     // The local date and time counted as seconds since 1970-01-01 00:00: UTC plus the zone's offset now.

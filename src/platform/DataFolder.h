@@ -12,7 +12,7 @@ namespace platform {
 // "/replays/", so a leading '/' means "from the root", not an absolute path; a path that would
 // climb out with ".." (or holds a NUL byte) is refused.
 class DataFolder {
-  public:
+public:
     static constexpr std::string_view kGameFolder = "striker-career";
 
     // The --data-dir flag; relative folders are taken from the current folder.

@@ -10,7 +10,7 @@ namespace platform {
 // Whole-file reads and writes for saves. A save either replaces the file completely or leaves the
 // old one as it was; a failure is logged and reported, never taken for success.
 class Files {
-  public:
+public:
     // Files on disk are outside input: nothing larger than this is read unless asked for.
     static constexpr std::size_t kDefaultReadLimit = 64u << 20;
 

@@ -39,7 +39,7 @@ struct HttpResponse {
 // thread. A refused request (bad url or header) also completes in the next poll(), never inside the
 // call that started it. TLS peers and host names are verified.
 class Http {
-  public:
+public:
     using RequestId = std::uint64_t;  // 0 names no request
     using Callback = std::function<void(const HttpResponse&)>;
 
@@ -60,7 +60,7 @@ class Http {
     void poll();
     std::size_t pending() const { return transfers_.size(); }
 
-  private:
+private:
     RequestId start(const HttpRequest& request, const HttpFields* form, Callback onDone);
     void deliverReady();
 

@@ -53,7 +53,7 @@ int daysInMonth(std::int64_t year, int month) {
 
 // Reads the text left to right; every step fails closed.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     std::string_view word() {
@@ -85,7 +85,7 @@ class Reader {
     }
     bool atEnd() const { return pos_ == text_.size(); }
 
-  private:
+private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

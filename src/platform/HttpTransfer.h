@@ -10,7 +10,7 @@ namespace platform {
 
 // One request on its curl easy handle: set-up, the body and header sinks, the response.
 class HttpTransfer {
-  public:
+public:
     HttpTransfer(Http::RequestId id, Http::Callback onDone);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
@@ -27,7 +27,7 @@ class HttpTransfer {
     const std::string& refusal() const { return refusal_; }
     Http::Callback& callback() { return onDone_; }
 
-  private:
+private:
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     bool refuse(std::string reason);

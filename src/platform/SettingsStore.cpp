@@ -31,7 +31,7 @@ bool isCorruption(int code) {
 
 // Resets a cached statement whatever way the call leaves.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ~StatementUse() {
         sqlite3_reset(stmt_);
@@ -40,7 +40,7 @@ class StatementUse {
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-  private:
+private:
     sqlite3_stmt* stmt_;
 };
 

@@ -15,7 +15,7 @@ namespace platform {
 // return the default. A file SQLite reports as corrupt is moved aside to path + ".corrupt" (its
 // WAL to path + ".corrupt-wal") and an empty store takes its place, so the game can still start.
 class SettingsStore {
-  public:
+public:
     struct OpenResult {
         bool ok = false;
         bool recovered = false;  // a corrupt file was moved aside and an empty store created
@@ -54,7 +54,7 @@ class SettingsStore {
     // Closes the shared store; the next shared() opens it again under the current data folder.
     static void resetShared();
 
-  private:
+private:
     struct Impl;
     bool writable(std::string_view key);
 

@@ -10,7 +10,7 @@
 namespace {
 
 class AssetsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("assets_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "conf");

@@ -22,7 +22,7 @@ namespace platform::test {
 //   /gate         answered only once three /gate requests wait at the same time
 //   /silent       never answered
 class LoopbackServer {
-  public:
+public:
     static constexpr const char* kDate = "Thu, 17 Dec 2026 15:12:24 GMT";
 
     LoopbackServer() {
@@ -54,7 +54,7 @@ class LoopbackServer {
     }
     int requests() const { return requests_; }
 
-  private:
+private:
     struct Client {
         std::string in;
         bool waiting = false;  // a complete request held back (gate, silent)

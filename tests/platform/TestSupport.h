@@ -16,7 +16,7 @@ namespace platform::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platform_test_XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
@@ -40,7 +40,7 @@ class TempDir {
         return out;
     }
 
-  private:
+private:
     std::string path_;
 };
 
@@ -55,7 +55,7 @@ inline void writeFile(const std::string& path, std::string_view bytes) {
 
 // Collects the log's errors and warnings while alive.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         old_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level != engine::LogLevel::Debug) lines_.emplace_back(text);
@@ -73,7 +73,7 @@ class LogCapture {
     }
     const std::vector<std::string>& lines() const { return lines_; }
 
-  private:
+private:
     engine::Log::Listener old_;
     std::vector<std::string> lines_;
 };

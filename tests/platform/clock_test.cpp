@@ -14,7 +14,7 @@ namespace {
 
 // Runs the body under a fixed time zone and puts the old one back.
 class TimeZone {
-  public:
+public:
     explicit TimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         ::setenv("TZ", tz, 1);
@@ -27,7 +27,7 @@ class TimeZone {
     TimeZone(const TimeZone&) = delete;
     TimeZone& operator=(const TimeZone&) = delete;
 
-  private:
+private:
     std::optional<std::string> old_;
 };
 

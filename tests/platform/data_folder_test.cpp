@@ -16,7 +16,7 @@ using test::TempDir;
 
 // Sets or clears an environment variable and puts the old value back.
 class EnvVar {
-  public:
+public:
     EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
@@ -25,7 +25,7 @@ class EnvVar {
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -53,7 +53,7 @@ TEST(DataFolderDefault, FollowsXdgThenHome) {
 }
 
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { DataFolder::setRoot(dir_.path() + "/"); }
     void TearDown() override { DataFolder::resetRoot(); }
 

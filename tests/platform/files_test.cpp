@@ -12,7 +12,7 @@ using test::LogCapture;
 using test::TempDir;
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Files::resetFaults(); }
 
     TempDir dir_;

@@ -16,7 +16,7 @@ struct DateCase {
 };
 
 class HttpDateTest : public ::testing::Test {
-  protected:
+protected:
     // Two-digit years are read against the clock's year: 2026 here.
     void SetUp() override { Clock::setFake(1797520344); }
     void TearDown() override { Clock::useReal(); }

@@ -18,7 +18,7 @@ namespace {
 using test::LoopbackServer;
 
 class HttpTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
 
     // Polls as the engine would, once a "frame", until done() or a deadline.

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class OpenUrlTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setProgramLauncher([this](const std::vector<std::string>& argv) {
             launched_.push_back(argv);

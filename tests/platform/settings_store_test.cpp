@@ -19,7 +19,7 @@ using test::LogCapture;
 using test::TempDir;
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(store_.open(path_)) << "cannot open " << path_; }
     void reopen() {
         store_.close();
@@ -196,7 +196,7 @@ TEST_F(SettingsStoreTest, WhatWasOnlyInTheWalIsKeptAsideToo) {
 
 // Another program's connection to the same file.
 class OtherConnection {
-  public:
+public:
     explicit OtherConnection(const std::string& path) {
         EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
     }
@@ -205,7 +205,7 @@ class OtherConnection {
     OtherConnection& operator=(const OtherConnection&) = delete;
     int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
@@ -250,7 +250,7 @@ TEST(SettingsStoreOpen, LockedFileFailsToOpenAndIsNotTakenForCorrupt) {
 }
 
 class SharedSettingsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         SettingsStore::resetShared();
         DataFolder::resetRoot();

@@ -10,7 +10,7 @@ namespace engine {
 // Run-time data under assets/, addressed by path with or without its extension
 // ("conf/league/teams" finds "conf/league/teams.xml").
 class Assets {
-  public:
+public:
     static void setRoot(std::string dir);
     static const std::string& root();
 

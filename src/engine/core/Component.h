@@ -18,7 +18,7 @@ struct Collision;
 // the frame cycle; `awake` runs inside addComponent (or at the object's first
 // activation), `start` before the first update, a frame late for late additions.
 class Component : public Object {
-  public:
+public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
@@ -71,10 +71,10 @@ class Component : public Object {
     // A named message sent up through the parents; true when handled.
     virtual bool onMessage(std::string_view, const void*) { return false; }
 
-  protected:
+protected:
     Component();
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

@@ -10,7 +10,7 @@ namespace engine {
 // handler may add or remove handlers (or destroy their owner) safely.
 template <class... Args>
 class Event {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
@@ -34,7 +34,7 @@ class Event {
         }
     }
 
-  private:
+private:
     struct Entry {
         Token token;
         Handler handler;

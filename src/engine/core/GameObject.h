@@ -14,7 +14,7 @@ class Transform;
 
 // A named object in the scene: tag, layer, active flag, a transform and components.
 class GameObject final : public Object {
-  public:
+public:
     // A new active object at the root of the current world.
     static GameObject* create(std::string name = "GameObject");
     ~GameObject() override;
@@ -60,7 +60,7 @@ class GameObject final : public Object {
 
     bool keptAcrossLoads() const;
 
-  private:
+private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);

@@ -10,7 +10,7 @@ enum class LogLevel { Debug, Warning, Error };
 // The engine log: plain lines to stderr and, when opened, to a file.
 // Tests can listen to every line (e.g. the null audio device's log).
 class Log {
-  public:
+public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
 
     static void debug(std::string_view text) { write(LogLevel::Debug, text); }

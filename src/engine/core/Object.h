@@ -16,7 +16,7 @@ struct ObjectId {
 
 // Base of everything a weak handle can point at: game objects and components.
 class Object {
-  public:
+public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -29,10 +29,10 @@ class Object {
     // The live object behind an id in the current world, or null.
     static Object* lookup(ObjectId id);
 
-  protected:
+protected:
     explicit Object(World& world);
 
-  private:
+private:
     friend class World;
     World* world_;
     ObjectId id_;

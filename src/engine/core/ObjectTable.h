@@ -9,7 +9,7 @@ namespace engine {
 // Slots of live objects. Serials come from one process-wide counter, so an id
 // stays dead even across worlds.
 class ObjectTable {
-  public:
+public:
     ObjectId add(Object* object);
     void remove(ObjectId id);
     Object* get(ObjectId id) const {
@@ -19,7 +19,7 @@ class ObjectTable {
     }
     std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
-  private:
+private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t serial = 0;

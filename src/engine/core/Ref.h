@@ -10,7 +10,7 @@ namespace engine {
 // can outlive its target (fields, statics, callbacks, routines) is one of these.
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->objectId() : ObjectId{}) {}
@@ -28,7 +28,7 @@ class Ref {
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-  private:
+private:
     ObjectId id_;
 };
 

@@ -17,7 +17,7 @@ struct Wait {
 // A routine: a C++20 coroutine owned by a component and run by the world's scheduler.
 // `co_await` a wait (seconds, nextFrame, ...) or another routine, which runs inside this one.
 class [[nodiscard]] Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -50,7 +50,7 @@ class [[nodiscard]] Routine {
     // The scheduler takes the frame over.
     Handle release() { return std::exchange(handle_, {}); }
 
-  private:
+private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

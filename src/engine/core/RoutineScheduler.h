@@ -14,7 +14,7 @@ class Component;
 
 // Runs the routines and delayed calls of every component of one world.
 class RoutineScheduler {
-  public:
+public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -41,7 +41,7 @@ class RoutineScheduler {
     // Called by the wait awaiters: suspends the routine being resumed.
     static void suspendCurrent(std::coroutine_handle<> leaf, Wait wait);
 
-  private:
+private:
     struct Record {
         std::uint64_t id = 0;
         const Component* owner = nullptr;

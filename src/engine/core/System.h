@@ -6,7 +6,7 @@ class GameObject;
 
 // An engine module plugged into the frame cycle (input, physics, audio, drawing).
 class System {
-  public:
+public:
     virtual ~System() = default;
     // Frame step 1.
     virtual void readInput() {}

@@ -20,7 +20,7 @@ struct TimeState {
 
 // Static facade over the current world's clock, as game code reads it.
 class Time {
-  public:
+public:
     // Inside a physics step these give the step's time and length.
     static float time();
     static float deltaTime();

@@ -15,7 +15,7 @@ enum class Space { World, Self };
 // ordered list of its children. World values are cached until a local value
 // of it or of a parent changes.
 class Transform final : public Component {
-  public:
+public:
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(const Vector3& p);
     Quaternion localRotation() const { return localRotation_; }
@@ -71,7 +71,7 @@ class Transform final : public Component {
     void setAsLastSibling();
     void detachChildren();
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     void markDirty();

@@ -28,7 +28,7 @@ using TemplateBuilder = std::function<GameObject*(World&)>;
 // instantiates templates. One world is current at a time; the engine's static
 // facades (Time, GameObject::create, destroy) reach it.
 class World {
-  public:
+public:
     World();
     ~World();
     World(const World&) = delete;
@@ -104,7 +104,7 @@ class World {
     void activationChanged(GameObject& object, bool active);
     void layerChanged(GameObject& object);
 
-  private:
+private:
     void beginFrame();
     void runPhysics();
     void runStarts();

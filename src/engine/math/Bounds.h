@@ -30,7 +30,9 @@ struct Bounds {
     }
 
     // Grows to include the point (or the other box).
-    constexpr void encapsulate(Vector3 point) { setMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    constexpr void encapsulate(Vector3 point) {
+        setMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     constexpr void encapsulate(const Bounds& other) {
         encapsulate(other.center - other.extents);
         encapsulate(other.center + other.extents);
@@ -48,7 +50,8 @@ struct Bounds {
     // True when the boxes overlap or touch.
     constexpr bool intersects(const Bounds& other) const {
         Vector3 lo = min(), hi = max(), oLo = other.min(), oHi = other.max();
-        return lo.x <= oHi.x && hi.x >= oLo.x && lo.y <= oHi.y && hi.y >= oLo.y && lo.z <= oHi.z && hi.z >= oLo.z;
+        return lo.x <= oHi.x && hi.x >= oLo.x && lo.y <= oHi.y && hi.y >= oLo.y && lo.z <= oHi.z &&
+               hi.z >= oLo.z;
     }
     // True when the ray meets the box; distance is where it enters, negative when the origin is inside
     // (0 when there is no hit).
@@ -58,11 +61,17 @@ struct Bounds {
         return intersectRay(ray, distance);
     }
     // The point of the box nearest to point (point itself when inside).
-    constexpr Vector3 closestPoint(Vector3 point) const { return Vector3::Max(min(), Vector3::Min(max(), point)); }
+    constexpr Vector3 closestPoint(Vector3 point) const {
+        return Vector3::Max(min(), Vector3::Min(max(), point));
+    }
     constexpr float sqrDistance(Vector3 point) const { return (closestPoint(point) - point).sqrMagnitude(); }
 };
 
-constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
-constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+constexpr bool operator==(const Bounds& a, const Bounds& b) {
+    return a.center == b.center && a.extents == b.extents;
+}
+constexpr bool operator!=(const Bounds& a, const Bounds& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

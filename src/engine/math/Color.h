@@ -21,8 +21,12 @@ struct Color32 {
     static Color32 LerpUnclamped(Color32 a, Color32 b, float t);
 };
 
-constexpr bool operator==(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-constexpr bool operator!=(Color32 a, Color32 b) { return !(a == b); }
+constexpr bool operator==(Color32 a, Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+constexpr bool operator!=(Color32 a, Color32 b) {
+    return !(a == b);
+}
 
 // A linear RGBA colour of floats, normally in [0, 1]. The named colours are the well-known engine's
 // (its yellow is (1, 0.92, 0.016)).
@@ -83,17 +87,35 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
-constexpr Color32::operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+constexpr Color32::operator Color() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 // Exact comparison; use Color::Approximately for a tolerance.
-constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
-constexpr bool operator!=(Color x, Color y) { return !(x == y); }
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+constexpr bool operator==(Color x, Color y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+constexpr bool operator!=(Color x, Color y) {
+    return !(x == y);
+}
+constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color operator-(Color x, Color y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 // Component-wise product (tinting).
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
-constexpr Color operator*(float k, Color x) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
-constexpr Color operator/(Color x, float k) { return {x.r / k, x.g / k, x.b / k, x.a / k}; }
+constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator*(Color x, float k) {
+    return {x.r * k, x.g * k, x.b * k, x.a * k};
+}
+constexpr Color operator*(float k, Color x) {
+    return {x.r * k, x.g * k, x.b * k, x.a * k};
+}
+constexpr Color operator/(Color x, float k) {
+    return {x.r / k, x.g / k, x.b / k, x.a / k};
+}
 
 }  // namespace engine

@@ -36,15 +36,15 @@ struct Mathf {
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
     // Mixed int / float operands (Max(0, speed)) use the float version.
     template <class A, class B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-    static constexpr float Min(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+             (std::is_floating_point_v<A> || std::is_floating_point_v<B>)) static constexpr float Min(A a,
+                                                                                                      B b) {
         return Min(static_cast<float>(a), static_cast<float>(b));
     }
     template <class A, class B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-    static constexpr float Max(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+             (std::is_floating_point_v<A> || std::is_floating_point_v<B>)) static constexpr float Max(A a,
+                                                                                                      B b) {
         return Max(static_cast<float>(a), static_cast<float>(b));
     }
     // An empty list gives 0; NaN entries are skipped (all NaN gives NaN).
@@ -65,9 +65,9 @@ struct Mathf {
         return value;
     }
     template <class A, class B, class C>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B> || std::is_floating_point_v<C>))
-    static constexpr float Clamp(A value, B min, C max) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>&& std::is_arithmetic_v<C> &&
+             (std::is_floating_point_v<A> || std::is_floating_point_v<B> ||
+              std::is_floating_point_v<C>)) static constexpr float Clamp(A value, B min, C max) {
         return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
     }
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
@@ -115,8 +115,8 @@ struct Mathf {
     }
     // Critically damped spring toward target; deltaTime is explicit (the maths module knows no clock):
     // pass Mathf::Infinity as maxSpeed for no limit.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                            float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime);
     static constexpr bool Approximately(float a, float b) {
@@ -169,7 +169,8 @@ struct Mathf {
     // The smallest power of two >= value (1 for value <= 1).
     static constexpr int NextPowerOfTwo(int value) {
         int p = 1;
-        while (p < value && p < (1 << 30)) p <<= 1;
+        while (p < value && p < (1 << 30))
+            p <<= 1;
         return p;
     }
 
@@ -184,7 +185,8 @@ private:
     static constexpr T fold(std::initializer_list<T> values, bool min) {
         if (values.size() == 0) return T{};
         T result = *values.begin();
-        for (T v : values) result = min ? Min(result, v) : Max(result, v);
+        for (T v : values)
+            result = min ? Min(result, v) : Max(result, v);
         return result;
     }
 };

@@ -14,7 +14,8 @@ Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
 Matrix4x4 Matrix4x4::inverse() const {
     // Cofactor expansion in double (works the same on the column-major layout).
     double a[16];
-    for (int i = 0; i < 16; ++i) a[i] = m[i];
+    for (int i = 0; i < 16; ++i)
+        a[i] = m[i];
     double inv[16];
     inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
              a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
@@ -52,14 +53,16 @@ Matrix4x4 Matrix4x4::inverse() const {
     if (det == 0.0 || !std::isfinite(det)) return zero;
     double k = 1.0 / det;
     Matrix4x4 r{};
-    for (int i = 0; i < 16; ++i) r.m[i] = static_cast<float>(inv[i] * k);
+    for (int i = 0; i < 16; ++i)
+        r.m[i] = static_cast<float>(inv[i] * k);
     return r;
 }
 
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 r{};
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) r(row, col) = (*this)(col, row);
+        for (int col = 0; col < 4; ++col)
+            r(row, col) = (*this)(col, row);
     return r;
 }
 
@@ -80,14 +83,17 @@ float Matrix4x4::determinant() const {
     return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
 }
 
-bool Matrix4x4::isIdentity() const { return *this == identity; }
+bool Matrix4x4::isIdentity() const {
+    return *this == identity;
+}
 
 Quaternion Matrix4x4::rotation() const {
     return Quaternion::LookRotation(static_cast<Vector3>(getColumn(2)), static_cast<Vector3>(getColumn(1)));
 }
 
 Vector3 Matrix4x4::lossyScale() const {
-    return {static_cast<Vector3>(getColumn(0)).magnitude(), static_cast<Vector3>(getColumn(1)).magnitude(), static_cast<Vector3>(getColumn(2)).magnitude()};
+    return {static_cast<Vector3>(getColumn(0)).magnitude(), static_cast<Vector3>(getColumn(1)).magnitude(),
+            static_cast<Vector3>(getColumn(2)).magnitude()};
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion q, Vector3 scale) {

@@ -36,8 +36,12 @@ struct Matrix4x4 {
     // The 16 floats for glUniformMatrix4fv(..., GL_FALSE, data()).
     constexpr const float* data() const { return m; }
 
-    constexpr Vector4 getColumn(int col) const { return {(*this)(0, col), (*this)(1, col), (*this)(2, col), (*this)(3, col)}; }
-    constexpr Vector4 getRow(int row) const { return {(*this)(row, 0), (*this)(row, 1), (*this)(row, 2), (*this)(row, 3)}; }
+    constexpr Vector4 getColumn(int col) const {
+        return {(*this)(0, col), (*this)(1, col), (*this)(2, col), (*this)(3, col)};
+    }
+    constexpr Vector4 getRow(int row) const {
+        return {(*this)(row, 0), (*this)(row, 1), (*this)(row, 2), (*this)(row, 3)};
+    }
     constexpr void setColumn(int col, Vector4 v) {
         (*this)(0, col) = v.x;
         (*this)(1, col) = v.y;
@@ -97,6 +101,8 @@ constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) {
 }
 // Exact comparison.
 bool operator==(const Matrix4x4& a, const Matrix4x4& b);
-inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

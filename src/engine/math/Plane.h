@@ -11,7 +11,8 @@ struct Plane {
 
     constexpr Plane() = default;
     // Through point, facing along normal.
-    Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, point)) {}
+    Plane(Vector3 inNormal, Vector3 point)
+        : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, point)) {}
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
     // Through three points; the normal (Cross(b - a, c - a)) faces the side from which a, b, c run clockwise.
     Plane(Vector3 a, Vector3 b, Vector3 c) : Plane(Vector3::Cross(b - a, c - a), a) {}
@@ -24,7 +25,9 @@ struct Plane {
         float da = getDistanceToPoint(a), db = getDistanceToPoint(b);
         return (da > 0.0f && db > 0.0f) || (da <= 0.0f && db <= 0.0f);
     }
-    constexpr Vector3 closestPointOnPlane(Vector3 point) const { return point - normal * getDistanceToPoint(point); }
+    constexpr Vector3 closestPointOnPlane(Vector3 point) const {
+        return point - normal * getDistanceToPoint(point);
+    }
     constexpr Plane flipped() const {
         Plane p;
         p.normal = -normal;

@@ -14,11 +14,21 @@ struct DVec {
     double x, y, z;
 };
 
-DVec toD(Vector3 v) { return {v.x, v.y, v.z}; }
-double dot(DVec a, DVec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double length(DVec a) { return std::sqrt(dot(a, a)); }
-DVec cross(DVec a, DVec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-DVec scaled(DVec a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+DVec toD(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+double dot(DVec a, DVec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double length(DVec a) {
+    return std::sqrt(dot(a, a));
+}
+DVec cross(DVec a, DVec b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+DVec scaled(DVec a, double k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
 
 struct DQuat {
     double x, y, z, w;
@@ -194,7 +204,8 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
+    return Normalize(
+        {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {

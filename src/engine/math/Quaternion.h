@@ -60,14 +60,20 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     // The inverse rotation (conjugate divided by the squared norm).
     static Quaternion Inverse(Quaternion q);
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // The angle in degrees (0..180) between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     // Normalised linear interpolation the shortest way; t clamped to [0, 1].
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
     // Spherical interpolation the shortest way (constant angular speed); t clamped to [0, 1].
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // Turns from toward to by at most maxDegreesDelta (a negative value turns away).
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
@@ -79,8 +85,12 @@ struct Quaternion {
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
 // Exact comparison of the components; use Quaternion::Approximately to compare rotations.
-constexpr bool operator==(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+constexpr bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 // a * b rotates by b first, then by a.
 constexpr Quaternion operator*(Quaternion a, Quaternion b) {

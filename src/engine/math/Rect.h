@@ -98,6 +98,8 @@ inline constexpr Rect Rect::zero{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr bool operator==(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
-constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+constexpr bool operator!=(const Rect& a, const Rect& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

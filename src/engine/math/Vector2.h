@@ -82,15 +82,21 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
     // Angle in degrees, positive counter-clockwise (from +x toward +y), -180..180.
     static float SignedAngle(Vector2 from, Vector2 to);
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+    static constexpr Vector2 Min(Vector2 a, Vector2 b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+    }
+    static constexpr Vector2 Max(Vector2 a, Vector2 b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+    }
     static constexpr Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
     static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
         float f = -2.0f * Dot(normal, direction);
@@ -115,17 +121,37 @@ inline constexpr Vector2 Vector2::positiveInfinity{Mathf::Infinity, Mathf::Infin
 inline constexpr Vector2 Vector2::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 
 // Exact comparisons; use Vector2::Approximately for a tolerance.
-constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
-constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
+constexpr bool operator==(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+constexpr bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
 // Component-wise product and quotient, as the well-known engine's Vector2.
-constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
-constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
-constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
+constexpr Vector2 operator*(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator/(Vector2 a, Vector2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+constexpr Vector2 operator*(Vector2 a, float d) {
+    return {a.x * d, a.y * d};
+}
+constexpr Vector2 operator*(float d, Vector2 a) {
+    return {a.x * d, a.y * d};
+}
+constexpr Vector2 operator/(Vector2 a, float d) {
+    return {a.x / d, a.y / d};
+}
 
 inline Vector2 Vector2::normalized() const {
     float mag = magnitude();

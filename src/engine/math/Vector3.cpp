@@ -51,7 +51,9 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float aMag = a.magnitude();
@@ -78,7 +80,8 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return current + d / std::sqrt(sqrDist) * maxDistanceDelta;
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta,
+                               float maxMagnitudeDelta) {
     float currentMag = current.magnitude();
     float targetMag = target.magnitude();
     if (currentMag <= kDirectionEpsilon || targetMag <= kDirectionEpsilon)

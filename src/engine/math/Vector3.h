@@ -88,7 +88,9 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(Vector3 a, Vector3 b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.magnitude(); }
+    static float Distance(Vector3 a, Vector3 b) {
+        return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.magnitude();
+    }
     static float Magnitude(Vector3 v) { return v.magnitude(); }
     static constexpr float SqrMagnitude(Vector3 v) { return v.sqrMagnitude(); }
     static Vector3 Normalize(Vector3 v) { return v.normalized(); }
@@ -101,7 +103,9 @@ struct Vector3 {
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
     // t is clamped to [0, 1].
-    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
@@ -112,7 +116,8 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     // Turns current toward target by at most maxDegreesDelta (degrees, unlike the well-known engine's
     // radians: one angle unit in the whole engine) and changes its length by at most maxMagnitudeDelta.
-    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta);
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta,
+                                 float maxMagnitudeDelta);
     // See Mathf::SmoothDamp; the change per call is limited to maxSpeed * smoothTime in length.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
@@ -122,7 +127,8 @@ struct Vector3 {
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
     static constexpr Vector3 Reflect(Vector3 inDirection, Vector3 inNormal) {
         float f = -2.0f * Dot(inNormal, inDirection);
-        return {f * inNormal.x + inDirection.x, f * inNormal.y + inDirection.y, f * inNormal.z + inDirection.z};
+        return {f * inNormal.x + inDirection.x, f * inNormal.y + inDirection.y,
+                f * inNormal.z + inDirection.z};
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 Min(Vector3 a, Vector3 b) {
@@ -154,17 +160,35 @@ inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infin
 inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity};
 
-constexpr Vector2::operator Vector3() const { return {x, y, 0.0f}; }
+constexpr Vector2::operator Vector3() const {
+    return {x, y, 0.0f};
+}
 
 // Exact comparisons; use Vector3::Approximately for a tolerance.
-constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
-constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+constexpr bool operator==(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+constexpr bool operator!=(Vector3 a, Vector3 b) {
+    return !(a == b);
+}
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr Vector3 operator-(Vector3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+constexpr Vector3 operator*(Vector3 a, float d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3 operator*(float d, Vector3 a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3 operator/(Vector3 a, float d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
 
 inline Vector3 Vector3::normalized() const {
     float mag = magnitude();

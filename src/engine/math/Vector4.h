@@ -87,7 +87,9 @@ struct Vector4 {
         return Vector4{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}.magnitude();
     }
     static Vector4 Normalize(Vector4 v) { return v.normalized(); }
-    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
@@ -99,7 +101,9 @@ struct Vector4 {
         float k = maxDistanceDelta / std::sqrt(sqrDist);
         return {current.x + d.x * k, current.y + d.y * k, current.z + d.z * k, current.w + d.w * k};
     }
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
     static Vector4 Project(Vector4 a, Vector4 b) {
         float sqr = Dot(b, b);
         if (sqr < Mathf::Epsilon) return zero;
@@ -124,18 +128,38 @@ inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infin
 inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 
-constexpr Vector2::operator Vector4() const { return {x, y, 0.0f, 0.0f}; }
-constexpr Vector3::operator Vector4() const { return {x, y, z, 0.0f}; }
+constexpr Vector2::operator Vector4() const {
+    return {x, y, 0.0f, 0.0f};
+}
+constexpr Vector3::operator Vector4() const {
+    return {x, y, z, 0.0f};
+}
 
 // Exact comparisons; use Vector4::Approximately for a tolerance.
-constexpr bool operator==(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
-constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-constexpr Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
-constexpr Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-constexpr Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-constexpr Vector4 operator/(Vector4 a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
+constexpr bool operator==(Vector4 a, Vector4 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+constexpr bool operator!=(Vector4 a, Vector4 b) {
+    return !(a == b);
+}
+constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+constexpr Vector4 operator-(Vector4 a) {
+    return {-a.x, -a.y, -a.z, -a.w};
+}
+constexpr Vector4 operator*(Vector4 a, float d) {
+    return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+constexpr Vector4 operator*(float d, Vector4 a) {
+    return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+constexpr Vector4 operator/(Vector4 a, float d) {
+    return {a.x / d, a.y / d, a.z / d, a.w / d};
+}
 
 inline Vector4 Vector4::normalized() const {
     float mag = magnitude();

@@ -8,7 +8,7 @@ namespace engine {
 
 // The game's window and its OpenGL 3.3 core context (SDL2 + GLEW).
 class Window {
-  public:
+public:
     // Null, with the reason logged, when no window or context can be had.
     static std::unique_ptr<Window> open(const std::string& title, int width, int height);
     ~Window();
@@ -21,7 +21,7 @@ class Window {
     int width() const { return width_; }
     int height() const { return height_; }
 
-  private:
+private:
     Window() = default;
     ::SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -26,7 +26,7 @@ inline int Journal::indexOf(const std::string& s) const {
 }
 
 class Recorder : public engine::Component {
-  public:
+public:
     Recorder(Journal& journal, std::string label, bool withFixed = false)
         : journal_(journal), label_(std::move(label)), withFixed_(withFixed) {}
     void awake() override { rec("awake"); }
@@ -40,7 +40,7 @@ class Recorder : public engine::Component {
     void onDisable() override { rec("onDisable"); }
     void onDestroy() override { rec("onDestroy"); }
 
-  protected:
+protected:
     void rec(const std::string& hook) { journal_.add(label_ + "." + hook); }
     Journal& journal_;
     std::string label_;
@@ -49,12 +49,12 @@ class Recorder : public engine::Component {
 
 // Records the physics steps between fixedUpdates and updates.
 class StepRecorder : public engine::System {
-  public:
+public:
     explicit StepRecorder(Journal& journal) : journal_(journal) {}
     void readInput() override { journal_.add("input"); }
     void fixedStep(float) override { journal_.add("physics"); }
     void draw() override { journal_.add("draw"); }
 
-  private:
+private:
     Journal& journal_;
 };

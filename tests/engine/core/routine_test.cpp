@@ -13,7 +13,7 @@ namespace {
 
 // Runs a routine factory from start() so the world's clock is the one a game sees.
 class Runner : public engine::Component {
-  public:
+public:
     std::function<Routine(Runner&)> body;
     engine::RoutineHandle handle;
     void start() override { handle = startRoutine(body(*this)); }
