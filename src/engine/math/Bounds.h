@@ -65,13 +65,11 @@ struct Bounds {
         return Vector3::Max(min(), Vector3::Min(max(), point));
     }
     constexpr float sqrDistance(Vector3 point) const { return (closestPoint(point) - point).sqrMagnitude(); }
-};
 
-constexpr bool operator==(const Bounds& a, const Bounds& b) {
-    return a.center == b.center && a.extents == b.extents;
-}
-constexpr bool operator!=(const Bounds& a, const Bounds& b) {
-    return !(a == b);
-}
+    friend constexpr bool operator==(const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    }
+    friend constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+};
 
 }  // namespace engine

@@ -18,12 +18,13 @@ Color::operator Color32() const {
     return {toByte(r), toByte(g), toByte(b), toByte(a)};
 }
 
-Color32 Color32::Lerp(Color32 a, Color32 b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+Color32 Color32::Lerp(Color32 from, Color32 to, float t) {
+    return LerpUnclamped(from, to, Mathf::Clamp01(t));
 }
 
-Color32 Color32::LerpUnclamped(Color32 a, Color32 b, float t) {
-    return {lerpByte(a.r, b.r, t), lerpByte(a.g, b.g, t), lerpByte(a.b, b.b, t), lerpByte(a.a, b.a, t)};
+Color32 Color32::LerpUnclamped(Color32 from, Color32 to, float t) {
+    return {lerpByte(from.r, to.r, t), lerpByte(from.g, to.g, t), lerpByte(from.b, to.b, t),
+            lerpByte(from.a, to.a, t)};
 }
 
 }  // namespace engine

@@ -17,16 +17,14 @@ struct Color32 {
 
     constexpr operator Color() const;
     // Component-wise lerp, t clamped to [0, 1]; each byte rounded half to even.
-    static Color32 Lerp(Color32 a, Color32 b, float t);
-    static Color32 LerpUnclamped(Color32 a, Color32 b, float t);
-};
+    static Color32 Lerp(Color32 from, Color32 to, float t);
+    static Color32 LerpUnclamped(Color32 from, Color32 to, float t);
 
-constexpr bool operator==(Color32 a, Color32 b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-constexpr bool operator!=(Color32 a, Color32 b) {
-    return !(a == b);
-}
+    friend constexpr bool operator==(Color32 x, Color32 y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    }
+    friend constexpr bool operator!=(Color32 x, Color32 y) { return !(x == y); }
+};
 
 // A linear RGBA colour of floats, normally in [0, 1]. The named colours are the well-known engine's
 // (its yellow is (1, 0.92, 0.016)).
@@ -65,14 +63,36 @@ struct Color {
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
     // Component-wise lerp, t clamped to [0, 1].
-    static constexpr Color Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-    static constexpr Color LerpUnclamped(Color a, Color b, float t) {
-        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    static constexpr Color Lerp(Color from, Color to, float t) {
+        return LerpUnclamped(from, to, Mathf::Clamp01(t));
     }
-    static bool Approximately(Color a, Color b, float tolerance = 1e-5f) {
-        auto near = [tolerance](float x, float y) { return Mathf::Abs(x - y) <= tolerance; };
-        return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
+    static constexpr Color LerpUnclamped(Color from, Color to, float t) {
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
     }
+    static bool Approximately(Color x, Color y, float tolerance = 1e-5f) {
+        auto near = [tolerance](float p, float q) { return Mathf::Abs(p - q) <= tolerance; };
+        return near(x.r, y.r) && near(x.g, y.g) && near(x.b, y.b) && near(x.a, y.a);
+    }
+
+    // Exact comparison; use Color::Approximately for a tolerance.
+    friend constexpr bool operator==(Color x, Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    }
+    friend constexpr bool operator!=(Color x, Color y) { return !(x == y); }
+    friend constexpr Color operator+(Color x, Color y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(Color x, Color y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
+    // Component-wise product (tinting).
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
+    friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
+    friend constexpr Color operator*(float k, Color x) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
+    friend constexpr Color operator/(Color x, float k) { return {x.r / k, x.g / k, x.b / k, x.a / k}; }
 };
 
 inline constexpr Color Color::white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -89,33 +109,6 @@ inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
 constexpr Color32::operator Color() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-
-// Exact comparison; use Color::Approximately for a tolerance.
-constexpr bool operator==(Color x, Color y) {
-    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-}
-constexpr bool operator!=(Color x, Color y) {
-    return !(x == y);
-}
-constexpr Color operator+(Color x, Color y) {
-    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-constexpr Color operator-(Color x, Color y) {
-    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
-}
-// Component-wise product (tinting).
-constexpr Color operator*(Color x, Color y) {
-    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
-}
-constexpr Color operator*(Color x, float k) {
-    return {x.r * k, x.g * k, x.b * k, x.a * k};
-}
-constexpr Color operator*(float k, Color x) {
-    return {x.r * k, x.g * k, x.b * k, x.a * k};
-}
-constexpr Color operator/(Color x, float k) {
-    return {x.r / k, x.g / k, x.b / k, x.a / k};
 }
 
 }  // namespace engine

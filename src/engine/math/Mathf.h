@@ -48,10 +48,30 @@ struct Mathf {
         return Max(static_cast<float>(a), static_cast<float>(b));
     }
     // An empty list gives 0; NaN entries are skipped (all NaN gives NaN).
-    static constexpr float Min(std::initializer_list<float> values) { return fold(values, true); }
-    static constexpr float Max(std::initializer_list<float> values) { return fold(values, false); }
-    static constexpr int Min(std::initializer_list<int> values) { return fold(values, true); }
-    static constexpr int Max(std::initializer_list<int> values) { return fold(values, false); }
+    static constexpr float Min(std::initializer_list<float> values) {
+        float result = values.size() == 0 ? 0.0f : *values.begin();
+        for (float v : values)
+            result = Min(result, v);
+        return result;
+    }
+    static constexpr float Max(std::initializer_list<float> values) {
+        float result = values.size() == 0 ? 0.0f : *values.begin();
+        for (float v : values)
+            result = Max(result, v);
+        return result;
+    }
+    static constexpr int Min(std::initializer_list<int> values) {
+        int result = values.size() == 0 ? 0 : *values.begin();
+        for (int v : values)
+            result = Min(result, v);
+        return result;
+    }
+    static constexpr int Max(std::initializer_list<int> values) {
+        int result = values.size() == 0 ? 0 : *values.begin();
+        for (int v : values)
+            result = Max(result, v);
+        return result;
+    }
 
     // ---- Clamping and interpolation. ----
     static constexpr float Clamp(float value, float min, float max) {
@@ -174,20 +194,12 @@ struct Mathf {
         return p;
     }
 
-private:
+  private:
     static int toInt(float f) {
         if (f != f) return 0;
         if (f >= 2147483648.0f) return INT_MAX;
         if (f <= -2147483648.0f) return INT_MIN;
         return static_cast<int>(f);
-    }
-    template <class T>
-    static constexpr T fold(std::initializer_list<T> values, bool min) {
-        if (values.size() == 0) return T{};
-        T result = *values.begin();
-        for (T v : values)
-            result = min ? Min(result, v) : Max(result, v);
-        return result;
     }
 };
 

@@ -86,23 +86,21 @@ struct Matrix4x4 {
     static Matrix4x4 Scale(Vector3 v);
     static Matrix4x4 Inverse(const Matrix4x4& matrix) { return matrix.inverse(); }
     static Matrix4x4 Transpose(const Matrix4x4& matrix) { return matrix.transpose(); }
+
+    // a * b applies b first, then a.
+    friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+    friend constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) {
+        return {a.m[0] * v.x + a.m[4] * v.y + a.m[8] * v.z + a.m[12] * v.w,
+                a.m[1] * v.x + a.m[5] * v.y + a.m[9] * v.z + a.m[13] * v.w,
+                a.m[2] * v.x + a.m[6] * v.y + a.m[10] * v.z + a.m[14] * v.w,
+                a.m[3] * v.x + a.m[7] * v.y + a.m[11] * v.z + a.m[15] * v.w};
+    }
+    // Exact comparison.
+    friend bool operator==(const Matrix4x4& a, const Matrix4x4& b);
+    friend bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
 };
 
 inline constexpr Matrix4x4 Matrix4x4::identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
 inline constexpr Matrix4x4 Matrix4x4::zero{{}};
-
-// a * b applies b first, then a.
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
-constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) {
-    return {a.m[0] * v.x + a.m[4] * v.y + a.m[8] * v.z + a.m[12] * v.w,
-            a.m[1] * v.x + a.m[5] * v.y + a.m[9] * v.z + a.m[13] * v.w,
-            a.m[2] * v.x + a.m[6] * v.y + a.m[10] * v.z + a.m[14] * v.w,
-            a.m[3] * v.x + a.m[7] * v.y + a.m[11] * v.z + a.m[15] * v.w};
-}
-// Exact comparison.
-bool operator==(const Matrix4x4& a, const Matrix4x4& b);
-inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
-    return !(a == b);
-}
 
 }  // namespace engine

@@ -80,33 +80,31 @@ struct Quaternion {
     static Quaternion Normalize(Quaternion q);
     // True when a and b are the same rotation within tolerance degrees (q and -q are the same rotation).
     static bool Approximately(Quaternion a, Quaternion b, float toleranceDegrees = 1e-3f);
+
+    // Exact comparison of the components; use Quaternion::Approximately to compare rotations.
+    friend constexpr bool operator==(Quaternion a, Quaternion b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
+    friend constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+
+    // a * b rotates by b first, then by a.
+    friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+
+    // The point rotated by the (unit) rotation q.
+    friend constexpr Vector3 operator*(Quaternion q, Vector3 p) {
+        float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+        float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+        float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+        float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+        return {(1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
+                (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
+                (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
+    }
 };
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
-
-// Exact comparison of the components; use Quaternion::Approximately to compare rotations.
-constexpr bool operator==(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-constexpr bool operator!=(Quaternion a, Quaternion b) {
-    return !(a == b);
-}
-
-// a * b rotates by b first, then by a.
-constexpr Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-// The point rotated by the (unit) rotation q.
-constexpr Vector3 operator*(Quaternion q, Vector3 p) {
-    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    return {(1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
-            (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
-            (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
-}
 
 }  // namespace engine

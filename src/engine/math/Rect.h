@@ -91,15 +91,13 @@ struct Rect {
     static constexpr Vector2 PointToNormalized(const Rect& r, Vector2 point) {
         return {Mathf::InverseLerp(r.x, r.xMax(), point.x), Mathf::InverseLerp(r.y, r.yMax(), point.y)};
     }
+
+    friend constexpr bool operator==(const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    }
+    friend constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
 };
 
 inline constexpr Rect Rect::zero{0.0f, 0.0f, 0.0f, 0.0f};
-
-constexpr bool operator==(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-constexpr bool operator!=(const Rect& a, const Rect& b) {
-    return !(a == b);
-}
 
 }  // namespace engine

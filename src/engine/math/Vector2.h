@@ -44,7 +44,8 @@ struct Vector2 {
         y = newY;
     }
     constexpr float sqrMagnitude() const { return x * x + y * y; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    // Computed in double: no overflow for large components.
+    float magnitude() const { return static_cast<float>(preciseMagnitude()); }
     // Unit vector, or zero when the magnitude is <= 1e-5.
     Vector2 normalized() const;
     void normalize() { *this = normalized(); }
@@ -109,6 +110,24 @@ struct Vector2 {
     static bool Approximately(Vector2 a, Vector2 b, float tolerance = 1e-5f) {
         return Vector2{a.x - b.x, a.y - b.y}.sqrMagnitude() < tolerance * tolerance;
     }
+
+    // Exact comparisons; use Vector2::Approximately for a tolerance.
+    friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+    friend constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+    friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
+    // Component-wise product and quotient, as the well-known engine's Vector2.
+    friend constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    friend constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
+    friend constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
+    friend constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
+    friend constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
+
+    // The magnitude in double precision.
+    double preciseMagnitude() const {
+        return std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
+    }
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};
@@ -120,42 +139,10 @@ inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
 inline constexpr Vector2 Vector2::positiveInfinity{Mathf::Infinity, Mathf::Infinity};
 inline constexpr Vector2 Vector2::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 
-// Exact comparisons; use Vector2::Approximately for a tolerance.
-constexpr bool operator==(Vector2 a, Vector2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-constexpr bool operator!=(Vector2 a, Vector2 b) {
-    return !(a == b);
-}
-constexpr Vector2 operator+(Vector2 a, Vector2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(Vector2 a, Vector2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(Vector2 a) {
-    return {-a.x, -a.y};
-}
-// Component-wise product and quotient, as the well-known engine's Vector2.
-constexpr Vector2 operator*(Vector2 a, Vector2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
-constexpr Vector2 operator/(Vector2 a, Vector2 b) {
-    return {a.x / b.x, a.y / b.y};
-}
-constexpr Vector2 operator*(Vector2 a, float d) {
-    return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator*(float d, Vector2 a) {
-    return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator/(Vector2 a, float d) {
-    return {a.x / d, a.y / d};
-}
-
 inline Vector2 Vector2::normalized() const {
-    float mag = magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : zero;
+    double mag = preciseMagnitude();
+    if (!(mag > kNormalizeEpsilon)) return zero;
+    return {static_cast<float>(x / mag), static_cast<float>(y / mag)};
 }
 
 }  // namespace engine

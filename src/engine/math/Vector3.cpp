@@ -41,10 +41,14 @@ float moveLength(float from, float to, float maxDelta) {
 }  // namespace
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
-    float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
-    float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(dot) * Mathf::Rad2Deg;
+    // In double: no overflow, and no float noise near 0 and 180 degrees.
+    double denominator = from.preciseMagnitude() * to.preciseMagnitude();
+    if (denominator < 1e-15) return 0.0f;
+    double dot = (static_cast<double>(from.x) * to.x + static_cast<double>(from.y) * to.y +
+                  static_cast<double>(from.z) * to.z) /
+                 denominator;
+    dot = dot < -1.0 ? -1.0 : (dot > 1.0 ? 1.0 : dot);
+    return static_cast<float>(std::acos(dot) * (180.0 / 3.14159265358979323846));
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {

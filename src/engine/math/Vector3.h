@@ -48,7 +48,8 @@ struct Vector3 {
         z = newZ;
     }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    // Computed in double: no overflow for large components.
+    float magnitude() const { return static_cast<float>(preciseMagnitude()); }
     // Unit vector, or zero when the magnitude is <= 1e-5.
     Vector3 normalized() const;
     void normalize() { *this = normalized(); }
@@ -146,6 +147,22 @@ struct Vector3 {
     static bool Approximately(Vector3 a, Vector3 b, float tolerance = 1e-5f) {
         return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.sqrMagnitude() < tolerance * tolerance;
     }
+
+    // Exact comparisons; use Vector3::Approximately for a tolerance.
+    friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    friend constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+    friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
+    friend constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
+    friend constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+
+    // The magnitude in double precision.
+    double preciseMagnitude() const {
+        return std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +
+                         static_cast<double>(z) * z);
+    }
 };
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
@@ -164,35 +181,10 @@ constexpr Vector2::operator Vector3() const {
     return {x, y, 0.0f};
 }
 
-// Exact comparisons; use Vector3::Approximately for a tolerance.
-constexpr bool operator==(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-constexpr bool operator!=(Vector3 a, Vector3 b) {
-    return !(a == b);
-}
-constexpr Vector3 operator+(Vector3 a, Vector3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3 operator-(Vector3 a, Vector3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3 operator-(Vector3 a) {
-    return {-a.x, -a.y, -a.z};
-}
-constexpr Vector3 operator*(Vector3 a, float d) {
-    return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator*(float d, Vector3 a) {
-    return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator/(Vector3 a, float d) {
-    return {a.x / d, a.y / d, a.z / d};
-}
-
 inline Vector3 Vector3::normalized() const {
-    float mag = magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : zero;
+    double mag = preciseMagnitude();
+    if (!(mag > kNormalizeEpsilon)) return zero;
+    return {static_cast<float>(x / mag), static_cast<float>(y / mag), static_cast<float>(z / mag)};
 }
 
 }  // namespace engine

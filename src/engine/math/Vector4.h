@@ -42,7 +42,8 @@ struct Vector4 {
         w = newW;
     }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    // Computed in double: no overflow for large components.
+    float magnitude() const { return static_cast<float>(preciseMagnitude()); }
     // Unit vector, or zero when the magnitude is <= 1e-5.
     Vector4 normalized() const;
     void normalize() { *this = normalized(); }
@@ -119,6 +120,28 @@ struct Vector4 {
     static bool Approximately(Vector4 a, Vector4 b, float tolerance = 1e-5f) {
         return Vector4{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}.sqrMagnitude() < tolerance * tolerance;
     }
+
+    // Exact comparisons; use Vector4::Approximately for a tolerance.
+    friend constexpr bool operator==(Vector4 a, Vector4 b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
+    friend constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
+    friend constexpr Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
+    friend constexpr Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
+    friend constexpr Vector4 operator/(Vector4 a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
+
+    // The magnitude in double precision.
+    double preciseMagnitude() const {
+        return std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +
+                         static_cast<double>(z) * z + static_cast<double>(w) * w);
+    }
 };
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
@@ -135,35 +158,11 @@ constexpr Vector3::operator Vector4() const {
     return {x, y, z, 0.0f};
 }
 
-// Exact comparisons; use Vector4::Approximately for a tolerance.
-constexpr bool operator==(Vector4 a, Vector4 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-constexpr bool operator!=(Vector4 a, Vector4 b) {
-    return !(a == b);
-}
-constexpr Vector4 operator+(Vector4 a, Vector4 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-constexpr Vector4 operator-(Vector4 a, Vector4 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-constexpr Vector4 operator-(Vector4 a) {
-    return {-a.x, -a.y, -a.z, -a.w};
-}
-constexpr Vector4 operator*(Vector4 a, float d) {
-    return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator*(float d, Vector4 a) {
-    return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator/(Vector4 a, float d) {
-    return {a.x / d, a.y / d, a.z / d, a.w / d};
-}
-
 inline Vector4 Vector4::normalized() const {
-    float mag = magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : zero;
+    double mag = preciseMagnitude();
+    if (!(mag > kNormalizeEpsilon)) return zero;
+    return {static_cast<float>(x / mag), static_cast<float>(y / mag), static_cast<float>(z / mag),
+            static_cast<float>(w / mag)};
 }
 
 }  // namespace engine
