@@ -194,7 +194,7 @@ struct Mathf {
         return p;
     }
 
-  private:
+private:
     static int toInt(float f) {
         if (f != f) return 0;
         if (f >= 2147483648.0f) return INT_MAX;

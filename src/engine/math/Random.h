@@ -14,7 +14,7 @@ namespace engine {
 // Members are lowerCamelCase like every instance member (range, shuffle); the static facade Random below
 // spells them like the well-known engine (Random::Range, Random::Shuffle).
 class RandomSource {
-  public:
+public:
     // The whole generator state, to save and restore a sequence (replays, rewinds).
     struct State {
         std::uint64_t state;
@@ -56,7 +56,7 @@ class RandomSource {
         }
     }
 
-  private:
+private:
     std::uint32_t below(std::uint32_t bound);
 
     std::uint64_t state_ = 0;
@@ -67,7 +67,7 @@ class RandomSource {
 // Seeded from the operating system at start-up (so runs differ); tests and deterministic runs call
 // InitState first.
 class Random {
-  public:
+public:
     static void InitState(std::uint64_t seed) { source().initState(seed); }
     static RandomSource& source();
     static RandomSource::State state() { return source().state(); }

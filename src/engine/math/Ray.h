@@ -15,7 +15,7 @@ struct Ray {
     // The point distance along the ray.
     constexpr Vector3 getPoint(float distance) const { return origin + direction_ * distance; }
 
-  private:
+private:
     Vector3 direction_{0.0f, 0.0f, 1.0f};
 };
 
