@@ -54,55 +54,8 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view content) {
             } else {
                 text_ += c;
             }
-        } else if (inElement_ && collectingName_) {
-            const bool ends = (c == SPACE || c == GT) && !name_.empty();
-            if (!ends) {
-                name_ += c;
-            } else {
-                collectingName_ = false;
-                if (c == GT) inElement_ = false;
-                handleTag();
-            }
-        } else if (inElement_ && !quoted_ && c == SLASH && cn == GT) {
-            if (!attrName_.empty()) setAttribute(attrValue_.empty() ? XMLValue(true) : XMLValue(attrValue_));
-            closeElement();
-            inElement_ = collectingName_ = collectingAttrName_ = collectingAttrValue_ = quoted_ = false;
-            clearAttribute();
-            ++i;
-        } else if (inElement_ && !quoted_ && c == GT) {
-            if (!attrName_.empty()) setAttribute(attrValue_);
-            inElement_ = collectingAttrName_ = collectingAttrValue_ = false;
-            clearAttribute();
-        } else if (inElement_ && collectingAttrName_) {
-            if (c == SPACE || c == EQUALS) {
-                collectingAttrName_ = false;
-                collectingAttrValue_ = true;
-            } else {
-                attrName_ += c;
-            }
-        } else if (inElement_ && collectingAttrValue_) {
-            if (c == QUOTE || c == QUOTE2) {
-                if (quoted_) {
-                    setAttribute(attrValue_);
-                    clearAttribute();
-                    quoted_ = collectingAttrValue_ = false;
-                } else {
-                    quoted_ = true;
-                }
-            } else if (quoted_) {
-                attrValue_ += c;
-            } else if (c == SPACE) {
-                setAttribute(attrValue_);
-                clearAttribute();
-                collectingAttrValue_ = false;
-            }
         } else if (inElement_) {
-            if (c != SPACE) {
-                attrName_.assign(1, c);
-                attrValue_.clear();
-                quoted_ = false;
-                collectingAttrName_ = true;
-            }
+            i += stepInTag(c, cn);
         } else if (c == LT) {
             inElement_ = collectingName_ = true;
         } else {
@@ -114,6 +67,62 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view content) {
     parents_.clear();
     detached_.clear();
     return std::move(root_);
+}
+
+std::size_t XMLParser::stepInTag(char c, char cn) {
+    if (collectingName_) {
+        if ((c != SPACE && c != GT) || name_.empty()) {
+            name_ += c;
+            return 0;
+        }
+        collectingName_ = false;
+        if (c == GT) inElement_ = false;
+        handleTag();
+    } else if (!quoted_ && c == SLASH && cn == GT) {
+        if (!attrName_.empty()) setAttribute(attrValue_.empty() ? XMLValue(true) : XMLValue(attrValue_));
+        closeElement();
+        inElement_ = collectingAttrName_ = collectingAttrValue_ = quoted_ = false;
+        clearAttribute();
+        return 1;
+    } else if (!quoted_ && c == GT) {
+        if (!attrName_.empty()) setAttribute(attrValue_);
+        inElement_ = collectingAttrName_ = collectingAttrValue_ = false;
+        clearAttribute();
+    } else if (collectingAttrName_) {
+        if (c == SPACE || c == EQUALS) {
+            collectingAttrName_ = false;
+            collectingAttrValue_ = true;
+        } else {
+            attrName_ += c;
+        }
+    } else if (collectingAttrValue_) {
+        stepInValue(c);
+    } else if (c != SPACE) {
+        attrName_.assign(1, c);  // a new attribute begins
+        attrValue_.clear();
+        quoted_ = false;
+        collectingAttrName_ = true;
+    }
+    return 0;
+}
+
+// Either quote opens and either closes; outside quotes a space ends the value and anything else is dropped.
+void XMLParser::stepInValue(char c) {
+    if (c == QUOTE || c == QUOTE2) {
+        if (!quoted_) {
+            quoted_ = true;
+            return;
+        }
+        quoted_ = false;
+    } else if (quoted_) {
+        attrValue_ += c;
+        return;
+    } else if (c != SPACE) {
+        return;
+    }
+    setAttribute(attrValue_);
+    clearAttribute();
+    collectingAttrValue_ = false;
 }
 
 void XMLParser::handleTag() {

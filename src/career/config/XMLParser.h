@@ -32,6 +32,9 @@ class XMLParser {
     std::unique_ptr<XMLNode> Parse(std::string_view content);
 
   private:
+    // The rules for a character inside a tag; returns how many more characters it used.
+    std::size_t stepInTag(char c, char cn);
+    void stepInValue(char c);
     void handleTag();
     void openElement();
     void closeElement();
