@@ -1,0 +1,102 @@
+#include "career/SeralizeUtil.h"
+
+#include <sstream>
+
+#include <zlib.h>
+
+#include "career/BinaryRecordReader.h"
+#include "career/BinaryRecordWriter.h"
+#include "career/XmlRecordFields.h"
+
+namespace {
+
+constexpr std::uint8_t kMagic[4] = {'K', '4', 'R', 'S'};
+constexpr std::size_t kHeaderBytes = 16;
+constexpr const char* kHistoryRoot = "ArrayOfK4RHistroyVO";
+
+void putU16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t v) {
+    out[at] = static_cast<std::uint8_t>(v);
+    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void putU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t getU32(std::span<const std::uint8_t> in, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
+    return v;
+}
+
+std::uint16_t getU16(std::span<const std::uint8_t> in, std::size_t at) {
+    return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
+}
+
+std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
+    return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SeralizeUtil::SerializeObject(const K4RGlobalStatusVO& record) {
+    std::vector<std::uint8_t> out(kHeaderBytes, 0);
+    out.reserve(8192);
+    BinaryRecordWriter(out).writeBody(record);
+    const std::size_t body = out.size() - kHeaderBytes;
+    std::copy(std::begin(kMagic), std::end(kMagic), out.begin());
+    putU16(out, 4, FORMAT_VERSION);
+    putU16(out, 6, TYPE_CAREER);
+    putU32(out, 8, static_cast<std::uint32_t>(body));
+    putU32(out, 12, crcOf(out.data() + kHeaderBytes, body));
+    return out;
+}
+
+template <>
+std::optional<K4RGlobalStatusVO> SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(
+    std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeaderBytes || bytes.size() > MAX_SLOT_BYTES) return std::nullopt;
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) return std::nullopt;
+    const std::uint16_t version = getU16(bytes, 4);
+    if (version == 0 || version > FORMAT_VERSION || getU16(bytes, 6) != TYPE_CAREER) return std::nullopt;
+    const std::uint32_t body = getU32(bytes, 8);
+    if (body != bytes.size() - kHeaderBytes) return std::nullopt;
+    const std::uint8_t* begin = bytes.data() + kHeaderBytes;
+    if (crcOf(begin, body) != getU32(bytes, 12)) return std::nullopt;
+    K4RGlobalStatusVO record;
+    if (!BinaryRecordReader(begin, begin + body).readBody(record)) return std::nullopt;
+    return record;
+}
+
+std::string SeralizeUtil::SerializeObject(const std::vector<K4RHistroyVO>& history) {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = doc.append_child(kHistoryRoot);
+    for (const K4RHistroyVO& season : history) {
+        XmlRecordWriter writer(root.append_child(K4RHistroyVO::xmlName));
+        K4RHistroyVO::fields(writer, season);
+    }
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+template <>
+std::optional<std::vector<K4RHistroyVO>> SeralizeUtil::DeserializeObject<std::vector<K4RHistroyVO>>(
+    std::string_view text) {
+    if (text.size() > MAX_HISTORY_BYTES) return std::nullopt;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::nullopt;
+    pugi::xml_node root = doc.child(kHistoryRoot);
+    if (!root) return std::nullopt;
+    std::vector<K4RHistroyVO> history;
+    for (pugi::xml_node season : root.children(K4RHistroyVO::xmlName)) {
+        if (!XmlRecordReader::read(season, history.emplace_back())) return std::nullopt;
+    }
+    return history;
+}

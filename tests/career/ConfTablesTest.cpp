@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestAssets.h"
+#include "career/config/ConfReader.h"
+
+namespace {
+
+using ConfTables = TestAssets;
+
+TEST_F(ConfTables, TeamRowsReadTheirColumnsWithCapsAndDefaults) {
+    write("conf/league/teams",
+          "<Teams>" + teamRow(1, 70, "3_1", 35, 7) +
+              "<Team><id>2</id><nick>Two</nick><star>3</star><ability>60</ability><kit>4</kit>"
+              "<leagueIndex>3_1</leagueIndex></Team>" +
+              teamRow(10012, 80, "12") + "</Teams>");
+    const auto& teams = K4RTeamsConfigProxy::instance();
+    const K4RTeamVO* club = teams.getTeamVOByID(1);
+    ASSERT_TRUE(club);
+    EXPECT_EQ(club->kit, 30);
+    EXPECT_EQ(club->awayKit, 7);
+    EXPECT_EQ(club->nationID, 3);
+    EXPECT_EQ(club->orgLeagueIndex, "3_1");
+    EXPECT_EQ(club->nickName, "N1");
+    EXPECT_EQ(club->name, "N1");
+    EXPECT_EQ(club->chineseName, "T1");
+    EXPECT_EQ(club->kitIcon(), "kits/30");
+    EXPECT_EQ(teams.getTeamVOByID(2)->awayKit, 1);
+    EXPECT_EQ(teams.getTeamVOByID(2)->chineseName, "");
+    const K4RTeamVO* national = teams.getTeamVOByID(10012);
+    EXPECT_EQ(national->nationID, 12);
+    EXPECT_EQ(national->orgLeagueIndex, "");
+    EXPECT_TRUE(national->isNationalTeam());
+    EXPECT_EQ(teams.leagueTeamList().size(), 2u);
+    EXPECT_EQ(teams.nationalTeamList().size(), 1u);
+    EXPECT_EQ(teams.getTeamVOByID(99), nullptr);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ConfTables, AbilityOrderRanksEachLeagueGroupAndUnknownGroupsAreLogged) {
+    write("conf/league/teams", "<Teams>" + teamRow(1, 80, "3_1") + teamRow(2, 85, "3_1") +
+                                   teamRow(3, 85, "3_1") + teamRow(4, 50, "3_2") + "</Teams>");
+    const auto& teams = K4RTeamsConfigProxy::instance();
+    EXPECT_EQ(teams.getTeamVOByID(1)->abilityOrder, 3);
+    EXPECT_EQ(teams.getTeamVOByID(2)->abilityOrder + teams.getTeamVOByID(3)->abilityOrder, 3);
+    EXPECT_EQ(teams.getTeamVOByID(4)->abilityOrder, 1);
+    const auto* group = teams.getInitTeamsInLeague("3_1");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->back()->teamID, 1);
+    EXPECT_EQ(teams.getInitTeamsInLeague("9_9"), nullptr);
+    EXPECT_TRUE(logged("error 9_9"));
+}
+
+TEST_F(ConfTables, RandomAbilityIsDrawnOnceAndKept) {
+    write("conf/league/teams", "<Teams>" + teamRow(10001, 80, "1") + "</Teams>");
+    int draws = 0;
+    RandomRange seeded = [&draws](float lo, float hi) {
+        ++draws;
+        return lo + (hi - lo) * 0.25f;
+    };
+    const K4RTeamVO* team = K4RTeamsConfigProxy::instance().getTeamVOByID(10001);
+    EXPECT_FLOAT_EQ(team->getRandomAbility(seeded), 82.5f);
+    EXPECT_FLOAT_EQ(team->getRandomAbility(seeded), 82.5f);
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(ConfTables, NeedStarPointsFollowsTheLeagueLevelAndRank) {
+    std::string teams = "<Teams>";
+    for (int i = 0; i < 20; ++i) {
+        teams += teamRow(100 + i, 89.5f - static_cast<float>(i), "1_1");
+        teams += teamRow(200 + i, 80.0f - static_cast<float>(i), "1_2");
+        teams += teamRow(300 + i, 70.0f - static_cast<float>(i), "1_3");
+    }
+    teams += teamRow(99, 90, "1_1") + "</Teams>";
+    write("conf/league/teams", teams);
+    write("conf/league/leagues", "<Leagues>" + leagueRow("1_1", 21, 3, "1_1", "1_2", 0, 3) +
+                                     leagueRow("1_2", 20, 2, "1_1", "1_3", 3, 3) +
+                                     leagueRow("1_3", 20, 1, "1_2", "1_3", 3, 0) + "</Leagues>");
+    const auto& t = K4RTeamsConfigProxy::instance();
+    struct Case {
+        int team;
+        int need;
+    };
+    const Case cases[] = {
+        {99, 5500},               // ability 90 in a top league
+        {100, 4875},              // second of 21: 5000 - 2500 / 20
+        {200, 2480}, {219, 400},  // level 2: first and last of 20
+        {300, 380},  {315, 80},   // level 1: ranks 1 and 16, then the last four need nothing
+        {316, 0},    {319, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team);
+        EXPECT_EQ(t.getTeamVOByID(c.team)->needStarPoints(), c.need);
+    }
+    EXPECT_EQ(t.getTeamVOByID(314)->needStarPoints(), 100);  // rank 15 of 20: 380 * (1 - 14/19)
+    EXPECT_EQ(t.getTeamVOByID(10000 + 1), nullptr);
+}
+
+TEST_F(ConfTables, LeagueConsistencyBreaksAreLogged) {
+    std::string teams = "<Teams>";
+    for (int i = 0; i < 10; ++i)
+        teams += teamRow(1 + i, 80, "1_1") + teamRow(20 + i, 70, "1_2");
+    for (int i = 0; i < 6; ++i)
+        teams += teamRow(40 + i, 60, "2_1");
+    write("conf/league/teams", teams + "</Teams>");
+
+    write("conf/league/leagues", "<Leagues>" + leagueRow("1_1", 10, 3, "1_1", "1_2", 0, 3) +
+                                     leagueRow("1_2", 10, 1, "1_1", "1_2", 3, 0) + "</Leagues>");
+    EXPECT_FALSE(K4RLeagueConfProxy::instance().checkIsAnyError());
+    EXPECT_TRUE(errors_.empty());
+
+    K4RLeagueConfProxy::reset();
+    write("conf/league/leagues", "<Leagues>" + leagueRow("1_1", 10, 3, "1_1", "1_2", 0, 2) +
+                                     leagueRow("1_2", 11, 1, "1_1", "1_2", 3, 0) +
+                                     leagueRow("2_1", 6, 1, "2_1", "2_1", 0, 0) + "</Leagues>");
+    EXPECT_TRUE(K4RLeagueConfProxy::instance().checkIsAnyError());
+    EXPECT_TRUE(logged("league too little teams"));
+    EXPECT_TRUE(logged("error1_2"));  // 10 teams in the table, 11 configured
+    EXPECT_EQ(K4RLeagueConfProxy::instance().getLeagueIndexList().size(), 3u);
+    EXPECT_EQ(K4RLeagueConfProxy::instance().getLeagueVOByIndex("2_1")->nationID, 2);
+    EXPECT_EQ(K4RLeagueConfProxy::instance().getLeagueVOByIndex("3_1"), nullptr);
+}
+
+std::string cupRow(int id, int maxTeams, bool homeAway, bool national, bool third, const std::string& teams,
+                   const std::string& rounds) {
+    return "<cup><id>" + std::to_string(id) + "</id><name>C" + std::to_string(id) + "</name><maxTeams>" +
+           std::to_string(maxTeams) + "</maxTeams><homeAwayRound>" + (homeAway ? "1" : "0") +
+           "</homeAwayRound><nationalMatch>" + (national ? "1" : "0") +
+           "</nationalMatch><intervalYear>4</intervalYear><startYear>2022</startYear><difficulty>3</"
+           "difficulty>"
+           "<zone>0</zone><have3rdMatch>" +
+           (third ? "1" : "0") + "</have3rdMatch><awardGems>5</awardGems><teams>" + teams +
+           "</teams><roundsArr>" + rounds + "</roundsArr></cup>";
+}
+
+TEST_F(ConfTables, CupRoundsMapBothWays) {
+    write("conf/league/cups", "<Cups>" + cupRow(3, 16, false, true, false, "", "3|7|11|13|15|17") +
+                                  cupRow(4, 16, false, true, false, "", "3|7|7|13|15|17") + "</Cups>");
+    const auto& cups = K4RCupConfProxy::instance();
+    const K4RCupVO& cup = *cups.getCupVO(3);
+    EXPECT_EQ(cups.getCupRoundByLeagueRound(7, cup), 2);
+    EXPECT_EQ(cups.getCupRoundByLeagueRound(8, cup), 0);
+    EXPECT_EQ(cups.getLeagueRoundByCupRound(3, cup), 11);
+    EXPECT_EQ(cups.getLeagueRoundByCupRound(7, cup), 0);
+    EXPECT_EQ(cups.getLeagueRoundByCupRound(0, cup), 0);
+    EXPECT_EQ(cups.getCupRoundByLeagueRound(7, *cups.getCupVO(4)), 3);  // the later of two
+    EXPECT_EQ(cup.maxLeagueRound(), 17);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ConfTables, CupRowsAreCheckedAndKept) {
+    const std::string enough = "1_1#1_10|1_2#1_6";
+    write("conf/league/cups",
+          "<Cups>" + cupRow(5, 16, false, false, true, enough, "1|2|3|4|5|6") +
+              cupRow(6, 16, false, false, false, "1_1#1_10", "1|2|3|4|5|6") +      // 10 places for 16
+              cupRow(7, 32, false, false, false, enough + "|1_3#1_16", "1|2|3") +  // 3 rounds for 7
+              cupRow(8, 16, true, true, false, "", "1") +                          // home and away needs 32
+              cupRow(9, 32, false, false, false, "1_1#5_1|junk|1_2#1_40", "") + "</Cups>");
+    const auto& cups = K4RCupConfProxy::instance();
+    EXPECT_EQ(cups.cupList().size(), 5u);
+    const K4RCupVO& club = *cups.getCupVO(5);
+    ASSERT_EQ(club.teams.size(), 2u);
+    EXPECT_EQ(club.teams[1].leagueDex, "1_2");
+    EXPECT_EQ(club.teams[1].maxOrder, 6);
+    EXPECT_TRUE(club.canJoin("1_2", 6));
+    EXPECT_FALSE(club.canJoin("1_2", 7));
+    EXPECT_FALSE(club.canJoin("1_3", 1));
+    EXPECT_TRUE(cups.getCupVO(8)->roundsArr.empty());  // "1" holds no "|"
+    EXPECT_TRUE(cups.getCupVO(8)->teams.empty());      // not read for national cups
+    EXPECT_TRUE(logged("cup error 6"));
+    EXPECT_TRUE(logged("wrrong rounds in cup"));
+    EXPECT_TRUE(logged("cup error 9 bad teams entry junk"));
+    EXPECT_EQ(cups.getCupVO(9)->teams.size(), 2u);
+    EXPECT_EQ(cups.getCupsByLeague("1_2").size(), 3u);
+    EXPECT_EQ(cups.getCupVO(42), nullptr);
+    EXPECT_TRUE(logged("no cup 42"));
+}
+
+TEST(CupRules, RoundsAndTeamCountsByCupShape) {
+    K4RCupVO single;
+    K4RCupVO twoLegs;
+    twoLegs.homeAwayRound = true;
+    K4RCupVO small;
+    small.maxTeams = 16;
+    EXPECT_EQ(single.totalRounds(), 7);
+    EXPECT_EQ(twoLegs.totalRounds(), 13);
+    EXPECT_EQ(small.totalRounds(), 6);
+    const int singleTeams[] = {32, 32, 32, 16, 8, 4, 2, 1};
+    const int twoLegTeams[] = {32, 32, 32, 32, 32, 32, 16, 16, 8, 8, 4, 4, 2, 1};
+    const int smallTeams[] = {16, 16, 16, 8, 4, 2, 1};
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_EQ(single.getTeamNumInRound(r), singleTeams[r - 1]) << r;
+    for (int r = 1; r <= 14; ++r)
+        EXPECT_EQ(twoLegs.getTeamNumInRound(r), twoLegTeams[r - 1]) << r;
+    for (int r = 1; r <= 7; ++r)
+        EXPECT_EQ(small.getTeamNumInRound(r), smallTeams[r - 1]) << r;
+    EXPECT_TRUE(twoLegs.isMustWinOrLoseRound(13));
+    EXPECT_FALSE(twoLegs.isMustWinOrLoseRound(9));
+    EXPECT_TRUE(small.isMustWinOrLoseRound(4));
+    EXPECT_FALSE(small.isMustWinOrLoseRound(3));
+}
+
+TEST_F(ConfTables, ItemsAreSortedByOrderWithFlagsOnlyForOne) {
+    write(
+        "conf/items",
+        "<Items><Item><id>3</id><price>5</price><order>2</order><showRound>0</showRound><penalty>2</penalty>"
+        "</Item><Item><id>1</id><price>9</price><order>1</order><showRound>4</showRound><addChance>1"
+        "</addChance><aimLine></aimLine></Item></Items>");
+    const auto& items = ItemConfProxy::instance();
+    ASSERT_EQ(items.itemList().size(), 2u);
+    EXPECT_EQ(items.itemList()[0]->id, 1);
+    const ItemVO& first = *items.getItemVOByID(1);
+    EXPECT_TRUE(first.addChance);
+    EXPECT_FALSE(first.aimLine);
+    EXPECT_FALSE(first.penalty);                    // no column
+    EXPECT_FALSE(items.getItemVOByID(3)->penalty);  // 2 is not 1
+    EXPECT_EQ(first.iconPath(), "icons/items/1");
+    EXPECT_EQ(items.getItemVOByID(2), nullptr);
+    EXPECT_TRUE(logged("no item 2"));
+}
+
+TEST_F(ConfTables, BrokenRowsAndMissingAssetsAreLoggedNotFatal) {
+    write("conf/talents",
+          "<Talents><Talent><id>1</id></Talent><Talent><id>x</id><price>3</price></Talent></Talents>");
+    EXPECT_EQ(TalentsConfProxy::instance().talentsList().size(), 2u);
+    EXPECT_TRUE(logged("conf/talents row 0: missing price"));
+    EXPECT_TRUE(logged("conf/talents row 1: bad id 'x'"));
+    EXPECT_TRUE(CoinConfProxy::instance().coinList().empty());
+    EXPECT_TRUE(logged("conf/coins"));
+    write("conf/gems", "<Other/>");
+    EXPECT_TRUE(GemConfProxy::instance().gemList().empty());
+    EXPECT_TRUE(logged("conf/gems: no rows at Gems>0>Gem"));
+}
+
+TEST(ConfText, NameAndDescriptionSplitAtTheFirstBar) {
+    EXPECT_EQ(splitNameAndDesc("Boots|Kick|harder").name, "Boots");
+    EXPECT_EQ(splitNameAndDesc("Boots|Kick|harder").desc, "Kick|harder");
+    EXPECT_EQ(splitNameAndDesc("Boots").desc, "");
+    GemVO pack{1, "p", 30, 33};
+    EXPECT_EQ(pack.extraGems(), 3);
+    EXPECT_EQ(pack.name("Gems"), "Gems 30");
+}
+
+}  // namespace
