@@ -15,7 +15,7 @@
 // number out of range fails the whole read, and unknown tags are skipped. Fields a text lacks keep their
 // defaults, so records written before a field existed still read.
 class BinaryRecordReader {
-  public:
+public:
     static constexpr std::size_t MAX_LIST_COUNT = 1u << 16;
     static constexpr std::size_t MAX_TEXT_BYTES = 1u << 20;
 
@@ -48,7 +48,7 @@ class BinaryRecordReader {
         ok_ = read(value);
     }
 
-  private:
+private:
     bool isWire(RecordWire wire) const { return wire_ == static_cast<std::uint8_t>(wire); }
 
     bool read(int& value) { return isWire(RecordWire::VARINT) && element(value); }

@@ -14,7 +14,7 @@ enum class RecordWire : std::uint8_t { VARINT = 0, FIXED64 = 1, BLOCK = 2 };
 
 // Writes one record's fields, as its field visitor lists them, in the tagged binary format.
 class BinaryRecordWriter {
-  public:
+public:
     explicit BinaryRecordWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     template <FieldRecord R>
@@ -60,7 +60,7 @@ class BinaryRecordWriter {
         endBlock(at);
     }
 
-  private:
+private:
     void element(const int& value) {
         // Zigzag, so that small negative numbers stay short.
         const auto v = static_cast<std::uint32_t>(value);

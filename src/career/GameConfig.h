@@ -1,17 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Vector3.h"
+
 // The game's fixed numbers: goal geometry, pitch measures, the economy's limits and cool-downs, switches.
 // Only the frame rate (developer panel) and the debug switch change at run time; reset() restores them.
 class GameConfig {
-  public:
-    // A point of the kick scene in metres (x across the pitch, y up, z toward the goal attacked).
-    struct Point {
-        float x, y, z;
-    };
-
+public:
     static inline int FRAME_RATE = 60;
-    static constexpr Point doorPos{0, 0, 40};  // centre of the goal line
+    static constexpr engine::Vector3 doorPos{0, 0, 40};  // centre of the goal line
     static constexpr float doorWidth = 7.5f;
     static constexpr float doorHeight = 2.7f;
     static constexpr bool useDynamicShadow = false;

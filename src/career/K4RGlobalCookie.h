@@ -8,7 +8,7 @@
 // The store of the career being played: the record in memory and the names of the three slot files.
 // Reading and writing the slot files sits on the platform's atomic files and is added with them.
 class K4RGlobalCookie {
-  public:
+public:
     static constexpr const char* lastUsedDataNameKey = "lastUsedDataName";
     static constexpr std::array<const char*, 3> DATA_NAMES = {"NEW_DATA1", "NEW_DATA2", "NEW_DATA3"};
 
@@ -22,6 +22,6 @@ class K4RGlobalCookie {
     // "" (logged) for a slot other than 0, 1 or 2: the slot index comes from the settings store.
     static std::string getNameBySlotIndex(int slot);
 
-  private:
+private:
     static std::unique_ptr<K4RGlobalStatusVO>& current();
 };

@@ -8,7 +8,7 @@
 // The season history of a save slot, kept as one XML text in the settings store under
 // HISTORY_PREFIX + slot. These are the text side of it; the store side sits on the settings store.
 class K4RHistoryCookie {
-  public:
+public:
     static constexpr const char* HISTORY_PREFIX = "K4R_HISTORY_";
 
     static std::string keyOf(int slot) { return HISTORY_PREFIX + std::to_string(slot); }

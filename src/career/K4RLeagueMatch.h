@@ -24,7 +24,7 @@ struct MatchSetup {
 // The career match in progress: fixture, items, win condition and the running count of chances, goals and
 // assists. It lives outside the kick scene, from its creation until the next match or a mini-game run.
 class K4RLeagueMatch {
-  public:
+public:
     // Makes the match the one in progress (replacing any other); init then gives it its win condition.
     // The difficulty values of init's set-up are read with this match in progress.
     static K4RLeagueMatch& create(K4RAgainstVO againstVO, std::vector<ItemVO> items,
@@ -69,7 +69,7 @@ class K4RLeagueMatch {
     bool watchedAdmobAdsForRewind = false;
     bool watchedKovaxAdsForRewind = false;
 
-  private:
+private:
     static std::unique_ptr<K4RLeagueMatch>& current();
     void set(int& counter, int value) {
         counter = value;

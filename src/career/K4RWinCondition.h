@@ -19,7 +19,7 @@ struct WinConContext {
 // The game's main balancing rule: how many chances a match has and how many goals win or draw it, from
 // the teams' abilities, the competition and the player's form.
 class K4RWinCondition {
-  public:
+public:
     static WinConData getData(int myTeam, int enemeyTeam, const K4RAgainstVO& againstVO,
                               const WinConContext& context);
 };

@@ -15,7 +15,7 @@
 // Slot file: "K4RS", format version (u16), record type (u16), body length (u32), CRC-32 of the body
 // (u32), then the record body in the tagged format (BinaryRecordWriter). All little-endian.
 class SeralizeUtil {
-  public:
+public:
     static constexpr std::uint16_t FORMAT_VERSION = 1;
     static constexpr std::uint16_t TYPE_CAREER = 1;
     static constexpr std::size_t MAX_SLOT_BYTES = 4u << 20;

@@ -11,7 +11,7 @@
 // Writes a record's fields as child elements named after the fields (lists: one element per item,
 // named after the item's record). Texts are escaped by the writer; an empty text is left out.
 class XmlRecordWriter {
-  public:
+public:
     explicit XmlRecordWriter(pugi::xml_node node) : node_(node) {}
 
     void field(int, const char* name, const int& value) { node_.append_child(name).text().set(value); }
@@ -40,14 +40,14 @@ class XmlRecordWriter {
         }
     }
 
-  private:
+private:
     pugi::xml_node node_;
 };
 
 // Reads what XmlRecordWriter wrote into a record that holds its defaults: missing elements keep them,
 // unknown ones are ignored, and a value that does not read as its type makes the record unreadable.
 class XmlRecordReader {
-  public:
+public:
     explicit XmlRecordReader(pugi::xml_node node) : node_(node) {}
     bool ok() const { return ok_; }
 
@@ -89,7 +89,7 @@ class XmlRecordReader {
         return reader.ok();
     }
 
-  private:
+private:
     static bool readInt(std::string_view text, int& value);
     static bool readBool(std::string_view text, bool& value);
     static bool readDouble(std::string_view text, double& value);

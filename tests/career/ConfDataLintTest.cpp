@@ -17,7 +17,7 @@
 namespace {
 
 class ConfDataLint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         resetConfProxies();
         old_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
@@ -36,7 +36,7 @@ class ConfDataLint : public ::testing::Test {
 
     std::vector<std::string> errors_;
 
-  private:
+private:
     engine::Log::Listener old_;
 };
 

@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Every field of a record as text, nested records and lists included, in field order.
 class FieldTexts {
-  public:
+public:
     std::vector<std::string> names, values;
 
     template <FieldRecord R>
@@ -59,7 +59,7 @@ class FieldTexts {
         add(name, all + "]");
     }
 
-  private:
+private:
     static std::string text(int v) { return std::to_string(v); }
     static std::string text(const std::string& v) { return v; }
     template <FieldRecord R>

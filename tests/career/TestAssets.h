@@ -15,7 +15,7 @@
 // Configuration tables written into a temporary asset folder, with the tables reloaded from it and the
 // log collected. Restores the real assets afterwards.
 class TestAssets : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
@@ -51,7 +51,7 @@ class TestAssets : public ::testing::Test {
 
     std::vector<std::string> errors_;
 
-  private:
+private:
     std::filesystem::path dir_;
     std::string oldRoot_;
     engine::Log::Listener oldListener_;

@@ -11,7 +11,7 @@ namespace {
 
 // Clubs of equal ability 70 in every league, two of 95, one of 65, and the cups the cases play in.
 class WinCondition : public TestAssets {
-  protected:
+protected:
     void SetUp() override {
         TestAssets::SetUp();
         write("conf/league/teams", "<Teams>" + teamRow(30, 95, "1_1") + teamRow(31, 65, "1_1") +

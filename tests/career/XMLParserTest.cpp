@@ -105,7 +105,7 @@ TEST(XMLParser, TypedQueriesGiveNullForTheOtherKinds) {
 }
 
 class XMLParserMalformed : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         old_ =
             engine::Log::setListener([this](engine::LogLevel, std::string_view t) { log_.emplace_back(t); });

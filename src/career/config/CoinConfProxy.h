@@ -6,14 +6,14 @@
 
 // The coin packs ("conf/coins"), loaded on first use and kept for the run.
 class CoinConfProxy {
-  public:
+public:
     static CoinConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
 
     const std::vector<CoinVO>& coinList() const { return list_; }
 
-  private:
+private:
     CoinConfProxy();
     static std::unique_ptr<CoinConfProxy>& slot();
 

@@ -17,7 +17,7 @@ std::vector<std::string_view> splitConf(std::string_view text, char separator);
 // Required columns that are missing or unreadable are logged with the table and row and read as the
 // fallback, so a broken asset shows in the log instead of stopping the game.
 class ConfRow {
-  public:
+public:
     ConfRow(const XMLNode& node, std::string_view table, std::size_t index)
         : node_(node), table_(table), index_(index) {}
 
@@ -35,7 +35,7 @@ class ConfRow {
 
     void logError(std::string_view what) const;
 
-  private:
+private:
     int readInt(std::string_view column, int fallback, bool required) const;
 
     const XMLNode& node_;
@@ -46,13 +46,13 @@ class ConfRow {
 // A table asset parsed once; `rows` is empty (and the problem logged) when the asset or its row list
 // is missing.
 class ConfTable {
-  public:
+public:
     ConfTable(std::string_view asset, std::string_view rowsPath);
 
     std::size_t size() const { return rows_ ? rows_->size() : 0; }
     ConfRow row(std::size_t i) const { return ConfRow((*rows_)[i], asset_, i); }
 
-  private:
+private:
     std::string asset_;
     std::unique_ptr<XMLNode> root_;
     const XMLNodeList* rows_ = nullptr;

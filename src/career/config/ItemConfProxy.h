@@ -8,7 +8,7 @@
 
 // The item table ("conf/items"), loaded on first use and kept for the run.
 class ItemConfProxy {
-  public:
+public:
     static ItemConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
@@ -18,7 +18,7 @@ class ItemConfProxy {
     // Sorted by `order`.
     const std::vector<const ItemVO*>& itemList() const { return list_; }
 
-  private:
+private:
     ItemConfProxy();
     static std::unique_ptr<ItemConfProxy>& slot();
 

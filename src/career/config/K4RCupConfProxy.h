@@ -9,7 +9,7 @@
 
 // The cup table ("conf/league/cups"), loaded on first use and kept for the run.
 class K4RCupConfProxy {
-  public:
+public:
     static K4RCupConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
@@ -26,7 +26,7 @@ class K4RCupConfProxy {
     // 0 for a cup round the cup does not have.
     int getLeagueRoundByCupRound(int cupRound, const K4RCupVO& cup) const;
 
-  private:
+private:
     K4RCupConfProxy();
     static std::unique_ptr<K4RCupConfProxy>& slot();
 

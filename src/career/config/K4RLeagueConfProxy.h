@@ -10,7 +10,7 @@
 
 // The league table ("conf/league/leagues"), loaded on first use and kept for the run.
 class K4RLeagueConfProxy {
-  public:
+public:
     static K4RLeagueConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
@@ -23,7 +23,7 @@ class K4RLeagueConfProxy {
     // Logs every break of the table's consistency rules against the team table; true when there was one.
     bool checkIsAnyError() const;
 
-  private:
+private:
     K4RLeagueConfProxy();
     static std::unique_ptr<K4RLeagueConfProxy>& slot();
 

@@ -8,7 +8,7 @@
 
 // The nation table ("conf/league/nations"), loaded on first use and kept for the run.
 class K4RNationConfProxy {
-  public:
+public:
     static K4RNationConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
@@ -18,7 +18,7 @@ class K4RNationConfProxy {
     // The table's own list, file order at first; the nation chooser sorts it in place.
     std::vector<const K4RNationVO*>& getNationList() { return list_; }
 
-  private:
+private:
     K4RNationConfProxy();
     static std::unique_ptr<K4RNationConfProxy>& slot();
 

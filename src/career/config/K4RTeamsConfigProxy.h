@@ -10,7 +10,7 @@
 
 // The team table ("conf/league/teams"), loaded on first use and kept for the run.
 class K4RTeamsConfigProxy {
-  public:
+public:
     using TeamList = std::vector<const K4RTeamVO*>;
 
     static K4RTeamsConfigProxy& instance();
@@ -26,7 +26,7 @@ class K4RTeamsConfigProxy {
     // national teams form the group "".
     const TeamList* getInitTeamsInLeague(std::string_view leagueIndex) const;
 
-  private:
+private:
     K4RTeamsConfigProxy();
     static std::unique_ptr<K4RTeamsConfigProxy>& slot();
 

@@ -8,7 +8,7 @@
 
 // The talent table ("conf/talents"), loaded on first use and kept for the run.
 class TalentsConfProxy {
-  public:
+public:
     static TalentsConfProxy& instance();
     // Drops the loaded table so that the next use reads the asset again (tests).
     static void reset();
@@ -17,7 +17,7 @@ class TalentsConfProxy {
     const TalentVO* getTalentVOByID(int id) const;
     const std::vector<const TalentVO*>& talentsList() const { return list_; }
 
-  private:
+private:
     TalentsConfProxy();
     static std::unique_ptr<TalentsConfProxy>& slot();
 

@@ -11,7 +11,7 @@ class XMLNode;
 
 // The children of one name, in document order.
 class XMLNodeList {
-  public:
+public:
     XMLNodeList();
     XMLNodeList(XMLNodeList&&) noexcept;
     XMLNodeList& operator=(XMLNodeList&&) noexcept;
@@ -28,7 +28,7 @@ class XMLNodeList {
     // Null outside the list.
     const XMLNode* at(std::size_t i) const { return i < nodes_.size() ? nodes_[i].get() : nullptr; }
 
-  private:
+private:
     friend class XMLNode;
     std::vector<std::unique_ptr<XMLNode>> nodes_;
 };
@@ -41,7 +41,7 @@ using XMLObject = std::variant<std::monostate, const XMLNode*, const XMLNodeList
 
 // One element of a parsed text: a table from keys to values, queried by paths such as "Teams>0>Team".
 class XMLNode {
-  public:
+public:
     XMLNode() = default;
     XMLNode(const XMLNode&) = delete;
     XMLNode& operator=(const XMLNode&) = delete;
@@ -58,7 +58,7 @@ class XMLNode {
     XMLValue* find(std::string_view key);
     void set(std::string_view key, XMLValue value);
 
-  private:
+private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -11,7 +11,7 @@
 // (names that swallow "/", attributes without quotes read as "", unbalanced tags) are part of the format
 // the configuration texts are written for. It never fails hard: a broken text gives a partial tree.
 class XMLParser {
-  public:
+public:
     static constexpr char LT = '<';
     static constexpr char GT = '>';
     static constexpr char SPACE = ' ';
@@ -31,7 +31,7 @@ class XMLParser {
     // over the size cap.
     std::unique_ptr<XMLNode> Parse(std::string_view content);
 
-  private:
+private:
     // The rules for a character inside a tag; returns how many more characters it used.
     std::size_t stepInTag(char c, char cn);
     void stepInValue(char c);
