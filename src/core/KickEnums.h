@@ -70,3 +70,13 @@ enum class ArriveMoveEnum {
     PRE_DECELERATE = 0,
     IMMDIATELY_STOP = 1,
 };
+
+// How the kicker strikes the ball.
+enum class ShootAction {
+    NORMAL = 0,
+    HEAD = 1,
+    HEEL = 2,
+    BICYCLE = 3,
+    BACK = 4,
+    RUN = 5,
+};
