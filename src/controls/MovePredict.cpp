@@ -1,10 +1,10 @@
 #include "controls/MovePredict.h"
 
+#include "career/GameConfig.h"
 #include "controls/BallPredictUtil.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallFlight.h"
-#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

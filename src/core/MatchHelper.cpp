@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "career/GameConfig.h"
 #include "controls/MovePredict.h"
 #include "core/BallBody.h"
-#include "core/GameConfig.h"
 #include "core/Layers.h"
 #include "core/PhysicsSeam.h"
 #include "engine/math/Bounds.h"

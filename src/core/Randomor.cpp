@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/EngineRandom.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::vector<float>& Randomor::randomValues() {
     if (values.empty()) {
         values.reserve(TABLE_SIZE);
         for (int i = 0; i < TABLE_SIZE; ++i)
-            values.push_back(EngineRandom::value());
+            values.push_back(engine::Random::value());
     }
     return values;
 }

@@ -3,15 +3,15 @@
 #include <climits>
 #include <vector>
 
-#include "core/EngineRandom.h"
 #include "core/Randomor.h"
+#include "engine/math/Random.h"
 
 namespace {
 
 class RandomorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineRandom::initState(7);
+        engine::Random::InitState(7);
         Randomor::resetTable();
     }
     void TearDown() override { Randomor::resetTable(); }
@@ -36,7 +36,7 @@ TEST_F(RandomorTest, SameSeedRepeatsWithinARunAndANewRunDrawsANewTable) {
     EXPECT_EQ(draw(Randomor(-17), 5), first);
 
     Randomor::resetTable();
-    EngineRandom::initState(8);
+    engine::Random::InitState(8);
     EXPECT_NE(draw(Randomor(17), 5), first);
 }
 
