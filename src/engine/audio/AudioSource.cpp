@@ -27,7 +27,7 @@ void AudioSource::report(AudioEvent event) const {
                     clampedPitch(pitch), loop, static_cast<float>(delay_)});
 }
 
-void AudioSource::start() {
+void AudioSource::begin() {
     state_ = State::Playing;
     position_ = 0;
     ++serial_;
@@ -36,13 +36,13 @@ void AudioSource::start() {
 
 void AudioSource::play() {
     if (!clip) return;
-    start();
+    begin();
 }
 
 void AudioSource::playDelayed(float delay) {
     if (!clip) return;
     if (!(delay > 0.0f)) {
-        start();
+        begin();
         return;
     }
     state_ = State::Waiting;
@@ -79,7 +79,7 @@ float AudioSource::time() const {
 void AudioSource::advance(double seconds) {
     if (state_ == State::Waiting) {
         delay_ -= seconds;
-        if (delay_ <= kTimeSlack) start();
+        if (delay_ <= kTimeSlack) begin();
         return;
     }
     if (state_ != State::Playing || !clip) return;

@@ -41,7 +41,7 @@ class AudioSource final : public Component {
 
   private:
     void report(AudioEvent event) const;
-    void start();
+    void begin();
 
     State state_ = State::Stopped;
     State pausedFrom_ = State::Stopped;
