@@ -12,11 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -129,6 +132,53 @@ TEST_F(RenderTest, MirroredBoxStillShowsItsFrontAndLightComesFromItsDirection) {
     EXPECT_GT(dark->getPixel32(leftX, 120).r, 10);
     light->setEnabled(false);
     EXPECT_LT(frame()->getPixel32(rightX, 120).r, 40);
+}
+
+TEST_F(RenderTest, LinesSpritesAndTextBlendOverWhatIsBehind) {
+    auto redTexture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGB24);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            redTexture->setPixel32(x, y, {255, 0, 0, 255});
+    }
+    engine::GameObject* s = world.createObject("sprite");
+    s->transform()->setPosition({-1.5f, 0, 0});
+    auto* sprite = s->addComponent<engine::SpriteRenderer>();
+    sprite->sprite =
+        engine::Sprite::create(redTexture, engine::Rect::zero, {0.5f, 0.5f}, 2.0f);  // one unit square
+    sprite->color = {1, 1, 1, 0.5f};  // half faded over the blue
+
+    auto* line = world.createObject("line")->addComponent<engine::LineRenderer>();
+    line->positions = {{0.5f, -1.5f, 0}, {0.5f, 1.5f, 0}};
+    line->startWidth = line->endWidth = 0.3f;
+
+    engine::GameObject* t = world.createObject("text");
+    t->transform()->setPosition({1.8f, 0, 0});
+    auto* text = t->addComponent<engine::TextMesh>();
+    text->text = "WWW";
+    text->characterSize = 0.8f;
+    text->color = Color::yellow;
+
+    auto image = frame();
+    auto at = [&](Vector3 p) {
+        Vector3 px = camera->worldToScreenPoint(p);
+        return image->getPixel32(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    EXPECT_TRUE(near(at({-1.5f, 0, 0}), {128, 0, 128, 255}, 12));
+    EXPECT_TRUE(near(at({0.5f, 1.0f, 0}), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at({0.5f, 1.8f, 0}), {0, 0, 255, 255}));  // past the line's end
+    int yellow = 0, blue = 0;
+    Vector3 lo = camera->worldToScreenPoint({1.0f, -0.3f, 0}),
+            hi = camera->worldToScreenPoint({2.6f, 0.3f, 0});
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+            Color32 c = image->getPixel32(x, y);
+            yellow += c.r > 200 && c.g > 200 && c.b < 60;
+            blue += c.r < 40 && c.g < 40 && c.b > 200;
+        }
+    }
+    // The glyphs' ink from the font atlas, with the blue showing between the strokes.
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(blue, 50);
 }
 
 }  // namespace
