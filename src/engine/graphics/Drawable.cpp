@@ -27,7 +27,11 @@ void Drawable::setSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 
 std::shared_ptr<Material> Drawable::material() {
     if (materials_.empty() || !materials_[0]) return nullptr;
-    return materials()[0];
+    if (!own_[0]) {
+        materials_[0] = std::make_shared<Material>(*materials_[0]);
+        own_[0] = true;
+    }
+    return materials_[0];
 }
 
 const std::vector<std::shared_ptr<Material>>& Drawable::materials() {

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -199,6 +205,25 @@ TEST(AudioClipWav, ReadsPcmAndRefusesDamagedFiles) {
         EXPECT_FALSE(AudioClip::fromWav("bad", bytes, error)) << bytes.size();
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(AudioClipWav, LoadsByAssetPathNamedAfterItsFile) {
+    auto root = std::filesystem::temp_directory_path() / ("audio_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sounds");
+    std::vector<std::uint8_t> bytes = wav(1, 1, 8000, 16, std::vector<std::uint8_t>(8000 * 2 / 4, 0));
+    std::ofstream(root / "sounds" / "kick.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(root / "sounds" / "broken.wav") << "RIFF nonsense";
+    std::string saved = engine::Assets::root();
+    engine::Assets::setRoot(root.string());
+    auto clip = AudioClip::load("sounds/kick");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "kick");
+    EXPECT_NEAR(clip->length(), 0.25f, 1e-6f);
+    EXPECT_FALSE(AudioClip::load("sounds/broken"));
+    EXPECT_FALSE(AudioClip::load("sounds/missing"));
+    engine::Assets::setRoot(saved);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/graphics/Texture2D.h"
 
 using engine::Color32;
@@ -60,6 +61,25 @@ TEST(Texture2D, SavePngReplacesTheFileWholeOrReportsFailure) {
     EXPECT_EQ(back.getPixel32(1, 1), (Color32{9, 8, 7, 255}));
     EXPECT_FALSE(t.savePng((dir / "missing" / "shot.png").string()));
     std::filesystem::remove_all(dir);
+}
+
+TEST(Texture2D, LoadsByAssetPath) {
+    auto root = std::filesystem::temp_directory_path() / ("tex_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "textures");
+    Texture2D t(2, 3, engine::TextureFormat::RGB24);
+    t.setPixel32(1, 2, {1, 2, 3, 255});
+    ASSERT_TRUE(t.savePng((root / "textures" / "grass.png").string()));
+    std::ofstream(root / "textures" / "junk.png") << "not a picture";
+    std::string saved = engine::Assets::root();
+    engine::Assets::setRoot(root.string());
+    auto loaded = Texture2D::load("textures/grass");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->format(), engine::TextureFormat::RGB24);
+    EXPECT_EQ(loaded->getPixel32(1, 2), (Color32{1, 2, 3, 255}));
+    EXPECT_FALSE(Texture2D::load("textures/junk"));
+    EXPECT_FALSE(Texture2D::load("textures/none"));
+    engine::Assets::setRoot(saved);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
