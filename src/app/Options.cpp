@@ -23,7 +23,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* optionsUsage() {
     return "usage: striker [--headless] [--frames N] [--data-dir DIR] [--log FILE] [--screen WxH]\n"
-           "               [--screenshot FILE] [--assets DIR] [--developer]\n";
+           "               [--screenshot FILE] [--assets DIR] [--developer] [--input FILE] [--scene NAME]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -65,10 +65,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else {
             error = "unknown flag: " + a;
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs a window: headless runs draw nothing";
+        return std::nullopt;
     }
     return o;
 }

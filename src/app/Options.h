@@ -11,6 +11,8 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string assetsDir;
+    std::string inputFile;  // a scripted input file; empty: the window's mouse and keys (none headless)
+    std::string scene;      // empty: the default scene
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool developer = false;

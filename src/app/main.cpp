@@ -1,36 +1,88 @@
+#include <SDL2/SDL_timer.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "content/Scenes.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlAudioDevice.h"
+#include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "platform/DataFolder.h"
 
 namespace {
 
-void registerScenes(engine::World& world) {
-    world.registerScene("Empty", [](engine::World&) {});
+bool framesLeft(long long frame, const Options& o, const engine::World& world) {
+    return (o.frames < 0 || frame < o.frames) && !world.quitRequested();
 }
 
-int runHeadless(engine::World& world, const Options& o) {
-    for (long long f = 0; (o.frames < 0 || f < o.frames) && !world.quitRequested(); ++f)
+int runHeadless(engine::World& world, const Options& o, std::unique_ptr<engine::ScriptedInput> script) {
+    engine::Screen::setSize(o.screenWidth, o.screenHeight);
+    if (!script) script = std::make_unique<engine::ScriptedInput>();
+    world.addSystem(std::make_unique<engine::InputSystem>(std::move(script)));
+    world.addSystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
+    for (long long f = 0; framesLeft(f, o, world); ++f)
         world.step();
     return 0;
 }
 
-int runWindow(engine::World& world, const Options& o) {
+std::unique_ptr<engine::AudioDevice> soundDevice() {
+    if (auto device = engine::SdlAudioDevice::open()) return device;
+    engine::Log::warning("playing without sound");
+    return std::make_unique<engine::NullAudioDevice>();
+}
+
+int runWindow(engine::World& world, const Options& o, std::unique_ptr<engine::ScriptedInput> script) {
     auto window = engine::Window::open("Striker Career", 1280, 720);
     if (!window) {
         engine::Log::error("no window could be opened; try --headless");
         return 1;
     }
-    for (long long f = 0; (o.frames < 0 || f < o.frames) && !world.quitRequested(); ++f) {
+    auto renderer = engine::Renderer::create();
+    if (!renderer) return 1;
+    std::unique_ptr<engine::InputSource> input;
+    if (script)
+        input = std::move(script);
+    else
+        input = std::make_unique<engine::SdlInput>(*window);
+    world.addSystem(std::make_unique<engine::InputSystem>(std::move(input)));
+    world.addSystem(std::make_unique<engine::AudioSystem>(soundDevice()));
+    engine::Renderer* drawing = world.addSystem(std::move(renderer));
+
+    bool background = false;
+    bool shot = false;
+    for (long long f = 0; framesLeft(f, o, world);) {
         if (!window->pumpEvents()) break;
+        if (window->inBackground() != background) {
+            background = window->inBackground();
+            world.setApplicationPaused(background);
+        }
+        if (background) {  // nothing runs behind a minimised window
+            SDL_Delay(50);
+            continue;
+        }
         world.step();
+        ++f;
+        if (!o.screenshot.empty() && !framesLeft(f, o, world)) {
+            if (!drawing->readPixels()->savePng(o.screenshot)) return 1;
+            shot = true;
+        }
         window->present();
+    }
+    if (!o.screenshot.empty() && !shot) {
+        engine::Log::error("no screenshot: the game stopped before its last frame was drawn");
+        return 1;
     }
     return 0;
 }
@@ -60,9 +112,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<engine::ScriptedInput> script;
+    if (!options->inputFile.empty()) {
+        auto loaded = engine::ScriptedInput::loadFile(options->inputFile, error);
+        if (!loaded) {
+            std::fprintf(stderr, "striker: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::make_unique<engine::ScriptedInput>(std::move(*loaded));
+    }
+
     engine::World world;
     world.setDeveloperMode(options->developer);
     registerScenes(world);
-    world.loadScene("Empty");
-    return options->headless ? runHeadless(world, *options) : runWindow(world, *options);
+    std::string scene = options->scene.empty() ? kDefaultScene : options->scene;
+    if (!world.hasScene(scene)) {
+        std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
+        return 2;
+    }
+    world.loadScene(scene);
+    return options->headless ? runHeadless(world, *options, std::move(script))
+                             : runWindow(world, *options, std::move(script));
 }

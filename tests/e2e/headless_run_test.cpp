@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -20,6 +24,21 @@ TEST(HeadlessRun, BadFlagsAreRefused) {
     EXPECT_EQ(runGame("--headless --frames many"), 2);
     EXPECT_EQ(runGame("--bogus"), 2);
     EXPECT_EQ(runGame("--headless --screen 10"), 2);
+    EXPECT_EQ(runGame("--headless --frames 1 --scene NoSuchScene"), 2);
+    EXPECT_EQ(runGame("--headless --frames 1 --input /nonexistent/input.txt"), 2);
+    EXPECT_EQ(runGame("--headless --frames 1 --screenshot out.png"), 2);  // nothing is drawn headless
+}
+
+TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
+    std::string file =
+        std::filesystem::temp_directory_path() / ("input_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << "5 press 960 540\n9 move 900 400\n12 release\n20 key Escape\n";
+    EXPECT_EQ(runGame("--headless --frames 30 --input " + file), 0);
+    std::ofstream(file) << "5 squeeze 1 2\n";
+    EXPECT_EQ(runGame("--headless --frames 30 --input " + file), 2);
+    std::filesystem::remove(file);
+    EXPECT_EQ(runGame("--headless --frames 30 --scene Empty"), 0);
+    EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     virtual void draw() {}
     // After the end-of-frame work.
     virtual void endFrame() {}
+    // The application went to the background (true) or came back (false).
+    virtual void applicationPause(bool /*paused*/) {}
     virtual void layerChanged(GameObject&) {}
     virtual void activeChanged(GameObject&) {}
 };

@@ -386,6 +386,8 @@ void World::setApplicationPaused(bool paused) {
     for (ObjectId id : ids) {
         if (Component* c = live(id)) c->onApplicationPause(paused);
     }
+    for (const auto& s : systems_)
+        s->applicationPause(paused);
 }
 
 void destroy(Object* object, float delay) {

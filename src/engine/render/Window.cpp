@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
     glGetError();  // glewInit leaves a harmless error behind on core contexts
     SDL_GL_SetSwapInterval(1);
-    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    w->refreshSize();
     return w;
 }
 
@@ -47,13 +48,25 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::refreshSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    Screen::setSize(width_, height_);
+}
+
 bool Window::pumpEvents() {
+    events_.clear();
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT) {
+            Uint8 what = e.window.event;
+            if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) background_ = true;
+            if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) background_ = false;
+        }
+        events_.push_back(e);
     }
-    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    refreshSize();
     return open;
 }
 

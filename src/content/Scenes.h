@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// The scene the game opens when no --scene is given.
+inline constexpr const char* kDefaultScene = "PitchPreview";
+
+// Registers every scene the game can load by name.
+void registerScenes(engine::World& world);

@@ -1,0 +1,34 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+
+void AudioSystem::readInput() {
+    if (paused_) return;
+    double seconds = Time::state().unscaledDeltaTime;
+    for (AudioSource* source : World::current()->findObjectsOfType<AudioSource>()) {
+        if (source->enabled()) source->advance(seconds);
+    }
+}
+
+void AudioSystem::endFrame() {
+    voices_.clear();
+    AudioVoice v;
+    for (AudioSource* source : World::current()->findObjectsOfType<AudioSource>()) {
+        if (source->enabled() && source->voice(v)) voices_.push_back(v);
+    }
+    device_->submit(voices_);
+}
+
+void AudioSystem::applicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    device_->setPaused(paused);
+}
+
+}  // namespace engine

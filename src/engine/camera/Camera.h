@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+// A view of the world through the object's transform: it looks along the transform's
+// forward (+z) with its up (+y). All of its maths works headless; the renderer draws
+// every enabled camera in order of depth.
+//
+// Screen points are in pixels from the bottom-left corner of the screen, viewport
+// points in 0..1 across it; in both, z is the distance in front of the camera along
+// its view direction.
+class Camera final : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    bool orthographic = false;
+    float fieldOfView = 60.0f;      // vertical, in degrees
+    float orthographicSize = 5.0f;  // half the view's height in world units
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    float depth = 0.0f;  // lower depths draw first
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+
+    // The first enabled camera on an active object tagged "MainCamera", or null.
+    static Camera* main();
+    // Every enabled camera on an active object, in creation order.
+    static std::vector<Camera*> allCameras();
+
+    // Width over height of the screen.
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Takes the other camera's settings, its world pose and its layer.
+    void copyFrom(const Camera& other);
+
+    // Left-handed camera space: x right, y up, z along the view. The projection maps
+    // the visible depth range to clip z -1 (near) .. 1 (far) with w = view depth.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 worldToScreenPoint(Vector3 position) const;
+    Vector3 worldToViewportPoint(Vector3 position) const;
+    Vector3 viewportToWorldPoint(Vector3 position) const;
+    Vector3 screenToWorldPoint(Vector3 position) const;
+    Vector3 screenToViewportPoint(Vector3 position) const;
+    Vector3 viewportToScreenPoint(Vector3 position) const;
+    // Rays start on the near plane.
+    Ray viewportPointToRay(Vector3 position) const;
+    Ray screenPointToRay(Vector3 position) const;
+
+    // Corners, in the camera's local space, of the part `viewport` (0..1) of the view
+    // at depth z: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> calculateFrustumCorners(Rect viewport, float z) const;
+
+private:
+    float nearPlane() const;
+    float farPlane() const;
+    // Half the view's width and height at depth z.
+    Vector2 halfExtentsAt(float z) const;
+};
+
+}  // namespace engine

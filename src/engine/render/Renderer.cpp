@@ -1,0 +1,213 @@
+#include "engine/render/Renderer.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+struct Renderer::Frame {
+    const Camera& camera;
+    Matrix4x4 viewProjection;
+};
+
+namespace {
+
+bool isTransparent(const Material& m) {
+    return m.transparent;
+}
+
+float determinant3(const Matrix4x4& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+void setBlending(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer() : scratch_(std::make_shared<Mesh>("dynamic")) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create() {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->program_ = ShaderProgram::build(shaders::kVertex, shaders::kFragment);
+    if (!r->program_) return nullptr;
+    return r;
+}
+
+void Renderer::draw() {
+    width_ = Screen::width();
+    height_ = Screen::height();
+    target_.begin(width_, height_);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Drawable*> drawables = World::current()->findObjectsOfType<Drawable>();
+    std::erase_if(drawables, [](const Drawable* d) { return !d->enabled(); });
+    std::vector<Light*> lights = Light::allLights();
+    if (lights.size() > static_cast<std::size_t>(shaders::kMaxLights)) lights.resize(shaders::kMaxLights);
+
+    program_->use();
+    program_->set("u_texture", 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    for (const Camera* camera : cameras)
+        drawCamera(*camera, drawables, lights);
+    setBlending(false);
+    target_.resolve();
+}
+
+void Renderer::endFrame() {
+    cache_.dropUnused();
+}
+
+void Renderer::drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+                          const std::vector<Light*>& lights) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Frame f{camera, camera.projectionMatrix() * camera.worldToCameraMatrix()};
+    program_->set("u_viewProjection", f.viewProjection);
+    program_->set("u_ambient", Vector3{RenderSettings::ambientLight().r, RenderSettings::ambientLight().g,
+                                       RenderSettings::ambientLight().b});
+    Vector3 directions[shaders::kMaxLights];
+    Vector3 colors[shaders::kMaxLights];
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        directions[i] = lights[i]->direction();
+        Color c = lights[i]->color * lights[i]->intensity;
+        colors[i] = {c.r, c.g, c.b};
+    }
+    program_->set("u_lightCount", static_cast<int>(lights.size()));
+    program_->setArray("u_lightDirection", directions, static_cast<int>(lights.size()));
+    program_->setArray("u_lightColor", colors, static_cast<int>(lights.size()));
+
+    struct Later {
+        float distance;
+        const Drawable* drawable;
+        int subMesh;  // -1 for built geometry
+    };
+    std::vector<Later> transparent;
+    Vector3 eye = camera.transform()->position();
+    Vector3 forward = camera.transform()->forward();
+    auto depthOf = [&](const Drawable& d) { return Vector3::Dot(d.sortPosition() - eye, forward); };
+
+    setBlending(false);
+    for (const Drawable* d : drawables) {
+        if (const auto* mr = dynamic_cast<const MeshRenderer*>(d)) {
+            std::shared_ptr<Mesh> mesh = mr->mesh();
+            if (!mesh) continue;
+            for (int s = 0; s < mesh->subMeshCount(); ++s) {
+                if (isTransparent(*d->materialFor(s)))
+                    transparent.push_back({depthOf(*d), d, s});
+                else
+                    drawMeshPart(f, *d, s);
+            }
+        } else if (isTransparent(*d->materialFor(0))) {
+            transparent.push_back({depthOf(*d), d, -1});
+        } else {
+            drawDynamic(f, *d);
+        }
+    }
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Later& a, const Later& b) { return a.distance > b.distance; });
+    setBlending(true);
+    for (const Later& t : transparent) {
+        if (t.subMesh < 0)
+            drawDynamic(f, *t.drawable);
+        else
+            drawMeshPart(f, *t.drawable, t.subMesh);
+    }
+}
+
+void Renderer::applyMaterial(Frame&, const Material& m, const Drawable& d) {
+    const MaterialPropertyBlock& block = d.propertyBlock();
+    program_->set("u_color", block.getColor(Material::kColor).value_or(m.color()));
+    std::shared_ptr<Texture2D> texture = d.textureOverride();
+    if (!texture) texture = block.getTexture(Material::kMainTex);
+    if (!texture) texture = m.mainTexture();
+    if (!texture) texture = Texture2D::white();
+    cache_.texture(texture).bind(*texture);
+    program_->set("u_textureST", Vector4{m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                                         m.mainTextureOffset.y});
+    program_->set("u_lit", m.shader == ShaderKind::Lit ? 1 : 0);
+}
+
+void Renderer::drawGpuMesh(Frame&, const GpuMesh& mesh, int subMesh, const Matrix4x4& model, bool cull) {
+    program_->set("u_model", model);
+    program_->setMatrix3("u_normalMatrix", model.inverse().transpose());
+    if (cull) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // A mirrored object (negative scale) turns its faces' winding around.
+        glFrontFace(determinant3(model) < 0.0f ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    mesh.draw(subMesh);
+}
+
+void Renderer::drawMeshPart(Frame& f, const Drawable& d, int subMesh) {
+    const auto& mr = static_cast<const MeshRenderer&>(d);
+    std::shared_ptr<Mesh> mesh = mr.mesh();
+    if (!mesh) return;
+    GpuMesh* gpu = cache_.mesh(mesh);
+    if (!gpu) return;
+    applyMaterial(f, *d.materialFor(subMesh), d);
+    drawGpuMesh(f, *gpu, subMesh, d.transform()->localToWorldMatrix(), true);
+}
+
+void Renderer::drawDynamic(Frame& f, const Drawable& d) {
+    if (!d.buildGeometry(f.camera, *scratch_)) return;
+    if (!streamed_.upload(*scratch_, true)) return;
+    applyMaterial(f, *d.materialFor(0), d);
+    drawGpuMesh(f, streamed_, 0, Matrix4x4::identity, false);
+}
+
+std::shared_ptr<Texture2D> Renderer::readPixels() const {
+    auto image = std::make_shared<Texture2D>(width_, height_, TextureFormat::RGB24);
+    image->name = "frame";
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, image->width(), image->height(), GL_RGB, GL_UNSIGNED_BYTE,
+                 image->mutableData().data());
+    image->apply();
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/MultisampleTarget.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Light;
+class Material;
+class ShaderProgram;
+class Texture2D;
+struct Matrix4x4;
+
+// Draws the world into the current OpenGL context once a frame: every enabled
+// camera in order of depth, opaque surfaces first, then transparent ones back to front.
+// The world is left-handed and so is OpenGL's clip space: the camera's matrices are
+// used as they are, and front faces wind clockwise.
+class Renderer final : public System {
+public:
+    // Null, with the reason logged, when the shaders cannot be built.
+    static std::unique_ptr<Renderer> create();
+    ~Renderer() override;
+
+    void draw() override;
+    void endFrame() override;
+
+    // The frame just drawn, as an RGB image of the screen's size. Read it before the
+    // window presents the frame.
+    std::shared_ptr<Texture2D> readPixels() const;
+
+private:
+    Renderer();
+    struct Frame;
+    void drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+                    const std::vector<Light*>& lights);
+    void drawMeshPart(Frame& f, const Drawable& d, int subMesh);
+    void drawDynamic(Frame& f, const Drawable& d);
+    void applyMaterial(Frame& f, const Material& m, const Drawable& d);
+    void drawGpuMesh(Frame& f, const GpuMesh& mesh, int subMesh, const Matrix4x4& model, bool cull);
+
+    std::unique_ptr<ShaderProgram> program_;
+    GpuCache cache_;
+    MultisampleTarget target_;
+    GpuMesh streamed_;
+    std::shared_ptr<Mesh> scratch_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

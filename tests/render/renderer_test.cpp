@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::Vector3;
+
+namespace {
+
+// A real window and GL context; CTest runs this program under xvfb-run with Mesa's
+// software renderer, and it skips where there is no display at all.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        window = engine::Window::open("render test", 320, 240);
+        if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
+        auto made = engine::Renderer::create();
+        ASSERT_TRUE(made);
+        renderer = world.addSystem(std::move(made));
+        engine::GameObject* cam = world.createObject("cam");
+        camera = cam->addComponent<engine::Camera>();
+        camera->backgroundColor = Color::blue;
+        cam->transform()->setPosition({0, 0, -5});
+    }
+    void TearDown() override {
+        engine::RenderSettings::reset();
+        engine::Screen::reset();
+    }
+
+    engine::MeshRenderer* box(Vector3 at, std::shared_ptr<engine::Material> material,
+                              Vector3 scale = Vector3::one) {
+        engine::GameObject* go = world.createObject("box");
+        go->transform()->setPosition(at);
+        go->transform()->setLocalScale(scale);
+        go->addComponent<engine::MeshFilter>()->mesh = engine::primitives::box({2, 2, 2});
+        auto* r = go->addComponent<engine::MeshRenderer>();
+        r->setSharedMaterial(std::move(material));
+        return r;
+    }
+
+    // Draws one frame and reads it back through a PNG file, as the screenshot does.
+    std::shared_ptr<engine::Texture2D> frame() {
+        window->pumpEvents();
+        world.step();
+        std::string file =
+            (std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png"))
+                .string();
+        EXPECT_TRUE(renderer->readPixels()->savePng(file));
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::filesystem::remove(file);
+        auto image = std::make_shared<engine::Texture2D>(1, 1);
+        EXPECT_TRUE(image->loadImage(bytes));
+        window->present();
+        return image;
+    }
+
+    static bool near(Color32 a, Color32 b, int tolerance = 8) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::Window> window;
+    engine::Renderer* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, RedBoxInFrontOfTheCameraOnTheBlueClearColour) {
+    box({0, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red));
+    auto image = frame();
+    ASSERT_EQ(image->width(), 320);
+    ASSERT_EQ(image->height(), 240);
+    EXPECT_TRUE(near(image->getPixel32(160, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image->getPixel32(2, 2), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(image->getPixel32(317, 237), {0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, BoxOffToTheRightAndUpLandsThereOnScreen) {
+    // Checks the picture's orientation against the camera maths: +x right, +y up.
+    engine::MeshRenderer* r = box(
+        {2.5f, 1.5f, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red), {0.2f, 0.2f, 0.2f});
+    Vector3 s = camera->worldToScreenPoint(r->transform()->position());
+    EXPECT_GT(s.x, 200.0f);
+    EXPECT_GT(s.y, 150.0f);
+    auto image = frame();
+    EXPECT_TRUE(near(image->getPixel32(static_cast<int>(s.x), static_cast<int>(s.y)), {255, 0, 0, 255}));
+    EXPECT_TRUE(
+        near(image->getPixel32(static_cast<int>(s.x), 240 - static_cast<int>(s.y)), {0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, MirroredBoxStillShowsItsFrontAndLightComesFromItsDirection) {
+    engine::RenderSettings::setAmbientLight({0.1f, 0.1f, 0.1f, 1});
+    engine::GameObject* sun = world.createObject("sun");
+    auto* light = sun->addComponent<engine::Light>();
+    sun->transform()->setForward(Vector3::forward);  // shining away from the camera, onto the boxes' fronts
+    auto white = engine::Material::create(engine::ShaderKind::Lit, Color::white);
+    box({-1.5f, 0, 0}, white, {0.5f, 0.5f, 0.5f});
+    box({1.5f, 0, 0}, white, {-0.5f, 0.5f, 0.5f});  // mirrored, as a keeper's dive
+    int leftX = static_cast<int>(camera->worldToScreenPoint({-1.5f, 0, -0.5f}).x);
+    int rightX = static_cast<int>(camera->worldToScreenPoint({1.5f, 0, -0.5f}).x);
+    auto lit = frame();
+    EXPECT_GT(lit->getPixel32(leftX, 120).r, 230);
+    EXPECT_GT(lit->getPixel32(rightX, 120).r, 230);
+    sun->transform()->setForward(Vector3::back);  // now from behind the boxes: only ambient on their fronts
+    auto dark = frame();
+    EXPECT_LT(dark->getPixel32(leftX, 120).r, 40);
+    EXPECT_GT(dark->getPixel32(leftX, 120).r, 10);
+    light->setEnabled(false);
+    EXPECT_LT(frame()->getPixel32(rightX, 120).r, 40);
+}
+
+TEST_F(RenderTest, LinesSpritesAndTextBlendOverWhatIsBehind) {
+    auto redTexture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGB24);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            redTexture->setPixel32(x, y, {255, 0, 0, 255});
+    }
+    engine::GameObject* s = world.createObject("sprite");
+    s->transform()->setPosition({-1.5f, 0, 0});
+    auto* sprite = s->addComponent<engine::SpriteRenderer>();
+    sprite->sprite =
+        engine::Sprite::create(redTexture, engine::Rect::zero, {0.5f, 0.5f}, 2.0f);  // one unit square
+    sprite->color = {1, 1, 1, 0.5f};  // half faded over the blue
+
+    auto* line = world.createObject("line")->addComponent<engine::LineRenderer>();
+    line->positions = {{0.5f, -1.5f, 0}, {0.5f, 1.5f, 0}};
+    line->startWidth = line->endWidth = 0.3f;
+
+    engine::GameObject* t = world.createObject("text");
+    t->transform()->setPosition({1.8f, 0, 0});
+    auto* text = t->addComponent<engine::TextMesh>();
+    text->text = "WWW";
+    text->characterSize = 0.8f;
+    text->color = Color::yellow;
+
+    auto image = frame();
+    auto at = [&](Vector3 p) {
+        Vector3 px = camera->worldToScreenPoint(p);
+        return image->getPixel32(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    EXPECT_TRUE(near(at({-1.5f, 0, 0}), {128, 0, 128, 255}, 12));
+    EXPECT_TRUE(near(at({0.5f, 1.0f, 0}), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at({0.5f, 1.8f, 0}), {0, 0, 255, 255}));  // past the line's end
+    int yellow = 0, blue = 0;
+    Vector3 lo = camera->worldToScreenPoint({1.0f, -0.3f, 0}),
+            hi = camera->worldToScreenPoint({2.6f, 0.3f, 0});
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+            Color32 c = image->getPixel32(x, y);
+            yellow += c.r > 200 && c.g > 200 && c.b < 60;
+            blue += c.r < 40 && c.g < 40 && c.b > 200;
+        }
+    }
+    // The glyphs' ink from the font atlas, with the blue showing between the strokes.
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(blue, 50);
+}
+
+}  // namespace
