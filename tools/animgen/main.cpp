@@ -27,6 +27,7 @@ bool save(const std::string& file, const std::string& text) {
 int main(int argc, char** argv) {
     std::string assets = argc > 1 ? argv[1] : engine::Assets::root();
     bool ok = save(assets + "/anim/test_body.xml", animgen::writeAnimationSet(animgen::testRig()));
-    ok = save(assets + "/anim/test_player.xml", animgen::writeController(animgen::testPlayerController())) && ok;
+    ok = save(assets + "/anim/test_player.xml", animgen::writeController(animgen::testPlayerController())) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -37,7 +37,8 @@ std::shared_ptr<const AnimatorController> AnimationAssets::loadController(std::s
     if (it != controllers().end()) return it->second;
     std::optional<std::string> text = Assets::loadText(path);
     if (!text) return nullptr;
-    std::shared_ptr<const AnimatorController> c = AnimatorController::parse(*text, path, &AnimationAssets::loadSet);
+    std::shared_ptr<const AnimatorController> c =
+        AnimatorController::parse(*text, path, &AnimationAssets::loadSet);
     if (c) controllers().emplace(std::string(path), c);
     return c;
 }

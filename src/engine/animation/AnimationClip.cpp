@@ -29,7 +29,11 @@ T sampleKeys(const std::vector<AnimationKey<T>>& keys, float time) {
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<BoneTrack> tracks,
                              std::vector<AnimationEvent> events)
-    : name_(std::move(name)), length_(length), loop_(loop), tracks_(std::move(tracks)), events_(std::move(events)) {}
+    : name_(std::move(name)),
+      length_(length),
+      loop_(loop),
+      tracks_(std::move(tracks)),
+      events_(std::move(events)) {}
 
 void AnimationClip::sample(float time, Pose& pose) const {
     if (loop_ && length_ > 0) time -= std::floor(time / length_) * length_;

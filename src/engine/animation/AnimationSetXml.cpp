@@ -72,8 +72,8 @@ bool readTime(AnimationXmlReader& r, const pugi::xml_node& node, float length, f
     return r.ok();
 }
 
-std::optional<BoneTrack> readTrack(AnimationXmlReader& r, const pugi::xml_node& node, const Skeleton& skeleton,
-                                   float length) {
+std::optional<BoneTrack> readTrack(AnimationXmlReader& r, const pugi::xml_node& node,
+                                   const Skeleton& skeleton, float length) {
     BoneTrack track;
     track.bone = skeleton.indexOf(node.attribute("bone").as_string());
     if (track.bone < 0) {
@@ -153,7 +153,8 @@ std::optional<KeyPose> readPose(AnimationXmlReader& r, const pugi::xml_node& nod
     return pose;
 }
 
-std::optional<AnimationClip> readClip(AnimationXmlReader& r, const pugi::xml_node& node, const Skeleton& skeleton) {
+std::optional<AnimationClip> readClip(AnimationXmlReader& r, const pugi::xml_node& node,
+                                      const Skeleton& skeleton) {
     std::string name = r.name(node, "name");
     float length = r.number(node, "length", 0);
     if (!(length > 0)) r.error(node, "length must be above 0");
@@ -172,7 +173,8 @@ std::optional<AnimationClip> readClip(AnimationXmlReader& r, const pugi::xml_nod
             if (!tracked.insert(t->bone).second) r.error(c, "a second track for one bone");
             tracks.push_back(std::move(*t));
         } else if (kind == "pose") {
-            std::optional<KeyPose> p = readPose(r, c, skeleton, length, poses.empty() ? -1 : poses.back().time);
+            std::optional<KeyPose> p =
+                readPose(r, c, skeleton, length, poses.empty() ? -1 : poses.back().time);
             if (!p) return std::nullopt;
             poses.push_back(std::move(*p));
         } else if (kind == "event") {

@@ -199,7 +199,8 @@ void Animator::deliverEvents() {
         const std::string& stateName = keep->states()[static_cast<std::size_t>(e.state)].name;
         for (const Ref<Component>& l : listeners) {
             Component* c = l.get();
-            if (c && c->isActiveAndEnabled()) dynamic_cast<AnimationEventListener*>(c)->onAnimationEvent(*e.event, stateName);
+            if (c && c->isActiveAndEnabled())
+                dynamic_cast<AnimationEventListener*>(c)->onAnimationEvent(*e.event, stateName);
         }
     }
 }

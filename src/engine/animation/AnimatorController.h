@@ -50,8 +50,8 @@ struct AnimatorState {
     std::vector<BlendMotion> blend;       // ... or a blend, thresholds ascending
     int blendParameter = -1;              // a float parameter
     float speed = 1;
-    bool loop = false;                    // the clip's flag unless the state overrides it
-    std::vector<int> transitions;         // indices into AnimatorController::transitions, in file order
+    bool loop = false;             // the clip's flag unless the state overrides it
+    std::vector<int> transitions;  // indices into AnimatorController::transitions, in file order
 };
 
 // The animator's state machine as an asset (assets/anim/*.xml), over the clips of one animation set:
@@ -66,7 +66,9 @@ struct AnimatorState {
 //       <condition parameter="RunOrStandBool" mode="if"/>     greater, less, equals, notEquals, if, ifNot
 //     </transition>                                           with threshold="..." where it compares
 //     <transition from="Shoot" to="Idle" exitTime="0.85" fraction="0.25"/>
-//     <anyStateTransition to="Idle" seconds="0.1"> <condition parameter="Reset" mode="if"/> </anyStateTransition>
+//     <anyStateTransition to="Idle" seconds="0.1">
+//       <condition parameter="Reset" mode="if"/>
+//     </anyStateTransition>
 //   </animatorController>
 //
 // The default state is the first one unless "default" names another.

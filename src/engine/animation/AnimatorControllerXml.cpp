@@ -66,7 +66,8 @@ class AnimatorControllerReader {
         }
         for (pugi::xml_node t : root.children()) {
             std::string_view kind = t.name();
-            if (kind == "transition" || kind == "anyStateTransition") readTransition(t, kind == "anyStateTransition");
+            if (kind == "transition" || kind == "anyStateTransition")
+                readTransition(t, kind == "anyStateTransition");
         }
         return r_.ok();
     }
@@ -108,8 +109,9 @@ class AnimatorControllerReader {
             for (pugi::xml_node m : node.children("motion"))
                 s.blend.push_back({clip(m), r_.number(m, "threshold", 0)});
             if (s.blend.empty()) r_.error(node, "a blend without motions");
-            std::stable_sort(s.blend.begin(), s.blend.end(),
-                             [](const BlendMotion& a, const BlendMotion& b) { return a.threshold < b.threshold; });
+            std::stable_sort(s.blend.begin(), s.blend.end(), [](const BlendMotion& a, const BlendMotion& b) {
+                return a.threshold < b.threshold;
+            });
         } else {
             s.clip = clip(node);
         }
@@ -123,7 +125,8 @@ class AnimatorControllerReader {
         AnimatorCondition c;
         c.parameter = c_.findParameter(node.attribute("parameter").as_string());
         if (c.parameter < 0)
-            return r_.error(node, std::string("unknown parameter ") + node.attribute("parameter").as_string());
+            return r_.error(node,
+                            std::string("unknown parameter ") + node.attribute("parameter").as_string());
         std::optional<ConditionMode> mode = lookup(kModes, node.attribute("mode").as_string());
         ParameterType type = c_.parameters_[static_cast<std::size_t>(c.parameter)].type;
         if (!mode || !modeFits(type, *mode)) return r_.error(node, "a mode that does not fit the parameter");
@@ -140,7 +143,8 @@ class AnimatorControllerReader {
         AnimatorTransition t;
         if (!anyState) {
             t.from = c_.findState(node.attribute("from").as_string());
-            if (t.from < 0) return r_.error(node, std::string("unknown state ") + node.attribute("from").as_string());
+            if (t.from < 0)
+                return r_.error(node, std::string("unknown state ") + node.attribute("from").as_string());
         }
         t.to = c_.findState(node.attribute("to").as_string());
         if (t.to < 0) return r_.error(node, std::string("unknown state ") + node.attribute("to").as_string());
@@ -152,7 +156,8 @@ class AnimatorControllerReader {
         t.duration = std::max(0.0f, fraction.value_or(seconds.value_or(0)));
         for (pugi::xml_node c : node.children("condition"))
             readCondition(c, t);
-        if (t.conditions.empty() && !t.exitTime) r_.error(node, "a transition needs conditions or an exit time");
+        if (t.conditions.empty() && !t.exitTime)
+            r_.error(node, "a transition needs conditions or an exit time");
         if (!r_.ok()) return;
         int index = static_cast<int>(c_.transitions_.size());
         if (anyState) {

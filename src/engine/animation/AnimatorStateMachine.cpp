@@ -63,7 +63,8 @@ AnimatorStateMachine::BlendPick AnimatorStateMachine::pick(const AnimatorState& 
     if (v <= m.front().threshold) return {0, 0, 0};
     if (v >= m[last].threshold) return {last, last, 0};
     for (std::size_t i = 0; i < last; ++i) {
-        if (v < m[i + 1].threshold) return {i, i + 1, (v - m[i].threshold) / (m[i + 1].threshold - m[i].threshold)};
+        if (v < m[i + 1].threshold)
+            return {i, i + 1, (v - m[i].threshold) / (m[i + 1].threshold - m[i].threshold)};
     }
     return {last, last, 0};
 }

@@ -49,9 +49,9 @@ class AnimatorStateMachine {
   private:
     struct Playback {
         int state = -1;
-        double time = 0;      // normalised
-        double previous = 0;  // before this update's advance
-        bool fresh = false;   // entered since the last update: shown once before advancing
+        double time = 0;            // normalised
+        double previous = 0;        // before this update's advance
+        bool fresh = false;         // entered since the last update: shown once before advancing
         bool includeStart = false;  // events at the start time are still due
     };
     struct BlendPick {
@@ -60,7 +60,9 @@ class AnimatorStateMachine {
         float w = 0;  // weight of b
     };
 
-    const AnimatorState& state(int index) const { return controller_->states()[static_cast<std::size_t>(index)]; }
+    const AnimatorState& state(int index) const {
+        return controller_->states()[static_cast<std::size_t>(index)];
+    }
     double motionLength(const AnimatorState& s) const;
     BlendPick pick(const AnimatorState& s) const;
     void advance(Playback& p, float deltaTime) const;

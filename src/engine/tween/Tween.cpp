@@ -27,7 +27,8 @@ Quaternion interpolate(const Quaternion& a, const Quaternion& b, float t) {
 template <class T>
 class ValueTween final : public Tween {
   public:
-    ValueTween(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set, T end)
+    ValueTween(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set,
+               T end)
         : Tween(target, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
   private:
@@ -41,7 +42,8 @@ class ValueTween final : public Tween {
 };
 
 template <class T>
-Tween::Ptr start(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set, T end) {
+Tween::Ptr start(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set,
+                 T end) {
     auto tween = std::make_shared<ValueTween<T>>(target, duration, std::move(get), std::move(set), end);
     Tweens::of(*World::current()).add(tween);
     return tween;
@@ -53,7 +55,8 @@ Tween::Ptr transformTween(Transform* target, float duration, T (Transform::*get)
                           void (Transform::*set)(const T&), T end) {
     if (!target) {
         Log::error("tween: no target transform");
-        auto dead = std::make_shared<ValueTween<T>>(nullptr, duration, [] { return T{}; }, [](const T&) {}, end);
+        auto dead = std::make_shared<ValueTween<T>>(
+            nullptr, duration, [] { return T{}; }, [](const T&) {}, end);
         dead->kill();
         return dead;
     }
@@ -68,19 +71,22 @@ Tween::Ptr transformTween(Transform* target, float duration, T (Transform::*get)
 
 }  // namespace
 
-Tween::Tween(Object* target, float duration) : target_(target), hasTarget_(target != nullptr), duration_(duration) {}
+Tween::Tween(Object* target, float duration)
+    : target_(target), hasTarget_(target != nullptr), duration_(duration) {}
 
-Tween::Ptr Tween::to(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                     float duration) {
-    return start<float>(owner, duration, std::move(getter),
-                        [setter = std::move(setter)](const float& v) { setter(v); }, endValue);
+Tween::Ptr Tween::to(Object* owner, std::function<float()> getter, std::function<void(float)> setter,
+                     float endValue, float duration) {
+    return start<float>(
+        owner, duration, std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); },
+        endValue);
 }
 
 Tween::Ptr Tween::move(Transform* target, Vector3 position, float duration) {
     return transformTween(target, duration, &Transform::position, &Transform::setPosition, position);
 }
 Tween::Ptr Tween::localMove(Transform* target, Vector3 position, float duration) {
-    return transformTween(target, duration, &Transform::localPosition, &Transform::setLocalPosition, position);
+    return transformTween(target, duration, &Transform::localPosition, &Transform::setLocalPosition,
+                          position);
 }
 Tween::Ptr Tween::scale(Transform* target, Vector3 localScale, float duration) {
     return transformTween(target, duration, &Transform::localScale, &Transform::setLocalScale, localScale);
@@ -92,7 +98,8 @@ Tween::Ptr Tween::rotate(Transform* target, Vector3 eulerAngles, float duration)
     return rotate(target, Quaternion::Euler(eulerAngles), duration);
 }
 Tween::Ptr Tween::localRotate(Transform* target, Quaternion rotation, float duration) {
-    return transformTween(target, duration, &Transform::localRotation, &Transform::setLocalRotation, rotation);
+    return transformTween(target, duration, &Transform::localRotation, &Transform::setLocalRotation,
+                          rotation);
 }
 Tween::Ptr Tween::localRotate(Transform* target, Vector3 eulerAngles, float duration) {
     return localRotate(target, Quaternion::Euler(eulerAngles), duration);

@@ -33,8 +33,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
     // A float through a getter and a setter. The tween dies with owner; pass null only for values that
     // outlive every scene.
-    static Ptr to(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                  float duration);
+    static Ptr to(Object* owner, std::function<float()> getter, std::function<void(float)> setter,
+                  float endValue, float duration);
     static Ptr move(Transform* target, Vector3 position, float duration);
     static Ptr localMove(Transform* target, Vector3 position, float duration);
     static Ptr scale(Transform* target, Vector3 localScale, float duration);

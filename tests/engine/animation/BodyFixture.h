@@ -29,8 +29,12 @@ class BodyFixture : public ::testing::Test {
 
     const engine::Skeleton& skeleton() const { return controller_->skeleton(); }
     int boneIndex(std::string_view bone) const { return skeleton().indexOf(bone); }
-    engine::Transform* bone(engine::Animator* a, std::string_view name) const { return a->bone(boneIndex(name)); }
-    const engine::AnimationClip& clip(std::string_view name) const { return *controller_->clips().findClip(name); }
+    engine::Transform* bone(engine::Animator* a, std::string_view name) const {
+        return a->bone(boneIndex(name));
+    }
+    const engine::AnimationClip& clip(std::string_view name) const {
+        return *controller_->clips().findClip(name);
+    }
 
     // The local pose a clip gives at a normalised time (looping clips wrap).
     engine::Pose clipPose(std::string_view name, double normalizedTime) const {
@@ -41,7 +45,8 @@ class BodyFixture : public ::testing::Test {
     }
 
     // Every animated channel of the body's bones matches pose.
-    ::testing::AssertionResult showsPose(engine::Animator* a, const engine::Pose& pose, float degrees = 0.05f) const {
+    ::testing::AssertionResult showsPose(engine::Animator* a, const engine::Pose& pose,
+                                         float degrees = 0.05f) const {
         for (int i = 0; i < skeleton().boneCount(); ++i) {
             engine::Transform* t = a->bone(i);
             const engine::BonePose& want = pose[static_cast<std::size_t>(i)];

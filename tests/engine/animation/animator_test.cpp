@@ -188,7 +188,8 @@ TEST_P(AnimatorCrossFade, OldStateStaysCurrentUntilTheFadeEnds) {
         ASSERT_EQ(body_->currentStateName(), "Idle") << "frame " << f;
         ASSERT_EQ(body_->nextStateName(), "Run");
     }
-    EXPECT_NEAR(body_->currentNormalizedTime() - idleBefore, (c.frames - 1) * kFrame / clip("Idle").length(), 1e-5)
+    EXPECT_NEAR(body_->currentNormalizedTime() - idleBefore, (c.frames - 1) * kFrame / clip("Idle").length(),
+                1e-5)
         << "the old state keeps advancing";
     world_.step();
     EXPECT_EQ(body_->currentStateName(), "Run");
@@ -206,8 +207,8 @@ TEST_F(AnimatorPlay, MidFadePoseBlendsOldAndNew) {
     body_->crossFadeInFixedTime("Run", 0.2f);  // 12 frames
     world_.runFrames(7);                       // 6 frames into the fade
     Pose expected;
-    engine::blendPoses(clipPose("Idle", body_->currentNormalizedTime()), clipPose("Run", 6 * kFrame / 0.7), 0.5f,
-                       expected);
+    engine::blendPoses(clipPose("Idle", body_->currentNormalizedTime()), clipPose("Run", 6 * kFrame / 0.7),
+                       0.5f, expected);
     EXPECT_TRUE(showsPose(body_, expected, 0.1f));
 }
 
@@ -277,7 +278,7 @@ TEST_F(AnimatorTransitions, ExitTimeLeadsIntoIdle) {
 
 TEST_F(AnimatorTransitions, BlendFollowsSpeedWithTimesInStep) {
     body_->setBool("RunOrStandBool", true);  // stays in the blend
-    body_->setFloat("Speed", 0.4f);  // exactly Walk's threshold
+    body_->setFloat("Speed", 0.4f);          // exactly Walk's threshold
     body_->play("IdleOrRun", 0.3f);
     world_.step();
     EXPECT_TRUE(showsPose(body_, clipPose("Walk", 0.3)));
@@ -322,8 +323,10 @@ TEST_F(AnimatorPlay, EvaluatedAfterUpdatesAndBeforeLateUpdates) {
     reader->head = boneIndex("head");
     world_.step();  // the reader starts
     Quaternion want = clipPose("ShootStright_R", 0.5)[static_cast<std::size_t>(reader->foot)].rotation;
-    EXPECT_TRUE(Quaternion::Approximately(reader->seenInLate, want, 0.05f)) << "this frame's pose in lateUpdate";
-    EXPECT_FALSE(Quaternion::Approximately(reader->seenInUpdate, want, 0.05f)) << "last frame's pose in update";
+    EXPECT_TRUE(Quaternion::Approximately(reader->seenInLate, want, 0.05f))
+        << "this frame's pose in lateUpdate";
+    EXPECT_FALSE(Quaternion::Approximately(reader->seenInUpdate, want, 0.05f))
+        << "last frame's pose in update";
     world_.step();
     EXPECT_TRUE(Quaternion::Approximately(bone(body_, "head")->localRotation(), Quaternion::Euler(0, 40, 0)))
         << "no clip animates the head, so what the game writes stays";

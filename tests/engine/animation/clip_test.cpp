@@ -55,9 +55,9 @@ TEST(AnimationClip, KeyframeTablesAtAndBetweenKeys) {
     const engine::AnimationClip* clip = set->findClip("Keys");
     ASSERT_TRUE(clip);
     const KeySample samples[] = {
-        {0, {0, 1, 0}, 0},       {0.5f, {1, 1, 0}, 45},  {1, {2, 1, 0}, 90},
-        {1.5f, {2, 1, 2}, 90},  // past the last rotation key it holds
-        {3, {2, 1, 4}, 90},     // beyond the end a clip that does not loop clamps
+        {0, {0, 1, 0}, 0},  {0.5f, {1, 1, 0}, 45},
+        {1, {2, 1, 0}, 90}, {1.5f, {2, 1, 2}, 90},  // past the last rotation key it holds
+        {3, {2, 1, 4}, 90},                         // beyond the end a clip that does not loop clamps
         {-1, {0, 1, 0}, 0},
     };
     for (const KeySample& s : samples) {
@@ -81,10 +81,10 @@ TEST(AnimationClip, ParametricPosesEaseBetweenKeyPosesAndLoopWraps) {
         float yawB;
     };
     const Row rows[] = {
-        {0, 0, 10},          {0.125f, q, 10 + 20 * q / 90},
-        {0.25f, 45, 20},     {0.5f, 90, 30},
+        {0, 0, 10},      {0.125f, q, 10 + 20 * q / 90},
+        {0.25f, 45, 20}, {0.5f, 90, 30},
         {0.75f, 45, 20},  // linear out of the middle pose; b back to rest where the last pose leaves it out
-        {1.25f, 45, 20},     {-0.75f, 45, 20},  // wrapped
+        {1.25f, 45, 20}, {-0.75f, 45, 20},  // wrapped
     };
     for (const Row& r : rows) {
         Pose pose = set->skeleton().restPose();
@@ -105,19 +105,24 @@ TEST(AnimationClip, EventsAreSortedByTime) {
 
 TEST(AnimationSetXml, BadDataIsRefusedWithThePathAndTheReason) {
     const std::string skeleton = R"(<skeleton><bone name="a"/><bone name="b" parent="a"/></skeleton>)";
-    auto doc = [&](const std::string& clip) { return "<animationSet>" + skeleton + clip + "</animationSet>"; };
+    auto doc = [&](const std::string& clip) {
+        return "<animationSet>" + skeleton + clip + "</animationSet>";
+    };
     struct Case {
         std::string xml;
         std::string reason;
     };
     const Case cases[] = {
         {"<animationSet><skeleton><bone name=\"b\" parent=\"a\"/></skeleton></animationSet>", "parent"},
-        {doc(R"(<clip name="c" length="1"><track bone="z"><key t="0" pos="0 0 0"/></track></clip>)"), "unknown bone"},
+        {doc(R"(<clip name="c" length="1"><track bone="z"><key t="0" pos="0 0 0"/></track></clip>)"),
+         "unknown bone"},
         {doc(R"(<clip name="c" length="1"><track bone="a"><key t="0.5" pos="0 0 0"/><key t="0.2" pos="0 0 0"/></track></clip>)"),
          "not after"},
-        {doc(R"(<clip name="c" length="1"><track bone="a"><key t="2" pos="0 0 0"/></track></clip>)"), "outside"},
+        {doc(R"(<clip name="c" length="1"><track bone="a"><key t="2" pos="0 0 0"/></track></clip>)"),
+         "outside"},
         {doc(R"(<clip name="c"><track bone="a"><key t="0" pos="0 0 0"/></track></clip>)"), "length"},
-        {doc(R"(<clip name="c" length="1"><track bone="a"><key t="0" pos="0 x 0"/></track></clip>)"), "3 numbers"},
+        {doc(R"(<clip name="c" length="1"><track bone="a"><key t="0" pos="0 x 0"/></track></clip>)"),
+         "3 numbers"},
         {doc(R"(<clip name="c" length="1"><track bone="a"><key t="0" pos="0 0 0"/></track><pose t="0"/></clip>)"),
          "tracks and poses"},
         {doc(R"(<clip name="c" length="1"><pose t="0" ease="wobbly"/></clip>)"), "unknown ease"},

@@ -48,7 +48,8 @@ TEST(Ease, CurvesOnATable) {
 class FloatTween : public ::testing::Test {
   protected:
     Tween::Ptr make(float duration = 0.5f) {
-        return Tween::to(owner_, [this] { return value_; }, [this](float v) { value_ = v; }, 10, duration)
+        return Tween::to(
+                   owner_, [this] { return value_; }, [this](float v) { value_ = v; }, 10, duration)
             ->setEase(Ease::Linear)
             ->onUpdate([this] { ++updates_; })
             ->onComplete([this] { ++completes_; });
@@ -99,8 +100,10 @@ TEST_F(FloatTween, LoopsRestartOrGoBack) {
         float value;
     };
     const Row rows[] = {
-        {LoopType::Restart, 40, 10.0f / 3}, {LoopType::Restart, 60, 10},
-        {LoopType::Yoyo, 40, 20.0f / 3},    {LoopType::Yoyo, 60, 0},
+        {LoopType::Restart, 40, 10.0f / 3},
+        {LoopType::Restart, 60, 10},
+        {LoopType::Yoyo, 40, 20.0f / 3},
+        {LoopType::Yoyo, 60, 0},
     };
     for (const Row& r : rows) {
         value_ = 0;
@@ -164,7 +167,8 @@ TEST_F(FloatTween, PauseAndResume) {
 TEST_F(FloatTween, ScaledTimeUnlessToldOtherwise) {
     Tween::Ptr scaled = make();
     float other = 0;
-    Tween::to(owner_, [&] { return other; }, [&](float v) { other = v; }, 10, 0.5f)
+    Tween::to(
+        owner_, [&] { return other; }, [&](float v) { other = v; }, 10, 0.5f)
         ->setEase(Ease::Linear)
         ->setIgnoreTimeScale();
     engine::Time::setTimeScale(0);
@@ -190,9 +194,10 @@ TEST(TransformTween, TargetDestroyedStopsSilently) {
     engine::GameObject* go = world.createObject("moved");
     int updates = 0;
     int completes = 0;
-    Tween::Ptr t = Tween::localMove(go->transform(), {3, 0, 0}, 0.5f)
-                       ->onUpdate([&] { ++updates; })
-                       ->onComplete([&] { ++completes; });
+    Tween::Ptr t =
+        Tween::localMove(go->transform(), {3, 0, 0}, 0.5f)->onUpdate([&] { ++updates; })->onComplete([&] {
+            ++completes;
+        });
     world.runFrames(5);
     world.destroy(go);
     world.step();
@@ -225,7 +230,8 @@ TEST(TransformTween, RotatesTheShortestWay) {
     t->setEulerAngles({0, 350, 0});
     Tween::rotate(t, Vector3{0, 10, 0}, 0.5f)->setEase(Ease::Linear);
     world.runFrames(15);
-    EXPECT_TRUE(Quaternion::Approximately(t->rotation(), Quaternion::identity, 1e-2f)) << "through 0, not 180";
+    EXPECT_TRUE(Quaternion::Approximately(t->rotation(), Quaternion::identity, 1e-2f))
+        << "through 0, not 180";
     world.runFrames(15);
     EXPECT_TRUE(Quaternion::Approximately(t->rotation(), Quaternion::Euler(0, 10, 0), 1e-2f));
 }
