@@ -83,6 +83,35 @@ TEST(FrameCycle, ExecutionOrderPutsLowerOrderFirst) {
     EXPECT_LT(j.indexOf("b.lateUpdate"), j.indexOf("a.lateUpdate"));
 }
 
+// Tweens move in afterUpdate and animation is evaluated in animate: both after every update and the
+// routines resumed after the updates, both before any lateUpdate.
+TEST(FrameCycle, SystemHooksRunBetweenUpdatesAndLateUpdates) {
+    struct Hooks : engine::System {
+        explicit Hooks(Journal& journal) : j(journal) {}
+        void afterUpdate() override { j.add("afterUpdate"); }
+        void animate() override { j.add("animate"); }
+        Journal& j;
+    };
+    struct Waiter : Recorder {
+        using Recorder::Recorder;
+        void start() override {
+            startRoutine([](Journal& j) -> engine::Routine {
+                co_await engine::nextFrame();
+                j.add("routine");
+            }(journal_));
+        }
+    };
+    Journal j;
+    World world;
+    world.addSystem(std::make_unique<Hooks>(j));
+    world.createObject("a")->addComponent<Waiter>(j, "a");
+    world.step();
+    j.clear();
+    world.step();
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"a.update", "routine", "afterUpdate", "animate", "a.lateUpdate"}));
+}
+
 TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
     Journal j;
     World world;
