@@ -49,30 +49,30 @@ KeyPose mirrored(const KeyPose& p) {
     return m;
 }
 
-const KeyPose& findPose(const RigSpec& rig, const std::string& name) {
+const KeyPose& findPose(const RigDef& rig, const std::string& name) {
     for (const KeyPose& p : rig.poses) {
         if (p.name == name) return p;
     }
     fail("unknown pose " + name);
 }
 
-const BoneSpec& findBone(const RigSpec& rig, const std::string& name) {
-    for (const BoneSpec& b : rig.bones) {
+const BoneDef& findBone(const RigDef& rig, const std::string& name) {
+    for (const BoneDef& b : rig.bones) {
         if (b.name == name) return b;
     }
     fail("unknown bone " + name);
 }
 
-void writeSkeleton(pugi::xml_node parent, const RigSpec& rig) {
+void writeSkeleton(pugi::xml_node parent, const RigDef& rig) {
     pugi::xml_node s = parent.append_child("skeleton");
     s.append_attribute("root") = rig.root.c_str();
-    for (const BoneSpec& b : rig.bones) {
+    for (const BoneDef& b : rig.bones) {
         pugi::xml_node n = s.append_child("bone");
         n.append_attribute("name") = b.name.c_str();
         if (!b.parent.empty()) n.append_attribute("parent") = b.parent.c_str();
         n.append_attribute("pos") = vector(b.position).c_str();
     }
-    for (const MarkerSpec& m : rig.markers) {
+    for (const MarkerDef& m : rig.markers) {
         pugi::xml_node n = s.append_child("marker");
         n.append_attribute("name") = m.name.c_str();
         n.append_attribute("bone") = m.bone.c_str();
@@ -81,7 +81,7 @@ void writeSkeleton(pugi::xml_node parent, const RigSpec& rig) {
 }
 
 // Every pose names the hip bone with its position, so the displacement is a track of that bone.
-void writePose(pugi::xml_node clip, const RigSpec& rig, const PoseAt& at) {
+void writePose(pugi::xml_node clip, const RigDef& rig, const PoseAt& at) {
     KeyPose pose = at.mirrored ? mirrored(findPose(rig, at.pose)) : findPose(rig, at.pose);
     pugi::xml_node n = clip.append_child("pose");
     n.append_attribute("t") = seconds(at.frame).c_str();
@@ -97,7 +97,7 @@ void writePose(pugi::xml_node clip, const RigSpec& rig, const PoseAt& at) {
     }
 }
 
-void writeClip(pugi::xml_node parent, const RigSpec& rig, const ClipSpec& c) {
+void writeClip(pugi::xml_node parent, const RigDef& rig, const ClipDef& c) {
     pugi::xml_node n = parent.append_child("clip");
     n.append_attribute("name") = c.name.c_str();
     n.append_attribute("length") = seconds(c.frames).c_str();
@@ -121,14 +121,14 @@ std::string text(const pugi::xml_document& doc) {
     return out.str();
 }
 
-void writeTransition(pugi::xml_node parent, const TransitionSpec& t) {
+void writeTransition(pugi::xml_node parent, const TransitionDef& t) {
     pugi::xml_node n = parent.append_child(t.from.empty() ? "anyStateTransition" : "transition");
     if (!t.from.empty()) n.append_attribute("from") = t.from.c_str();
     n.append_attribute("to") = t.to.c_str();
     if (t.exitTime) n.append_attribute("exitTime") = number(*t.exitTime).c_str();
     if (t.seconds) n.append_attribute("seconds") = number(*t.seconds).c_str();
     if (t.fraction) n.append_attribute("fraction") = number(*t.fraction).c_str();
-    for (const ConditionSpec& c : t.conditions) {
+    for (const ConditionDef& c : t.conditions) {
         pugi::xml_node cn = n.append_child("condition");
         cn.append_attribute("parameter") = c.parameter.c_str();
         cn.append_attribute("mode") = c.mode.c_str();
@@ -138,33 +138,33 @@ void writeTransition(pugi::xml_node parent, const TransitionSpec& t) {
 
 }  // namespace
 
-std::string writeAnimationSet(const RigSpec& rig) {
+std::string writeAnimationSet(const RigDef& rig) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("animationSet");
     writeSkeleton(root, rig);
-    for (const ClipSpec& c : rig.clips)
+    for (const ClipDef& c : rig.clips)
         writeClip(root, rig, c);
     return text(doc);
 }
 
-std::string writeController(const ControllerSpec& c) {
+std::string writeController(const ControllerDef& c) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("animatorController");
     root.append_attribute("clips") = c.clips.c_str();
     root.append_attribute("default") = c.defaultState.c_str();
-    for (const ParameterSpec& p : c.parameters) {
+    for (const ParameterDef& p : c.parameters) {
         pugi::xml_node n = root.append_child("parameter");
         n.append_attribute("name") = p.name.c_str();
         n.append_attribute("type") = p.type.c_str();
     }
-    for (const StateSpec& s : c.states) {
+    for (const StateDef& s : c.states) {
         pugi::xml_node n = root.append_child("state");
         n.append_attribute("name") = s.name.c_str();
         if (s.blend.empty()) {
             n.append_attribute("clip") = s.clip.c_str();
         } else {
             n.append_attribute("blend") = s.blendParameter.c_str();
-            for (const BlendSpec& b : s.blend) {
+            for (const BlendDef& b : s.blend) {
                 pugi::xml_node m = n.append_child("motion");
                 m.append_attribute("clip") = b.clip.c_str();
                 m.append_attribute("threshold") = number(b.threshold).c_str();
@@ -172,7 +172,7 @@ std::string writeController(const ControllerSpec& c) {
         }
         if (s.loop) n.append_attribute("loop") = *s.loop ? "true" : "false";
     }
-    for (const TransitionSpec& t : c.transitions)
+    for (const TransitionDef& t : c.transitions)
         writeTransition(root, t);
     return text(doc);
 }

@@ -11,13 +11,13 @@ namespace animgen {
 using engine::Ease;
 using engine::Vector3;
 
-struct BoneSpec {
+struct BoneDef {
     std::string name;
     std::string parent;  // empty: under the skeleton root
     Vector3 position;    // rest, local; rest rotations are identity
 };
 
-struct MarkerSpec {
+struct MarkerDef {
     std::string name;
     std::string bone;
     Vector3 position;
@@ -51,7 +51,7 @@ struct EventAt {
     std::string name;
 };
 
-struct ClipSpec {
+struct ClipDef {
     std::string name;
     bool loop;
     int frames;  // length at 60 fps
@@ -59,58 +59,58 @@ struct ClipSpec {
     std::vector<EventAt> events;
 };
 
-struct RigSpec {
+struct RigDef {
     std::string root;     // the skeleton root's path below the animated object
     std::string hipBone;  // the bone that carries the body's displacement
-    std::vector<BoneSpec> bones;
-    std::vector<MarkerSpec> markers;
+    std::vector<BoneDef> bones;
+    std::vector<MarkerDef> markers;
     std::vector<KeyPose> poses;
-    std::vector<ClipSpec> clips;
+    std::vector<ClipDef> clips;
 };
 
-struct ParameterSpec {
+struct ParameterDef {
     std::string name;
     std::string type;  // float, int, bool, trigger
 };
 
-struct BlendSpec {
+struct BlendDef {
     std::string clip;
     float threshold;
 };
 
-struct StateSpec {
+struct StateDef {
     std::string name;
     std::string clip;  // or a blend by blendParameter
     std::string blendParameter = {};
-    std::vector<BlendSpec> blend = {};
+    std::vector<BlendDef> blend = {};
     std::optional<bool> loop = std::nullopt;
 };
 
-struct ConditionSpec {
+struct ConditionDef {
     std::string parameter;
     std::string mode;
     std::optional<float> threshold = std::nullopt;
 };
 
-struct TransitionSpec {
+struct TransitionDef {
     std::string from;  // empty: from any state
     std::string to;
-    std::vector<ConditionSpec> conditions;
+    std::vector<ConditionDef> conditions;
     std::optional<float> exitTime = std::nullopt;
     std::optional<float> seconds = std::nullopt;
     std::optional<float> fraction = std::nullopt;
 };
 
-struct ControllerSpec {
+struct ControllerDef {
     std::string clips;  // asset path of the animation set
     std::string defaultState;
-    std::vector<ParameterSpec> parameters;
-    std::vector<StateSpec> states;
-    std::vector<TransitionSpec> transitions;
+    std::vector<ParameterDef> parameters;
+    std::vector<StateDef> states;
+    std::vector<TransitionDef> transitions;
 };
 
 // The test humanoid and its controller.
-RigSpec testRig();
-ControllerSpec testPlayerController();
+RigDef testRig();
+ControllerDef testPlayerController();
 
 }  // namespace animgen

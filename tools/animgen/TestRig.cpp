@@ -9,7 +9,7 @@
 namespace animgen {
 namespace {
 
-std::vector<BoneSpec> bones() {
+std::vector<BoneDef> bones() {
     return {
         {"body.down", "", {0, 0.95f, 0}},
         {"spine", "body.down", {0, 0.1f, 0}},
@@ -35,7 +35,7 @@ std::vector<BoneSpec> bones() {
     };
 }
 
-std::vector<MarkerSpec> markers() {
+std::vector<MarkerDef> markers() {
     return {
         {"ShoesBottom", "foot.L", {0, -0.05f, 0.05f}},
         {"ShoesBottom", "foot.R", {0, -0.05f, 0.05f}},
@@ -174,7 +174,7 @@ std::vector<KeyPose> poses() {
 }
 
 // A gait cycle: contact, passing, then both mirrored, back to the first contact.
-ClipSpec gait(std::string name, int frames, const std::string& contact, const std::string& pass) {
+ClipDef gait(std::string name, int frames, const std::string& contact, const std::string& pass) {
     int half = frames / 2;
     return {std::move(name),
             true,
@@ -187,7 +187,7 @@ ClipSpec gait(std::string name, int frames, const std::string& contact, const st
             {}};
 }
 
-std::vector<ClipSpec> clips() {
+std::vector<ClipDef> clips() {
     return {
         {"Idle", true, 120, {{0, "IdleA"}, {60, "IdleB"}, {120, "IdleA"}}, {}},
         gait("Walk", 60, "WalkContact", "WalkPass"),
@@ -206,11 +206,11 @@ std::vector<ClipSpec> clips() {
 
 }  // namespace
 
-RigSpec testRig() {
+RigDef testRig() {
     return {"Armature", "body.down", bones(), markers(), poses(), clips()};
 }
 
-ControllerSpec testPlayerController() {
+ControllerDef testPlayerController() {
     return {"anim/test_body",
             "Idle",
             {{"Speed", "float"}, {"RunOrStandBool", "bool"}, {"Reset", "trigger"}},

@@ -20,9 +20,10 @@ std::optional<Ease> readEase(AnimationXmlReader& r, const pugi::xml_node& node, 
     return e;
 }
 
-std::optional<Skeleton> readSkeleton(AnimationXmlReader& r, const pugi::xml_node& node) {
+std::optional<Skeleton> readSkeleton(AnimationXmlReader& r, const pugi::xml_node& root) {
+    pugi::xml_node node = root.child("skeleton");
     if (!node) {
-        r.error(node.parent(), "no skeleton");
+        r.error(root, "no skeleton");
         return std::nullopt;
     }
     std::vector<Bone> bones;
@@ -200,7 +201,7 @@ std::shared_ptr<AnimationSet> AnimationSet::parse(std::string_view xml, std::str
     pugi::xml_document doc;
     if (!r.open(doc, xml, "animationSet")) return nullptr;
     pugi::xml_node root = doc.document_element();
-    std::optional<Skeleton> skeleton = readSkeleton(r, root.child("skeleton"));
+    std::optional<Skeleton> skeleton = readSkeleton(r, root);
     if (!skeleton) return nullptr;
     std::vector<AnimationClip> clips;
     for (pugi::xml_node c : root.children("clip")) {

@@ -144,7 +144,7 @@ Transform* Animator::bone(int index) const {
     return bones_[static_cast<std::size_t>(index)].get();
 }
 
-Pose Animator::bonePose() const {
+Pose Animator::getBonePose() const {
     Pose pose = controller_ ? controller_->skeleton().restPose() : Pose{};
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         if (Transform* t = bones_[i].get()) pose[i] = {t->localPosition(), t->localRotation()};

@@ -58,7 +58,7 @@ class Animator : public Component {
     int boneCount() const { return static_cast<int>(bones_.size()); }
     Transform* bone(int index) const;
     // Local poses of the bone transforms as they are now, in bone order.
-    Pose bonePose() const;
+    Pose getBonePose() const;
     // Sets every bone from a pose in bone order (the replay poses a disabled animator this way).
     void setBonePose(const Pose& pose);
 

@@ -122,7 +122,7 @@ TEST_F(AnimatorPlay, BonePoseRoundTripInBoneOrder) {
     for (int i = 0; i < skeleton().boneCount(); ++i)
         pose.push_back({Vector3{0.01f * i, 1, -0.02f * i}, Quaternion::Euler(2.0f * i, 3.0f * i, 0)});
     body_->setBonePose(pose);
-    Pose read = body_->bonePose();
+    Pose read = body_->getBonePose();
     ASSERT_EQ(read.size(), pose.size());
     for (std::size_t i = 0; i < pose.size(); ++i) {
         EXPECT_TRUE(Vector3::Approximately(read[i].position, pose[i].position)) << i;
