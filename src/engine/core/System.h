@@ -12,6 +12,11 @@ public:
     virtual void readInput() {}
     // Frame step 2, once per physics step after every fixedUpdate: the world step and its callbacks.
     virtual void fixedStep(float /*dt*/) {}
+    // Frame step 4, after every update and the routines resumed after them (tweens).
+    virtual void afterUpdate() {}
+    // Still in step 4, after every afterUpdate and before any lateUpdate: animation is evaluated here, so
+    // late code sees this frame's pose.
+    virtual void animate() {}
     // Frame step 6.
     virtual void draw() {}
     // After the end-of-frame work.

@@ -226,6 +226,11 @@ void World::step() {
     runStarts();
     runPhase(&Component::update);
     routines_.runAfterUpdate(time_);
+    // By index: a hook may add a system (its module's first use).
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->afterUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->animate();
     runPhase(&Component::lateUpdate);
     for (const auto& s : systems_)
         s->draw();

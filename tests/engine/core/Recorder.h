@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
-// Writes every hook it receives into a shared journal as "label.hook".
+// Writes every hook it receives into a shared journal as "label.hook". Declare it before the world: the
+// world's teardown still calls hooks.
 struct Journal {
     std::vector<std::string> lines;
     void add(const std::string& s) { lines.push_back(s); }

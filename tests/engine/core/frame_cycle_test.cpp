@@ -14,8 +14,8 @@ using engine::World;
 namespace {
 
 TEST(FrameCycle, AwakeAndEnableRunInsideAddComponentStartBeforeFirstUpdate) {
-    World world;
     Journal j;
+    World world;
     GameObject* go = world.createObject("a");
     go->addComponent<Recorder>(j, "a");
     EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "a.onEnable"}));
@@ -25,8 +25,8 @@ TEST(FrameCycle, AwakeAndEnableRunInsideAddComponentStartBeforeFirstUpdate) {
 }
 
 TEST(FrameCycle, PhasesInOrderWithPhysicsStepsBeforeUpdates) {
-    World world;
     Journal j;
+    World world;
     world.addSystem(std::make_unique<StepRecorder>(j));
     world.createObject("a")->addComponent<Recorder>(j, "a", true);
     world.createObject("b")->addComponent<Recorder>(j, "b", true);
@@ -41,8 +41,8 @@ TEST(FrameCycle, PhasesInOrderWithPhysicsStepsBeforeUpdates) {
 }
 
 TEST(FrameCycle, FiftyPhysicsStepsPerSecondAtSixtyFrames) {
-    World world;
     Journal j;
+    World world;
     world.addSystem(std::make_unique<StepRecorder>(j));
     world.runFrames(60);
     EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "physics"), 50);
@@ -59,8 +59,8 @@ TEST(FrameCycle, ComponentAddedDuringUpdateStartsNextFrame) {
             j->add("spawned");
         }
     };
-    World world;
     Journal j;
+    World world;
     world.createObject("s")->addComponent<Spawner>()->j = &j;
     world.step();
     world.step();
@@ -74,8 +74,8 @@ TEST(FrameCycle, ExecutionOrderPutsLowerOrderFirst) {
         using Recorder::Recorder;
         int executionOrder() const override { return -10; }
     };
-    World world;
     Journal j;
+    World world;
     world.createObject("a")->addComponent<Recorder>(j, "a");
     world.createObject("b")->addComponent<Early>(j, "b");
     world.step();
@@ -83,9 +83,38 @@ TEST(FrameCycle, ExecutionOrderPutsLowerOrderFirst) {
     EXPECT_LT(j.indexOf("b.lateUpdate"), j.indexOf("a.lateUpdate"));
 }
 
-TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
-    World world;
+// Tweens move in afterUpdate and animation is evaluated in animate: both after every update and the
+// routines resumed after the updates, both before any lateUpdate.
+TEST(FrameCycle, SystemHooksRunBetweenUpdatesAndLateUpdates) {
+    struct Hooks : engine::System {
+        explicit Hooks(Journal& journal) : j(journal) {}
+        void afterUpdate() override { j.add("afterUpdate"); }
+        void animate() override { j.add("animate"); }
+        Journal& j;
+    };
+    struct Waiter : Recorder {
+        using Recorder::Recorder;
+        void start() override {
+            startRoutine([](Journal& j) -> engine::Routine {
+                co_await engine::nextFrame();
+                j.add("routine");
+            }(journal_));
+        }
+    };
     Journal j;
+    World world;
+    world.addSystem(std::make_unique<Hooks>(j));
+    world.createObject("a")->addComponent<Waiter>(j, "a");
+    world.step();
+    j.clear();
+    world.step();
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"a.update", "routine", "afterUpdate", "animate", "a.lateUpdate"}));
+}
+
+TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
+    Journal j;
+    World world;
     GameObject* go = world.createObject("a");
     go->setActive(false);
     go->addComponent<Recorder>(j, "a");
@@ -98,8 +127,8 @@ TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
 }
 
 TEST(FrameCycle, DeactivatingAParentDisablesChildren) {
-    World world;
     Journal j;
+    World world;
     GameObject* parent = world.createObject("p");
     GameObject* child = world.createObject("c");
     child->transform()->setParent(parent->transform());
@@ -124,8 +153,8 @@ TEST(Lifetime, DestroyIsDeferredToTheEndOfTheFrame) {
             seenAfterDestroy = target && target->name() == "victim";
         }
     };
-    World world;
     Journal j;
+    World world;
     GameObject* victim = world.createObject("victim");
     victim->addComponent<Recorder>(j, "v");
     Ref<GameObject> ref = victim;
@@ -153,8 +182,8 @@ TEST(Lifetime, DelayedDestroyWaitsForScaledTime) {
 }
 
 TEST(Lifetime, DestroyingAParentDestroysChildrenAndTheirComponents) {
-    World world;
     Journal j;
+    World world;
     GameObject* parent = world.createObject("p");
     GameObject* child = world.createObject("c");
     child->transform()->setParent(parent->transform());
@@ -178,8 +207,8 @@ TEST(Lifetime, RefOfARecycledSlotStaysNull) {
 }
 
 TEST(Lifetime, DestroyingAComponentLeavesTheObject) {
-    World world;
     Journal j;
+    World world;
     GameObject* go = world.createObject("a");
     auto* rec = go->addComponent<Recorder>(j, "a");
     world.step();

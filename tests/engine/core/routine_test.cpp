@@ -69,8 +69,8 @@ TEST(Routines, TimeScaleZeroFreezesScaledClockOnly) {
 }
 
 TEST(Routines, NextFrameEndOfFrameAndConditions) {
-    World world;
     Journal j;
+    World world;
     bool flag = false;
     makeRunner(world, [&](Runner&) -> Routine {
         j.add("begin " + std::to_string(engine::Time::frameCount()));
@@ -92,8 +92,8 @@ TEST(Routines, NextFrameEndOfFrameAndConditions) {
 }
 
 TEST(Routines, AwaitingARoutineRunsItInside) {
-    World world;
     Journal j;
+    World world;
     auto child = [&](int n) -> Routine {
         j.add("child " + std::to_string(n));
         co_await engine::nextFrame();
