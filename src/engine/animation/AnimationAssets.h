@@ -10,7 +10,7 @@ namespace engine {
 // Animation sets and controllers by asset path ("anim/test_player"), read once and shared by every body.
 // Null (with errors naming the path) for a missing or invalid file; failures are not cached.
 class AnimationAssets {
-  public:
+public:
     static std::shared_ptr<const AnimationSet> loadSet(std::string_view path);
     static std::shared_ptr<const AnimatorController> loadController(std::string_view path);
     // Forgets every file read (tests that change the asset root).

@@ -33,7 +33,7 @@ struct BoneTrack {
 
 // A clip of one skeleton: a length, a loop flag, events, and per-bone tracks with keys sorted by time.
 class AnimationClip {
-  public:
+public:
     AnimationClip(std::string name, float length, bool loop, std::vector<BoneTrack> tracks,
                   std::vector<AnimationEvent> events);
 
@@ -49,7 +49,7 @@ class AnimationClip {
     // The same without wrapping: time is clamped to [0, length].
     void sampleClamped(float time, Pose& pose) const;
 
-  private:
+private:
     std::string name_;
     float length_;
     bool loop_;

@@ -31,7 +31,7 @@ namespace engine {
 // Times are seconds within [0, length]. A pose holds every bone it names; a bone a pose leaves out takes
 // its rest pose there. A clip has tracks or poses, not both.
 class AnimationSet {
-  public:
+public:
     AnimationSet(std::string path, Skeleton skeleton, std::vector<AnimationClip> clips);
 
     // Null, with an error per problem naming the path, when the text is not a valid set.
@@ -42,7 +42,7 @@ class AnimationSet {
     const std::vector<AnimationClip>& clips() const { return clips_; }
     const AnimationClip* findClip(std::string_view name) const;
 
-  private:
+private:
     std::string path_;
     Skeleton skeleton_;
     std::vector<AnimationClip> clips_;

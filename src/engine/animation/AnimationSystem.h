@@ -12,7 +12,7 @@ class World;
 // Evaluates every enabled animator once a frame, in the order they were enabled: after all updates and
 // the routines they resume, before any lateUpdate.
 class AnimationSystem final : public System {
-  public:
+public:
     explicit AnimationSystem(World& world) : world_(world) {}
     // The world's animation system, added on first use.
     static AnimationSystem& of(World& world);
@@ -21,7 +21,7 @@ class AnimationSystem final : public System {
     void remove(Animator& animator);
     void animate() override;
 
-  private:
+private:
     World& world_;
     std::vector<Ref<Animator>> animators_;  // a removed one leaves a null entry until the next animate
 };

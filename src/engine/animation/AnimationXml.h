@@ -13,7 +13,7 @@ namespace engine {
 // rotations are "rot" (a quaternion x y z w) or "euler" (degrees, z then x then y). Every problem is logged
 // with the asset's path and the element, and the whole file is refused.
 class AnimationXmlReader {
-  public:
+public:
     explicit AnimationXmlReader(std::string_view path) : path_(path) {}
 
     bool ok() const { return ok_; }
@@ -30,7 +30,7 @@ class AnimationXmlReader {
     // From "rot" or "euler"; nothing when neither is there.
     std::optional<Quaternion> rotation(const pugi::xml_node& node);
 
-  private:
+private:
     bool numbers(const pugi::xml_node& node, const char* attribute, float* out, int count);
     std::string path_;
     bool ok_ = true;

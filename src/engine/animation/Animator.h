@@ -17,7 +17,7 @@ namespace engine {
 // animated bone channels to the bone transforms. No root motion: displacement stays in the bones.
 // Disabling and enabling it again restarts it at the default state with default parameters.
 class Animator : public Component {
-  public:
+public:
     // Binds the skeleton's bones below this object by path and starts at the default state.
     void setController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
@@ -68,7 +68,7 @@ class Animator : public Component {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     int findState(std::string_view state) const;
     int findParameter(std::string_view name, ParameterType type, bool orTrigger = false) const;
     void writePose();

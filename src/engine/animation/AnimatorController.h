@@ -73,7 +73,7 @@ struct AnimatorState {
 //
 // The default state is the first one unless "default" names another.
 class AnimatorController {
-  public:
+public:
     using SetLoader = std::function<std::shared_ptr<const AnimationSet>(std::string_view path)>;
 
     // Null, with an error per problem naming the path, when the text is not a valid controller; loadSet
@@ -102,7 +102,7 @@ class AnimatorController {
     const std::vector<bool>& animatedPositions() const { return animatedPositions_; }
     const std::vector<bool>& animatedRotations() const { return animatedRotations_; }
 
-  private:
+private:
     friend class AnimatorControllerReader;
     AnimatorController() = default;
     void findAnimatedChannels();

@@ -50,7 +50,7 @@ bool modeFits(ParameterType type, ConditionMode mode) {
 }  // namespace
 
 class AnimatorControllerReader {
-  public:
+public:
     AnimatorControllerReader(std::string_view path, AnimatorController& out) : r_(path), c_(out) {}
 
     bool read(const pugi::xml_node& root) {
@@ -74,7 +74,7 @@ class AnimatorControllerReader {
 
     AnimationXmlReader& reader() { return r_; }
 
-  private:
+private:
     void readParameter(const pugi::xml_node& node) {
         AnimatorParameter p;
         p.name = r_.name(node, "name");

@@ -22,7 +22,7 @@ struct FiredAnimationEvent {
 // advancing; the new one becomes current when the fade completes. A fade started during a fade goes on
 // from the pose shown at that moment. Transitions are checked only outside fades, one per update.
 class AnimatorStateMachine {
-  public:
+public:
     explicit AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller);
 
     const AnimatorController& controller() const { return *controller_; }
@@ -46,7 +46,7 @@ class AnimatorStateMachine {
     float value(int parameter) const { return values_[static_cast<std::size_t>(parameter)]; }
     void setValue(int parameter, float v) { values_[static_cast<std::size_t>(parameter)] = v; }
 
-  private:
+private:
     struct Playback {
         int state = -1;
         double time = 0;            // normalised

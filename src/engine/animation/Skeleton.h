@@ -30,7 +30,7 @@ struct Marker {
 // object, each under its parent: "Armature/body.down/spine". Bone order is the order of poses and of the
 // replay's bone arrays.
 class Skeleton {
-  public:
+public:
     Skeleton() = default;
     // Parents come before their children and names are unique (the reader checks both).
     Skeleton(std::string rootPath, std::vector<Bone> bones, std::vector<Marker> markers);
@@ -51,7 +51,7 @@ class Skeleton {
     // Creates the root path, the bones in their rest pose and the markers under root.
     void build(Transform& root) const;
 
-  private:
+private:
     std::string rootPath_;
     std::vector<Bone> bones_;
     std::vector<Marker> markers_;

@@ -26,12 +26,12 @@ Quaternion interpolate(const Quaternion& a, const Quaternion& b, float t) {
 
 template <class T>
 class ValueTween final : public Tween {
-  public:
+public:
     ValueTween(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set,
                T end)
         : Tween(target, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
-  private:
+private:
     void capture() override { from_ = get_(); }
     void apply(float t) override { set_(interpolate(from_, end_, t)); }
 

@@ -23,7 +23,7 @@ enum class LoopType { Restart, Yoyo };
 // A tween whose target is destroyed stops silently (no further callbacks). A killed or completed tween stays
 // readable through the handles still held; its calls then do nothing.
 class Tween : public std::enable_shared_from_this<Tween> {
-  public:
+public:
     using Ptr = std::shared_ptr<Tween>;
     using Callback = std::function<void()>;
 
@@ -67,14 +67,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // Of the present pass, 0 during the delay.
     float elapsedFraction() const;
 
-  protected:
+protected:
     Tween(Object* target, float duration);
     // Reads the start value.
     virtual void capture() = 0;
     // Sets the value at eased fraction t (outside [0, 1] for overshooting eases).
     virtual void apply(float t) = 0;
 
-  private:
+private:
     friend class Tweens;
     // One frame; false once the tween is over.
     bool advance(float deltaTime, float unscaledDeltaTime);

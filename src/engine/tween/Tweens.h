@@ -12,7 +12,7 @@ class World;
 // Advances every tween of a world once a frame, after all updates and before the animation is evaluated.
 // A tween made during a step starts moving in the next one.
 class Tweens final : public System {
-  public:
+public:
     explicit Tweens(World& world) : world_(world) {}
     // The world's tweens, added on first use.
     static Tweens& of(World& world);
@@ -22,7 +22,7 @@ class Tweens final : public System {
     // Tweens not yet over.
     std::size_t activeCount() const;
 
-  private:
+private:
     World& world_;
     std::vector<Tween::Ptr> tweens_;
 };

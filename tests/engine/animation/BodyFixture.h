@@ -12,7 +12,7 @@
 
 // A world with bodies of the test rig driven by the test player's controller, at 60 frames a second.
 class BodyFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         controller_ = engine::AnimationAssets::loadController("anim/test_player");
         ASSERT_TRUE(controller_);

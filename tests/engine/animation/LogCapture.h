@@ -7,7 +7,7 @@
 
 // Collects the error lines logged while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture()
         : old_(engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
               if (level == engine::LogLevel::Error) errors.emplace_back(text);
@@ -25,6 +25,6 @@ class LogCapture {
 
     std::vector<std::string> errors;
 
-  private:
+private:
     engine::Log::Listener old_;
 };

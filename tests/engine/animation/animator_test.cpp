@@ -297,7 +297,7 @@ TEST_F(AnimatorTransitions, BlendFollowsSpeedWithTimesInStep) {
 
 // Plays the strike at half way in its update and reads the foot in its lateUpdate; writes the head there.
 class LateReader : public engine::Component {
-  public:
+public:
     Animator* animator = nullptr;
     Quaternion seenInLate = Quaternion::identity;
     Quaternion seenInUpdate = Quaternion::identity;
@@ -333,7 +333,7 @@ TEST_F(AnimatorPlay, EvaluatedAfterUpdatesAndBeforeLateUpdates) {
 }
 
 class EventLog : public engine::Component, public engine::AnimationEventListener {
-  public:
+public:
     struct Entry {
         std::int64_t frame;
         std::string name;

@@ -46,7 +46,7 @@ TEST(Ease, CurvesOnATable) {
 
 // A float of an object, tweened linearly from 0 to 10 over half a second (30 frames).
 class FloatTween : public ::testing::Test {
-  protected:
+protected:
     Tween::Ptr make(float duration = 0.5f) {
         return Tween::to(
                    owner_, [this] { return value_; }, [this](float v) { value_ = v; }, 10, duration)
