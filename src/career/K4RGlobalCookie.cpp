@@ -138,6 +138,10 @@ bool K4RGlobalCookie::setCurrentLeauge(std::string_view name) {
 
 bool K4RGlobalCookie::save(std::string_view name, std::span<const std::uint8_t> bytes) {
     if (!checkedName(name)) return false;
+    if (bytes.empty()) {
+        engine::Log::error("refused to write an empty career to " + std::string(name));
+        return false;
+    }
     if (!platform::DataFolder::ensureFolder(FOLDER)) return false;
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return platform::Files::writeAtomic(platform::DataFolder::path(relativePath(name)), data);

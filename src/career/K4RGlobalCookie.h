@@ -52,7 +52,7 @@ public:
     static std::optional<K4RGlobalStatusVO> getData(std::string_view name);
     // Makes that slot the current one and loads it; false when it holds no career.
     static bool setCurrentLeauge(std::string_view name);
-    // Replaces the slot file atomically; false when it could not be written.
+    // Replaces the slot file atomically; false when it could not be written (or the bytes are empty).
     static bool save(std::string_view name, std::span<const std::uint8_t> bytes);
     // False, with the file untouched, when there is no current record or slot.
     static bool saveCurrentLeague();

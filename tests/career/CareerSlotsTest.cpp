@@ -178,6 +178,7 @@ TEST_F(CareerSlots, NothingIsSavedWithoutARecordOrASlot) {
     const std::string saved = readFile(slotFile("NEW_DATA1"));
     K4RGlobalCookie::clearCurrentLeagueData();
     EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(K4RGlobalCookie::save("NEW_DATA1", {}));
     EXPECT_EQ(readFile(slotFile("NEW_DATA1")), saved);
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "TempDataFolder.h"
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
+#include "career/K4RHistoryUtil.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -60,6 +62,38 @@ TEST_F(HistoryStore, AnUnreadableHistoryReadsEmptyAndIsNeverLost) {
     ASSERT_TRUE(K4RHistoryCookie::removeHistory(2));
     EXPECT_FALSE(store().hasKey("K4R_HISTORY_2"));
     EXPECT_FALSE(store().hasKey("K4R_HISTORY_2.bad"));
+}
+
+TEST_F(HistoryStore, CareerTotalsAddTheFinishedSeasonsToTheRunningOne) {
+    EXPECT_EQ(K4RHistoryUtil::totalGoals(), 0);  // no career
+    K4RGlobalStatusVO career;
+    career.saveSlotID = 1;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    EXPECT_TRUE(K4RHistoryUtil::histories().empty());
+    EXPECT_EQ(K4RHistoryUtil::totalMatches(), 0);  // round 1 of the first season
+    EXPECT_FLOAT_EQ(K4RHistoryUtil::goalsPerMatch(), 0);
+    EXPECT_FLOAT_EQ(K4RHistoryUtil::accuracy(), 0);
+
+    History done = seasons({10, 12});
+    done[0].assists = 4;
+    done[0].matches = 30;
+    done[0].chances = 60;
+    done[1].matches = 30;
+    done[1].chances = 50;
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(1, done));
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(0, seasons({99})));  // another slot's
+    career.goals = 3;
+    career.assists = 1;
+    career.round = 11;
+    career.chances = 30;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    EXPECT_EQ(K4RHistoryUtil::totalGoals(), 25);
+    EXPECT_EQ(K4RHistoryUtil::totalAssists(), 5);
+    EXPECT_EQ(K4RHistoryUtil::totalMatches(), 70);
+    EXPECT_FLOAT_EQ(K4RHistoryUtil::accuracy(), 30.0f / 140.0f);
+    EXPECT_FLOAT_EQ(K4RHistoryUtil::goalsPerMatch(), 25.0f / 70.0f);
+    EXPECT_EQ(K4RHistoryUtil::makePercent(0.456f), 45);
+    EXPECT_EQ(K4RHistoryUtil::makePercent(-0.456f), -45);
 }
 
 }  // namespace
