@@ -124,9 +124,14 @@ void K4RGlobalCookie::moveAside(std::string_view name) {
 }
 
 bool K4RGlobalCookie::setCurrentLeauge(std::string_view name) {
-    if (unsaved() && current() && name == currentName() && !saveCurrentLeague()) {
-        engine::Log::error("career " + std::string(name) + " kept in memory: its slot file is older");
-        return true;
+    // Changes a failed save left get one more try before anything is read over them.
+    if (unsaved() && current() && !saveCurrentLeague()) {
+        if (name == currentName()) {
+            engine::Log::error("career " + std::string(name) + " kept in memory: its slot file is older");
+            return true;
+        }
+        engine::Log::error("unsaved changes of career " + currentName() + " dropped for " +
+                           std::string(name));
     }
     currentName() = std::string(name);
     std::optional<K4RGlobalStatusVO> record = getData(name);
@@ -164,7 +169,8 @@ bool K4RGlobalCookie::saveCurrentLeague() {
 
 bool K4RGlobalCookie::createLeagueData(K4RGlobalStatusVO record, std::string_view name) {
     if (!save(name, SeralizeUtil::SerializeObject(record))) {
-        if (isDataName(name)) currentName() = std::string(name);
+        // Never another slot's name: a later save must not put this career over someone else's.
+        currentName() = isDataName(name) ? std::string(name) : std::string();
         current() = std::make_unique<K4RGlobalStatusVO>(std::move(record));
         unsaved() = true;
         return false;

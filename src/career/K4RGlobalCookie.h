@@ -19,8 +19,8 @@
 // a newer game) is moved aside as "<name>.bad-<n>" and the slot reads as empty.
 //
 // A save that fails is reported (false, logged) and leaves the old file whole. The record in memory keeps
-// its changes and counts as unsaved: the next save writes them, a reload of the same slot first tries
-// that save and keeps the memory when it fails again, and nothing reads the older file over them.
+// its changes and counts as unsaved: the next save writes them, and a load first tries that save; when it
+// fails again a load of the same slot keeps the memory rather than read the older file over it.
 class K4RGlobalCookie {
 public:
     static constexpr const char* lastUsedDataNameKey = "lastUsedDataName";

@@ -196,6 +196,13 @@ TEST_F(CareerSlots, OnlyTheThreeSlotNamesAreEverReadOrWritten) {
         EXPECT_FALSE(K4RGlobalCookie::getData(name)) << name;
         K4RGlobalCookie::Delete(name, 0);
     }
+    // A career made for a name that is no slot goes nowhere, not over the slot loaded before.
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(0), "NEW_DATA1"));
+    EXPECT_FALSE(K4RGlobalCookie::createLeagueData(career(2), "../victim"));
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1"), career(0));
+    K4RGlobalCookie::Delete("NEW_DATA1", 0);
+
     // A setting changed behind the game's back does not reach outside the slots either.
     platform::SettingsStore::shared().setString(K4RGlobalCookie::lastUsedDataNameKey, "../victim");
     EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge(K4RGlobalCookie::lastUsedDataName()));
