@@ -1,15 +1,22 @@
 // What a player waits for in the career: writing and reading the career record (it is saved after
-// almost every change), the season history beside it, and the first load of the configuration tables.
+// almost every change), its slot file on disk (atomic write with fsync), the season history beside it,
+// and the first load of the configuration tables.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
 #include "career/SeralizeUtil.h"
 #include "career/config/ConfProxies.h"
 #include "engine/core/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -139,6 +146,64 @@ void BM_LoadHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMicrosecond);
 
+constexpr const char* kSlotName = "NEW_DATA3";
+
+// A data folder of its own under the temporary folder, with the tenth-season career in slot 2.
+class SlotFolder {
+public:
+    SlotFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench_career_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        platform::DataFolder::setRoot(path_);
+        K4RGlobalCookie::reset();
+        K4RGlobalCookie::setCurrentLeagueData(tenthSeason());
+        ok_ = !path_.empty() && K4RGlobalCookie::createLeagueData(tenthSeason(), kSlotName);
+    }
+    ~SlotFolder() {
+        K4RGlobalCookie::reset();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    SlotFolder(const SlotFolder&) = delete;
+    SlotFolder& operator=(const SlotFolder&) = delete;
+
+    bool ok() const { return ok_; }
+    std::uintmax_t slotBytes() const {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(K4RGlobalCookie::folderPath() + kSlotName, ec);
+        return ec ? 0 : size;
+    }
+
+private:
+    std::string path_;
+    bool ok_ = false;
+};
+
+void BM_SaveCareerSlot(benchmark::State& state) {
+    SlotFolder folder;
+    if (!folder.ok()) state.SkipWithError("no slot folder");
+    for (auto _ : state) {
+        K4RGlobalCookie::currentLeagueData()->coin += 1;
+        if (!K4RGlobalCookie::saveCurrentLeague()) state.SkipWithError("the save failed");
+    }
+    state.counters["bytes"] = static_cast<double>(folder.slotBytes());
+}
+BENCHMARK(BM_SaveCareerSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCareerSlot(benchmark::State& state) {
+    SlotFolder folder;
+    if (!folder.ok()) state.SkipWithError("no slot folder");
+    for (auto _ : state) {
+        auto record = K4RGlobalCookie::getData(kSlotName);
+        if (!record) state.SkipWithError("the slot did not read back");
+        benchmark::DoNotOptimize(record);
+    }
+    state.counters["bytes"] = static_cast<double>(folder.slotBytes());
+}
+BENCHMARK(BM_LoadCareerSlot)->Unit(benchmark::kMicrosecond);
+
 void BM_ConfTablesFirstLoad(benchmark::State& state) {
     for (auto _ : state) {
         resetConfProxies();
@@ -166,6 +231,10 @@ int main(int argc, char** argv) {
     const std::size_t history = K4RHistoryCookie::formatHistory(tenSeasons()).size();
     std::printf("career record after ten seasons: %zu bytes; history of ten seasons: %zu bytes\n", saved,
                 history);
+    {
+        SlotFolder folder;
+        std::printf("its slot file %s on disk: %ju bytes\n", kSlotName, folder.slotBytes());
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,27 +1,76 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "career/K4RGlobalStatusVO.h"
 
-// The store of the career being played: the record in memory and the names of the three slot files.
-// Reading and writing the slot files sits on the platform's atomic files and is added with them.
+// The store of the career being played: the record in memory and the three slot files under
+// "/leaguedata/" in the data folder. Every change to the career is made in memory and then written
+// whole with saveCurrentLeague; the file, not the memory, is what the next scene reads.
+//
+// Slot files are outside input. Only the three slot names are ever read or written, whatever a setting
+// says. A slot file that exists but holds no readable career (damaged, cut short, of another kind, from
+// a newer game) is moved aside as "<name>.bad-<n>" and the slot reads as empty.
+//
+// A save that fails is reported (false, logged) and leaves the old file whole. The record in memory keeps
+// its changes and counts as unsaved: the next save writes them, and a load first tries that save; when it
+// fails again a load of the same slot keeps the memory rather than read the older file over it.
 class K4RGlobalCookie {
 public:
     static constexpr const char* lastUsedDataNameKey = "lastUsedDataName";
     static constexpr std::array<const char*, 3> DATA_NAMES = {"NEW_DATA1", "NEW_DATA2", "NEW_DATA3"};
+    static constexpr const char* FOLDER = "/leaguedata/";
+    static constexpr int MAX_BAD_COPIES = 100;
 
     // The current record, or null. A load replaces it: read it again after one, never keep it across.
     static K4RGlobalStatusVO* currentLeagueData() { return current().get(); }
-    static void setCurrentLeagueData(K4RGlobalStatusVO record) {
-        current() = std::make_unique<K4RGlobalStatusVO>(std::move(record));
-    }
-    static void clearCurrentLeagueData() { current().reset(); }
+    // Replaces the current record and writes nothing.
+    static void setCurrentLeagueData(K4RGlobalStatusVO record);
+    static void clearCurrentLeagueData();
+
+    // The slot file last loaded or created; "" when none is remembered. Writing "" forgets it.
+    static std::string lastUsedDataName();
+    static bool setLastUsedDataName(std::string_view name);
 
     // "" (logged) for a slot other than 0, 1 or 2: the slot index comes from the settings store.
     static std::string getNameBySlotIndex(int slot);
+    static bool isDataName(std::string_view name);
+    static std::string folderPath();
+    // The slot file that saveCurrentLeague writes.
+    static const std::string& current_data_name();
+
+    // The whole slot file; none when there is no such file, it cannot be read or it is too large.
+    static std::optional<std::vector<std::uint8_t>> retrive(std::string_view name);
+    // The slot holds a career that can be read.
+    static bool haveDataInSlot(int slot);
+    static std::optional<K4RGlobalStatusVO> getData(std::string_view name);
+    // Makes that slot the current one and loads it; false when it holds no career.
+    static bool setCurrentLeauge(std::string_view name);
+    // Replaces the slot file atomically; false when it could not be written (or the bytes are empty).
+    static bool save(std::string_view name, std::span<const std::uint8_t> bytes);
+    // False, with the file untouched, when there is no current record or slot.
+    static bool saveCurrentLeague();
+    // Saves the new career, remembers its slot and loads it back. When the save fails the record stays
+    // current and unsaved and the slot is not remembered.
+    static bool createLeagueData(K4RGlobalStatusVO record, std::string_view name);
+    // The slot file, the slot's saved replays and its history. The current record goes too when it is
+    // this slot's, so that no later save brings the slot back.
+    static void Delete(std::string_view name, int slot);
+
+    // The current record holds changes that a save failed to write.
+    static bool hasUnsavedChanges() { return unsaved(); }
+    // Forgets the record, the slot name and the unsaved mark (tests, a new data folder).
+    static void reset();
 
 private:
     static std::unique_ptr<K4RGlobalStatusVO>& current();
+    static std::string& currentName();
+    static bool& unsaved();
+    static void moveAside(std::string_view name);
 };

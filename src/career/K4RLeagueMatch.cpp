@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "career/K4RGlobalCookie.h"
+#include "engine/math/Random.h"
+
 std::unique_ptr<K4RLeagueMatch>& K4RLeagueMatch::current() {
     static std::unique_ptr<K4RLeagueMatch> match;
     return match;
@@ -15,6 +18,21 @@ K4RLeagueMatch& K4RLeagueMatch::create(K4RAgainstVO againstVO, std::vector<ItemV
     match.items = std::move(items);
     match.totalRounds = playedTotalLeagueMatchs;
     return match;
+}
+
+K4RLeagueMatch& K4RLeagueMatch::create(K4RAgainstVO againstVO, std::vector<ItemVO> items) {
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    K4RLeagueMatch& match =
+        create(std::move(againstVO), std::move(items), career ? career->playedTotalLeagueMatchs : 0);
+    match.init(currentSetup());
+    return match;
+}
+
+MatchSetup K4RLeagueMatch::currentSetup() {
+    MatchSetup setup;
+    setup.ground = engine::Random::Range(1, 5);
+    setup.winContext.career = K4RGlobalCookie::currentLeagueData();
+    return setup;
 }
 
 bool K4RLeagueMatch::isFinalChance() {

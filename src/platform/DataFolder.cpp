@@ -1,10 +1,14 @@
 #include "platform/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -148,6 +152,25 @@ bool DataFolder::remove(std::string_view relative) {
     bool removed = fs::remove(full, ec);
     if (ec) engine::Log::error("data folder: cannot delete " + full + ": " + ec.message());
     return removed;
+}
+
+bool DataFolder::renameToFree(std::string_view fromRelative, std::string_view toRelative) {
+    std::string from = path(fromRelative);
+    std::string to = path(toRelative);
+    if (from.empty() || to.empty()) return false;
+    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without no-replace moves: the game is the only writer of its folder.
+        std::error_code ec;
+        if (fs::exists(to, ec)) {
+            errno = EEXIST;
+        } else {
+            rc = std::rename(from.c_str(), to.c_str());
+        }
+    }
+    if (rc == 0) return true;
+    engine::Log::error("data folder: cannot move " + from + " to " + to + ": " + std::strerror(errno));
+    return false;
 }
 
 bool DataFolder::globMatch(std::string_view pattern, std::string_view name) {

@@ -34,6 +34,8 @@ public:
     static std::vector<std::string> list(std::string_view relativeFolder, std::string_view pattern);
     // Deletes a file (or an empty folder); true when something was deleted.
     static bool remove(std::string_view relative);
+    // Moves a file to a name that is free; false (logged) when the target exists or the move fails.
+    static bool renameToFree(std::string_view fromRelative, std::string_view toRelative);
 
     static bool globMatch(std::string_view pattern, std::string_view name);
 };

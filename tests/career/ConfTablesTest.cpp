@@ -4,6 +4,7 @@
 
 #include "TestAssets.h"
 #include "career/config/ConfReader.h"
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST_F(ConfTables, RandomAbilityIsDrawnOnceAndKept) {
     EXPECT_FLOAT_EQ(team->getRandomAbility(seeded), 82.5f);
     EXPECT_FLOAT_EQ(team->getRandomAbility(seeded), 82.5f);
     EXPECT_EQ(draws, 1);
+}
+
+TEST_F(ConfTables, EngineRandomAbilityAddsZeroToTenOnce) {
+    write("conf/league/teams", "<Teams>" + teamRow(10001, 80, "1") + teamRow(10002, 60, "2") + "</Teams>");
+    engine::Random::InitState(7);
+    for (int id : {10001, 10002}) {
+        const K4RTeamVO* team = K4RTeamsConfigProxy::instance().getTeamVOByID(id);
+        const float drawn = team->getRandomAbility();
+        EXPECT_GE(drawn, team->ability);
+        EXPECT_LE(drawn, team->ability + 10);
+        EXPECT_FLOAT_EQ(team->getRandomAbility(), drawn);
+    }
 }
 
 TEST_F(ConfTables, NeedStarPointsFollowsTheLeagueLevelAndRank) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "TestAssets.h"
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalStatusVO.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RWinCondition.h"
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ protected:
     }
     void TearDown() override {
         K4RLeagueMatch::remove();
+        K4RGlobalCookie::reset();
         TestAssets::TearDown();
     }
 
@@ -253,6 +257,25 @@ TEST_F(WinCondition, AnAddChanceItemComesAfterTheFormRule) {
     EXPECT_EQ(match.myKit, 7);
     EXPECT_EQ(match.enemeyKit, 9);
     EXPECT_EQ(match.ground, 3);
+}
+
+TEST_F(WinCondition, TheCurrentCareersMatchDrawsItsPitchFromOneToFour) {
+    K4RGlobalStatusVO career;
+    career.leagueIndex = "1_2";
+    career.myClub = 12;
+    career.playedTotalLeagueMatchs = 57;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    std::set<int> grounds;
+    for (std::uint64_t seed = 0; seed < 64; ++seed) {
+        engine::Random::InitState(seed);
+        K4RLeagueMatch& match = K4RLeagueMatch::create(leagueFixture(12, 13), {});
+        EXPECT_EQ(match.totalRounds, 57);
+        EXPECT_EQ(match.winData, (WinConData{4, 3, 2}));
+        grounds.insert(match.ground);
+    }
+    EXPECT_EQ(grounds, (std::set<int>{1, 2, 3, 4}));
+    K4RGlobalCookie::reset();
+    EXPECT_EQ(K4RLeagueMatch::create(leagueFixture(12, 13), {}).totalRounds, 0);
 }
 
 TEST_F(WinCondition, AChallengeTakesItsOwnWinCondition) {

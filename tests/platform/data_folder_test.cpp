@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "platform/DataFolder.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {
@@ -134,6 +134,20 @@ TEST_F(DataFolderTest, RemoveDeletesOnlyWhatIsThere) {
     EXPECT_FALSE(DataFolder::remove("/leaguedata/NEW_DATA3"));
     EXPECT_FALSE(DataFolder::remove(escape));
     EXPECT_TRUE(std::filesystem::exists(outside.file("keep")));
+}
+
+TEST_F(DataFolderTest, RenameToFreeNeverReplacesAFile) {
+    ASSERT_TRUE(DataFolder::ensureFolder("/leaguedata"));
+    test::writeFile(DataFolder::path("/leaguedata/NEW_DATA2"), "bad");
+    test::writeFile(DataFolder::path("/leaguedata/NEW_DATA2.bad-1"), "older");
+
+    EXPECT_FALSE(DataFolder::renameToFree("/leaguedata/NEW_DATA2", "/leaguedata/NEW_DATA2.bad-1"));
+    EXPECT_EQ(test::readFile(DataFolder::path("/leaguedata/NEW_DATA2.bad-1")), "older");
+    EXPECT_TRUE(DataFolder::renameToFree("/leaguedata/NEW_DATA2", "/leaguedata/NEW_DATA2.bad-2"));
+    EXPECT_FALSE(DataFolder::exists("/leaguedata/NEW_DATA2"));
+    EXPECT_EQ(test::readFile(DataFolder::path("/leaguedata/NEW_DATA2.bad-2")), "bad");
+    EXPECT_FALSE(DataFolder::renameToFree("/leaguedata/missing", "/leaguedata/other"));
+    EXPECT_FALSE(DataFolder::renameToFree("/leaguedata/NEW_DATA2.bad-2", "../escaped"));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "TestSupport.h"
 #include "platform/Files.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {

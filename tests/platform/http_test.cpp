@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackServer.h"
-#include "TestSupport.h"
 #include "platform/Http.h"
 #include "platform/HttpDate.h"
+#include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "platform/OpenUrl.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {

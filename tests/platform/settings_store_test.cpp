@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "TestSupport.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "career/config/K4RLeagueConfProxy.h"
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ float lerp(float a, float b, float t) {
 float K4RTeamVO::getRandomAbility(const RandomRange& randomRange) const {
     if (randomAbility < 0) randomAbility = ability + randomRange(0, 10);
     return randomAbility;
+}
+
+float K4RTeamVO::getRandomAbility() const {
+    return getRandomAbility([](float lo, float hi) { return engine::Random::Range(lo, hi); });
 }
 
 bool K4RTeamVO::isDrakSkin() const {

@@ -26,6 +26,8 @@ struct K4RTeamVO {
     // Ability plus a random 0 to 10 drawn once per run, so that national cups rank teams differently each
     // run.
     float getRandomAbility(const RandomRange& randomRange) const;
+    // The same drawn from the engine's random source.
+    float getRandomAbility() const;
     std::string kitIcon() const { return "kits/" + std::to_string(kit); }
     bool isDrakSkin() const;
     // The star points the player needs to be offered a place here.

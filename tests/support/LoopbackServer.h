@@ -8,19 +8,23 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace platform::test {
 
-// A small HTTP/1.1 server on 127.0.0.1 and an ephemeral port, run by one thread.
+// A small HTTP/1.1 server on 127.0.0.1 and an ephemeral port, run by one thread. Paths are matched
+// without their query.
 //   /date...      200 with a fixed "Date" header; the body is the request's head
 //   /echo         200; the body is the whole request, head and body
 //   /missing      404 "no such page"
 //   /redirect     302 to /date
 //   /gate         answered only once three /gate requests wait at the same time
 //   /silent       never answered
+// and whatever serve() adds.
 class LoopbackServer {
 public:
     static constexpr const char* kDate = "Thu, 17 Dec 2026 15:12:24 GMT";
@@ -54,7 +58,22 @@ public:
     }
     int requests() const { return requests_; }
 
+    // A fixed answer for one path (query ignored), e.g. serve("/conf", "200 OK", "", "<Configs/>").
+    void serve(const std::string& path, const std::string& status, const std::string& headers,
+               const std::string& body) {
+        std::lock_guard lock(mutex_);
+        routes_[path] = Route{status, headers, body};
+    }
+    // The request targets seen so far ("/conf?ran=12"), in order.
+    std::vector<std::string> targets() const {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
+
 private:
+    struct Route {
+        std::string status, headers, body;
+    };
     struct Client {
         std::string in;
         bool waiting = false;  // a complete request held back (gate, silent)
@@ -104,10 +123,13 @@ private:
 
     void handle(int fd, Client& client) {
         ++requests_;
-        std::string path = client.in.substr(client.in.find(' ') + 1);
-        path = path.substr(0, path.find(' '));
+        std::string target = client.in.substr(client.in.find(' ') + 1);
+        target = target.substr(0, target.find(' '));
+        const std::string path = target.substr(0, target.find('?'));
         std::string head = client.in.substr(0, client.in.find("\r\n\r\n") + 4);
-        if (path.rfind("/date", 0) == 0) {
+        if (std::optional<Route> route = routeOf(target, path)) {
+            answer(fd, route->status, route->headers, route->body);
+        } else if (path.rfind("/date", 0) == 0) {
             answer(fd, "200 OK", std::string("Date: ") + kDate + "\r\n", head);
         } else if (path == "/echo") {
             answer(fd, "200 OK", "", client.in);
@@ -121,6 +143,14 @@ private:
         } else {
             client.waiting = true;
         }
+    }
+
+    std::optional<Route> routeOf(const std::string& target, const std::string& path) {
+        std::lock_guard lock(mutex_);
+        targets_.push_back(target);
+        auto it = routes_.find(path);
+        if (it == routes_.end()) return std::nullopt;
+        return it->second;
     }
 
     void openGateWhenFull() {
@@ -151,6 +181,9 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
     std::map<int, Client> clients_;  // server thread only
+    mutable std::mutex mutex_;       // guards routes_ and targets_
+    std::map<std::string, Route> routes_;
+    std::vector<std::string> targets_;
     std::thread thread_;
 };
 

@@ -1,0 +1,155 @@
+#include "career/GMTTimer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "platform/Clock.h"
+#include "platform/HttpDate.h"
+#include "platform/SettingsStore.h"
+#include "services/HttpService.h"
+
+namespace {
+
+engine::Ref<GMTTimer>& registered() {
+    static engine::Ref<GMTTimer> timer;
+    return timer;
+}
+
+bool digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "+hhmm", "+hh:mm" or "-..." in seconds east of UTC.
+std::optional<int> zoneOffset(std::string_view zone) {
+    if (zone.size() < 3 || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
+    std::string hhmm(zone.substr(1));
+    if (hhmm.size() == 5 && hhmm[2] == ':') hhmm.erase(2, 1);
+    if (hhmm.size() != 4 || !digits(hhmm)) return std::nullopt;
+    const int hours = std::stoi(hhmm.substr(0, 2));
+    const int minutes = std::stoi(hhmm.substr(2));
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    const int offset = (hours * 60 + minutes) * 60;
+    return zone[0] == '-' ? -offset : offset;
+}
+
+// A date written with a numeric zone, "Thu, 17 Dec 2026 16:12:24 +01:00", any "GMT" in it dropped.
+std::optional<std::int64_t> numericZoneDate(std::string text) {
+    for (std::size_t at = text.find("GMT"); at != std::string::npos; at = text.find("GMT"))
+        text.erase(at, 3);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    const std::size_t cut = text.rfind(' ');
+    if (cut == std::string::npos) return std::nullopt;
+    const std::optional<int> offset = zoneOffset(std::string_view(text).substr(cut + 1));
+    if (!offset) return std::nullopt;
+    const std::optional<std::int64_t> utc = platform::parseHttpDate(text.substr(0, cut) + " GMT");
+    if (!utc) return std::nullopt;
+    return *utc - *offset;
+}
+
+}  // namespace
+
+GMTTimer* GMTTimer::instance() {
+    GMTTimer* timer = registered().get();
+    return timer && !timer->gameObject()->isDestroyPending() ? timer : nullptr;
+}
+
+std::optional<std::int64_t> GMTTimer::GMT2Local(std::string_view text) {
+    if (text.empty() || text == "null") return std::nullopt;
+    if (text.find("+0") != std::string_view::npos) return numericZoneDate(std::string(text));
+    return platform::parseHttpDate(text);
+}
+
+double GMTTimer::nowLocalSeconds() {
+    return platform::Clock::utcSeconds();
+}
+
+std::int64_t GMTTimer::nowServerTime() const {
+    if (!startServerTime) return static_cast<std::int64_t>(std::floor(nowLocalSeconds()));
+    const double elapsed = std::max(0.0, platform::Clock::monotonicSeconds() - startClientTime);
+    return *startServerTime + static_cast<std::int64_t>(elapsed);
+}
+
+double GMTTimer::nowServerSeconds() const {
+    return startServerTime ? static_cast<double>(nowServerTime()) : nowLocalSeconds();
+}
+
+void GMTTimer::awake() {
+    if (instance() && instance() != this) {
+        duplicate_ = true;
+        world().destroy(gameObject());
+        return;
+    }
+    registered() = this;
+    world().dontDestroyOnLoad(gameObject());
+    platform::SettingsStore& settings = platform::SettingsStore::shared();
+    urls.clear();
+    for (std::size_t i = 0; i < URL_SETTINGS.size(); ++i)
+        urls.push_back(settings.getString(URL_SETTINGS[i], DEFAULT_URLS[i]));
+}
+
+void GMTTimer::start() {
+    if (!duplicate_) getTime();
+}
+
+void GMTTimer::onDestroy() {
+    cancelRequests();
+    if (registered().get() == this) registered().reset();
+}
+
+void GMTTimer::getTime() {
+    cancelRequests();
+    if (timeout_) stopRoutine(timeout_);
+    const std::uint64_t query = ++query_;
+    failNum = 0;
+    reported_ = false;
+    platform::Http& http = HttpService::http(world());
+    engine::Ref<GMTTimer> self(this);
+    for (const std::string& url : urls) {
+        requests_.push_back(
+            http.get({url, {}, {}, REQUEST_TIMEOUT_SECONDS}, [self, query](const platform::HttpResponse& r) {
+                if (GMTTimer* timer = self.get()) timer->onAnswer(query, r);
+            }));
+    }
+    timeout_ = startRoutine(timeOut(query));
+}
+
+void GMTTimer::onAnswer(std::uint64_t query, const platform::HttpResponse& response) {
+    if (query != query_) return;
+    const std::optional<std::string> header = response.header("date");
+    const std::optional<std::int64_t> date = header ? GMT2Local(*header) : std::nullopt;
+    if (date) {
+        startClientTime = platform::Clock::monotonicSeconds();
+        startServerTime = *date;
+        cancelRequests();
+        if (!reported_) report();
+        return;
+    }
+    ++failNum;
+    if (failNum >= static_cast<int>(urls.size()) && !reported_) report();
+}
+
+void GMTTimer::report() {
+    reported_ = true;
+    if (timeout_) stopRoutine(timeout_);
+    timeout_ = {};
+    onResultHandler.invoke();
+}
+
+void GMTTimer::cancelRequests() {
+    if (requests_.empty()) return;
+    platform::Http& http = HttpService::http(world());
+    for (platform::Http::RequestId id : requests_)
+        http.cancel(id);
+    requests_.clear();
+}
+
+engine::Routine GMTTimer::timeOut(std::uint64_t query) {
+    // Real seconds: a paused game must not keep the daily award waiting.
+    co_await engine::realSeconds(timeoutSeconds);
+    timeout_ = {};
+    if (query == query_ && !reported_) report();
+}

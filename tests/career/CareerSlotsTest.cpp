@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempDataFolder.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RHistoryCookie.h"
+#include "career/SeralizeUtil.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using platform::test::readFile;
+using platform::test::writeFile;
+
+K4RGlobalStatusVO career(int slot) {
+    K4RGlobalStatusVO r;
+    r.saveSlotID = slot;
+    r.playerName = "Ann";
+    r.leagueIndex = "10015_1";
+    r.myClub = 28;
+    r.energy = 12;
+    r.coin = 100;
+    r.leagueTeamsStatus = {{28, 1, 0, 0, 0, 2, 1}, {29, 0, 1, 0, 0, 1, 2}};
+    r.contract = K4RContractVO{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    r.offerList = {K4ROfferVO{31, 4}};
+    r.ver = K4RGlobalStatusVO::CURRENT_VER;
+    return r;
+}
+
+class CareerSlots : public TempDataFolder {
+protected:
+    std::string slotFile(const char* name) const { return file(std::string("/leaguedata/") + name); }
+
+    // Every file of the save folder, by name.
+    std::vector<std::string> saveFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(file("/leaguedata/")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(CareerSlots, AFreshInstallHasNoCareer) {
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(slot)) << slot;
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::lastUsedDataName(), "");
+    EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA1"));
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA1")));
+}
+
+TEST_F(CareerSlots, ACareerRoundTripsThroughItsSlotFile) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+    EXPECT_EQ(K4RGlobalCookie::lastUsedDataName(), "NEW_DATA2");
+    EXPECT_EQ(K4RGlobalCookie::current_data_name(), "NEW_DATA2");
+    ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), career(1));
+    EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(0));
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
+    EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(2));
+
+    // Two saves in a row leave exactly the second state, read back from the file alone.
+    K4RGlobalCookie::currentLeagueData()->coin = 150;
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    K4RGlobalCookie::currentLeagueData()->coin = 175;
+    K4RGlobalCookie::currentLeagueData()->shownNewsList.push_back("news_1");
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    K4RGlobalStatusVO expected = career(1);
+    expected.coin = 175;
+    expected.shownNewsList = {"news_1"};
+    K4RGlobalCookie::reset();
+    reopenSettings();
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2"), expected);
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge(K4RGlobalCookie::lastUsedDataName()));
+    EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), expected);
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+}
+
+TEST_F(CareerSlots, AnUnreadableSlotIsMovedAsideAndReadsAsEmpty) {
+    std::vector<std::uint8_t> good = SeralizeUtil::SerializeObject(career(1));
+    const std::string bytes(good.begin(), good.end());
+    std::string newer = bytes;
+    newer[4] = 2;  // a format version this build does not know
+    std::string foreign = bytes;
+    foreign[0] = 'P';
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", "this is not a career"},
+        {"cut short", bytes.substr(0, bytes.size() / 2)},
+        {"one byte short", bytes.substr(0, bytes.size() - 1)},
+        {"of a newer game", newer},
+        {"of another kind", foreign},
+        {"larger than a slot can be", std::string(SeralizeUtil::MAX_SLOT_BYTES + 1, 'x')},
+    };
+    int aside = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(platform::DataFolder::ensureFolder("/leaguedata/"));
+        writeFile(slotFile("NEW_DATA2"), c.content);
+        EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2")) << c.what;
+        EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA2"))) << c.what;
+        const std::string kept = slotFile("NEW_DATA2") + ".bad-" + std::to_string(++aside);
+        EXPECT_TRUE(std::filesystem::exists(kept) && readFile(kept) == c.content) << c.what;
+        EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(1)) << c.what;
+    }
+    // The slot takes a new career, and the copies aside stay.
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
+    EXPECT_EQ(saveFolder().size(), 1u + std::size(cases));
+}
+
+TEST_F(CareerSlots, AFailedSaveKeepsTheOldFileAndTheChangesInMemory) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    const std::string before = readFile(slotFile("NEW_DATA2"));
+    K4RGlobalCookie::currentLeagueData()->coin = 999;
+
+    platform::Files::Faults midWrite;
+    midWrite.failOp = platform::Files::Op::Write;
+    midWrite.failOnCall = 3;
+    midWrite.maxWriteChunk = 64;
+    platform::Files::setFaults(midWrite);
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+    EXPECT_TRUE(K4RGlobalCookie::hasUnsavedChanges());
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->coin, 999);
+
+    // Re-entering the hub while the disk still fails keeps the memory rather than the older file.
+    platform::Files::Faults noOpen;
+    noOpen.failOp = platform::Files::Op::Open;
+    platform::Files::setFaults(noOpen);
+    EXPECT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->coin, 999);
+    EXPECT_TRUE(K4RGlobalCookie::hasUnsavedChanges());
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+
+    // Once the disk works again the same re-entry writes the changes and reads them back.
+    platform::Files::resetFaults();
+    EXPECT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+    EXPECT_FALSE(K4RGlobalCookie::hasUnsavedChanges());
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2")->coin, 999);
+}
+
+TEST_F(CareerSlots, ACareerThatCannotBeCreatedStaysInMemoryAndIsNotRemembered) {
+    platform::Files::Faults noSync;
+    noSync.failOp = platform::Files::Op::Sync;
+    platform::Files::setFaults(noSync);
+    EXPECT_FALSE(K4RGlobalCookie::createLeagueData(career(2), "NEW_DATA3"));
+    EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA3")));
+    EXPECT_EQ(K4RGlobalCookie::lastUsedDataName(), "");
+    ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->saveSlotID, 2);
+    EXPECT_TRUE(K4RGlobalCookie::hasUnsavedChanges());
+
+    platform::Files::resetFaults();
+    EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA3"), career(2));
+}
+
+TEST_F(CareerSlots, NothingIsSavedWithoutARecordOrASlot) {
+    K4RGlobalCookie::setCurrentLeagueData(career(0));
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());  // no slot loaded yet
+    K4RGlobalCookie::clearCurrentLeagueData();
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(0), "NEW_DATA1"));
+    const std::string saved = readFile(slotFile("NEW_DATA1"));
+    K4RGlobalCookie::clearCurrentLeagueData();
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(K4RGlobalCookie::save("NEW_DATA1", {}));
+    EXPECT_EQ(readFile(slotFile("NEW_DATA1")), saved);
+}
+
+TEST_F(CareerSlots, OnlyTheThreeSlotNamesAreEverReadOrWritten) {
+    ASSERT_TRUE(platform::DataFolder::ensureFolder("/leaguedata/"));
+    writeFile(file("/victim"), "keep me");
+    const std::vector<std::uint8_t> bytes = SeralizeUtil::SerializeObject(career(0));
+    for (const char* name :
+         {"../victim", "NEW_DATA1/../../victim", "/victim", "NEW_DATA4", "", "new_data1"}) {
+        if (*name) {
+            EXPECT_FALSE(K4RGlobalCookie::setLastUsedDataName(name)) << name;
+        }
+        EXPECT_FALSE(K4RGlobalCookie::save(name, bytes)) << name;
+        EXPECT_FALSE(K4RGlobalCookie::retrive(name)) << name;
+        EXPECT_FALSE(K4RGlobalCookie::getData(name)) << name;
+        K4RGlobalCookie::Delete(name, 0);
+    }
+    // A career made for a name that is no slot goes nowhere, not over the slot loaded before.
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(0), "NEW_DATA1"));
+    EXPECT_FALSE(K4RGlobalCookie::createLeagueData(career(2), "../victim"));
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1"), career(0));
+    K4RGlobalCookie::Delete("NEW_DATA1", 0);
+
+    // A setting changed behind the game's back does not reach outside the slots either.
+    platform::SettingsStore::shared().setString(K4RGlobalCookie::lastUsedDataNameKey, "../victim");
+    EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge(K4RGlobalCookie::lastUsedDataName()));
+    EXPECT_EQ(readFile(file("/victim")), "keep me");
+    EXPECT_TRUE(saveFolder().empty());
+}
+
+TEST_F(CareerSlots, DeletingASlotTakesItsReplaysAndHistoryAndNothingElse) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(2), "NEW_DATA3"));
+    K4RHistroyVO season;
+    season.goals = 12;
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(1, {season}));
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(2, {season, season}));
+    ASSERT_TRUE(platform::DataFolder::ensureFolder("/replays/"));
+    const std::vector<std::string> replays = {"R_1_100_0_0_0_2.k4r", "R_1_101_0_0_0_1.k4r",
+                                              "R_1_102_0_0_0_2.k4r", "R_1_103_0_0_0_12.k4r",
+                                              "R_1_x_0_0_0_2.k4r",   "R_1_104_0_0_0_2.txt"};
+    for (const std::string& name : replays)
+        writeFile(file("/replays/" + name), "replay");
+
+    K4RGlobalCookie::Delete("NEW_DATA3", 2);
+
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+    EXPECT_EQ(platform::DataFolder::list("/replays/", "*"),
+              (std::vector<std::string>{"R_1_101_0_0_0_1.k4r", "R_1_103_0_0_0_12.k4r", "R_1_104_0_0_0_2.txt",
+                                        "R_1_x_0_0_0_2.k4r"}));
+    EXPECT_FALSE(platform::SettingsStore::shared().hasKey(K4RHistoryCookie::keyOf(2)));
+    EXPECT_EQ(K4RHistoryCookie::getHistory(1).size(), 1u);
+    // It was the current career: no later save may bring the slot back.
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(2));
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
+}
+
+}  // namespace

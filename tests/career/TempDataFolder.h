@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "career/CreateLeagueSession.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/RemoteConfigLoader.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
+#include "support/TestSupport.h"
+
+// A fresh data folder with its own settings store, and the career's statics as at the start of a run;
+// all put back afterwards.
+class TempDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setRoot(dir_.path());
+        resetStatics();
+    }
+    void TearDown() override {
+        resetStatics();
+        platform::DataFolder::resetRoot();
+    }
+
+    // The full path of a file under the data folder ("/leaguedata/NEW_DATA2").
+    std::string file(std::string_view relative) const { return platform::DataFolder::path(relative); }
+    // Closes the settings store, as a restart would; the next use opens it again from disk.
+    static void reopenSettings() { platform::SettingsStore::resetShared(); }
+
+    platform::test::TempDir dir_;
+
+private:
+    static void resetStatics() {
+        platform::Files::resetFaults();
+        platform::Clock::useReal();
+        platform::SettingsStore::resetShared();
+        K4RGlobalCookie::reset();
+        RemoteConfigLoader::reset();
+        CreateLeagueSession::reset();
+    }
+};
