@@ -18,6 +18,8 @@ class System {
     virtual void endFrame() {}
     virtual void layerChanged(GameObject&) {}
     virtual void activeChanged(GameObject&) {}
+    // The object was moved under another parent (or to the root).
+    virtual void parentChanged(GameObject&) {}
 };
 
 }  // namespace engine
