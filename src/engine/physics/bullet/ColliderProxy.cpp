@@ -1,4 +1,9 @@
+// Deriving from btBoxShape emits its inline getPlane here, where g++ 12 takes
+// Bullet's own code for a read of uninitialised memory: quiet inside Bullet only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "engine/physics/bullet/ColliderProxy.h"
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <cmath>
