@@ -25,6 +25,8 @@ public:
     virtual void applicationPause(bool /*paused*/) {}
     virtual void layerChanged(GameObject&) {}
     virtual void activeChanged(GameObject&) {}
+    // The object was moved under another parent (or to the root).
+    virtual void parentChanged(GameObject&) {}
 };
 
 }  // namespace engine

@@ -145,6 +145,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         markDirty();
     }
     gameObject()->refreshActiveInHierarchy();
+    world().parentChanged(*gameObject());
 }
 
 Transform* Transform::root() {

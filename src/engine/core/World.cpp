@@ -106,6 +106,11 @@ void World::layerChanged(GameObject& object) {
         s->layerChanged(object);
 }
 
+void World::parentChanged(GameObject& object) {
+    for (const auto& s : systems_)
+        s->parentChanged(object);
+}
+
 void World::destroy(Object* object, float delay) {
     if (!object) return;
     if (auto* c = dynamic_cast<Component*>(object); c && c->isTransform_) {

@@ -103,6 +103,7 @@ public:
     void componentAdded(Component* component);
     void activationChanged(GameObject& object, bool active);
     void layerChanged(GameObject& object);
+    void parentChanged(GameObject& object);
 
 private:
     void beginFrame();

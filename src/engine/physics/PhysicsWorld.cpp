@@ -1,0 +1,52 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <chrono>
+
+#include "engine/core/World.h"
+#include "engine/physics/bullet/PhysicsScene.h"
+
+namespace engine {
+namespace {
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : scene_(std::make_unique<PhysicsScene>(world)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::current() {
+    World* world = World::current();
+    return world ? world->system<PhysicsWorld>() : nullptr;
+}
+
+Vector3 PhysicsWorld::gravity() const {
+    return scene_->gravity();
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    scene_->prepare(dt);
+    auto bulletStart = Clock::now();
+    scene_->simulate(dt);
+    auto bulletEnd = Clock::now();
+    scene_->writeBack();
+    scene_->report();
+    auto end = Clock::now();
+    times_.bulletSeconds = seconds(bulletEnd - bulletStart);
+    times_.engineSeconds = seconds((bulletStart - start) + (end - bulletEnd));
+}
+
+void PhysicsWorld::layerChanged(GameObject& object) {
+    scene_->layerChanged(object);
+}
+
+void PhysicsWorld::parentChanged(GameObject& object) {
+    scene_->parentChanged(object);
+}
+
+}  // namespace engine

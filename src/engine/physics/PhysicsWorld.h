@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class PhysicsScene;
+class World;
+
+// The physics module in the frame cycle: once per fixed step it pushes moved
+// transforms into the simulation, runs exactly one Bullet step of dt, writes
+// dynamic bodies back to their transforms and then calls the step's contact
+// and trigger hooks. Gravity is 9.81 m/s² down.
+class PhysicsWorld final : public System {
+  public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    // The PhysicsWorld of the current world, or null.
+    static PhysicsWorld* current();
+
+    Vector3 gravity() const;
+
+    // Where the last step's time went: inside Bullet, and in the engine's own
+    // work around it (syncing transforms, contact events and their hooks).
+    struct StepTimes {
+        double bulletSeconds = 0;
+        double engineSeconds = 0;
+    };
+    const StepTimes& lastStepTimes() const { return times_; }
+
+    void fixedStep(float dt) override;
+    void layerChanged(GameObject& object) override;
+    void parentChanged(GameObject& object) override;
+
+    PhysicsScene& scene() { return *scene_; }
+
+  private:
+    std::unique_ptr<PhysicsScene> scene_;
+    StepTimes times_;
+};
+
+}  // namespace engine

@@ -1,0 +1,710 @@
+#include "engine/physics/bullet/PhysicsScene.h"
+
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/physics/bullet/ContactDelivery.h"
+
+namespace engine {
+namespace {
+
+// A kinematic collider moving faster than this (m/s) between steps is being
+// placed, not moved: it is teleported instead of swept into whatever is there.
+constexpr float kPlacementSpeed = 100.0f;
+// The well-known engine's bounce threshold: slower impacts do not bounce.
+constexpr float kBounceThreshold = 2.0f;
+// A sweep hit closer than this (m) is a contact already there: the solver has
+// it. A clamped move also goes this far past the obstacle's surface, so the
+// next step surely sees the contact (compound children skip exact touches).
+constexpr float kTouchingSlack = 5e-4f;
+
+Vector3 absolute(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+Vector3 timesEach(Vector3 v, const btVector3& f) {
+    return {v.x * f.x(), v.y * f.y(), v.z * f.z()};
+}
+
+Vector3 capped(Vector3 w, float max) {
+    float len = w.magnitude();
+    return len > max ? w * (max / len) : w;
+}
+
+template <class T>
+void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
+    std::erase_if(list, [proxy](const std::unique_ptr<T>& p) { return p.get() == proxy; });
+}
+
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+// The continuous sweep of a fast body: the first solid it would meet, moving toward it.
+struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
+    CcdCallback(const BodyProxy& body, const btVector3& move)
+        : self(&body), motion(move), length(move.length()) {}
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const ObjectTag* other = tagOf(r.m_hitCollisionObject);
+        const ColliderProxy* p = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
+        if (!other || !p || p->trigger || !objectsInteract(self->tag, *other)) return m_closestHitFraction;
+        if ((self->collidesWith & (1u << p->layer)) == 0) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(motion) >= 0 || r.m_hitFraction * length < kTouchingSlack) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+    const BodyProxy* self;
+    btVector3 motion;
+    btScalar length;
+};
+
+// Every dynamic body a moving kinematic collider would run into this step, first touch each.
+struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        const btCollisionObject* object;
+        int child;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+    KinematicSweep(const ColliderProxy& mover, const btVector3& move) : self(&mover), motion(move) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = childIndex(r.m_localShapeInfo);
+        const ColliderProxy* p = colliderAt(r.m_hitCollisionObject, child);
+        if (!p || p->trigger || !PhysicsSettings::get().collides(self->layer, p->layer))
+            return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(motion) >= 0) return m_closestHitFraction;
+        for (Hit& h : hits) {
+            if (h.object != r.m_hitCollisionObject) continue;
+            if (r.m_hitFraction < h.fraction)
+                h = {r.m_hitCollisionObject, child, r.m_hitFraction, r.m_hitPointLocal, n};
+            return m_closestHitFraction;
+        }
+        hits.push_back({r.m_hitCollisionObject, child, r.m_hitFraction, r.m_hitPointLocal, n});
+        return m_closestHitFraction;
+    }
+    const ColliderProxy* self;
+    btVector3 motion;
+    std::vector<Hit> hits;
+};
+
+}  // namespace
+
+PhysicsScene::PhysicsScene(World& world)
+    : world_(world),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                      configuration_.get(), *this)),
+      queries_(std::make_unique<QueryRunner>(*dynamics_)),
+      matrixRevision_(PhysicsSettings::get().matrixRevision) {
+    installPairCallbacks();
+    dispatcher_->setNearCallback(layerAwareNearCallback);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    dynamics_->setGravity(toBt(gravity_));
+    dynamics_->setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solver = dynamics_->getSolverInfo();
+    solver.m_restitutionVelocityThreshold = kBounceThreshold;
+    // Overlaps are always undone by split impulses, which add no bounce.
+    solver.m_splitImpulsePenetrationThreshold = 0;
+    for (Rigidbody* rb : world.findObjectsOfType<Rigidbody>()) {
+        if (rb->isActiveAndEnabled()) addBody(*rb);
+    }
+    for (Collider* c : world.findObjectsOfType<Collider>()) {
+        if (c->isActiveAndEnabled()) addCollider(*c);
+    }
+}
+
+PhysicsScene::~PhysicsScene() {
+    for (auto& p : colliders_)
+        p->collider->proxy_ = nullptr;
+    for (auto& b : bodies_)
+        b->rigidbody->proxy_ = nullptr;
+    btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
+    while (objects.size() > 0)
+        dynamics_->removeCollisionObject(objects[objects.size() - 1]);
+    colliders_.clear();
+    bodies_.clear();
+}
+
+PhysicsScene* PhysicsScene::of(World& world) {
+    PhysicsWorld* physics = world.system<PhysicsWorld>();
+    return physics ? &physics->scene() : nullptr;
+}
+
+// ---- registration --------------------------------------------------------
+
+void PhysicsScene::addCollider(Collider& c) {
+    if (c.proxy_) return;
+    auto p = std::make_unique<ColliderProxy>(c);
+    p->trigger = c.isTrigger();
+    c.proxy_ = p.get();
+    colliders_.push_back(std::move(p));
+    dirty_ = true;
+}
+
+void PhysicsScene::removeCollider(Collider& c) {
+    ColliderProxy* p = c.proxy_;
+    if (!p) return;
+    tracker_.colliderLeft(p->serial);
+    detachCollider(*p);
+    if (p->owner) {
+        p->owner->removeMember(p);
+        markBodyDirty(*p->owner);
+    }
+    c.proxy_ = nullptr;
+    eraseProxy(colliders_, p);
+}
+
+void PhysicsScene::colliderDestroyed(Collider& c) {
+    std::vector<ContactEvent> exits = tracker_.takePendingExits(c.objectId().serial);
+    if (!exits.empty()) deliverContacts(world_, exits, {}, &c);
+}
+
+void PhysicsScene::colliderChanged(Collider& c) {
+    ColliderProxy* p = c.proxy_;
+    if (!p) return;
+    p->trigger = c.isTrigger();
+    p->dirty = true;
+    dirty_ = true;
+}
+
+void PhysicsScene::addBody(Rigidbody& rb) {
+    if (rb.proxy_) return;
+    auto b = std::make_unique<BodyProxy>(rb);
+    rb.proxy_ = b.get();
+    bodies_.push_back(std::move(b));
+    for (auto& p : colliders_) {
+        if (p->collider->transform()->isChildOf(rb.transform())) p->dirty = true;
+    }
+    dirty_ = true;
+}
+
+void PhysicsScene::removeBody(Rigidbody& rb) {
+    BodyProxy* b = rb.proxy_;
+    if (!b) return;
+    markBodyDirty(*b);
+    detachBody(*b);
+    for (ColliderProxy* m : b->members) {
+        m->owner = nullptr;
+        m->dirty = true;
+    }
+    rb.proxy_ = nullptr;
+    eraseProxy(bodies_, b);
+    dirty_ = true;
+}
+
+void PhysicsScene::bodyChanged(Rigidbody& rb) {
+    if (rb.proxy_) markBodyDirty(*rb.proxy_);
+}
+
+void PhysicsScene::markBodyDirty(BodyProxy& b) {
+    // From here until the rebuild the component's own fields hold the velocities.
+    if (!b.dirty && b.body) {
+        b.rigidbody->velocity_ = fromBt(b.body->getLinearVelocity());
+        b.rigidbody->angularVelocity_ = fromBt(b.body->getAngularVelocity());
+    }
+    b.dirty = true;
+    dirty_ = true;
+}
+
+void PhysicsScene::applyConstraints(BodyProxy& b) {
+    if (!b.body) return;
+    RigidbodyConstraints c = b.rigidbody->constraints();
+    auto axis = [c](RigidbodyConstraints flag) { return hasConstraint(c, flag) ? 0.0f : 1.0f; };
+    b.body->setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                      axis(RigidbodyConstraints::FreezePositionY),
+                                      axis(RigidbodyConstraints::FreezePositionZ)));
+    b.body->setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                       axis(RigidbodyConstraints::FreezeRotationY),
+                                       axis(RigidbodyConstraints::FreezeRotationZ)));
+}
+
+void PhysicsScene::layerChanged(GameObject& go) {
+    for (Collider* c : go.getComponents<Collider>()) {
+        ColliderProxy* p = c->proxy_;
+        if (!p) continue;
+        p->layer = go.layer();
+        if (p->object) {
+            cleanPairs(p->object.get());
+        } else if (p->owner && p->owner->body) {
+            cleanPairs(p->owner->body.get());
+            p->owner->refreshLayers();
+        }
+    }
+}
+
+void PhysicsScene::parentChanged(GameObject& go) {
+    for (auto& p : colliders_) {
+        if (p->collider->transform()->isChildOf(go.transform())) {
+            p->dirty = true;
+            dirty_ = true;
+        }
+    }
+}
+
+// Pairs of the object lose their narrow phase, so the next step sees the new layers.
+void PhysicsScene::cleanPairs(btCollisionObject* object) {
+    if (object->getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
+                                                                    dispatcher_.get());
+}
+
+void PhysicsScene::cleanAllPairs() {
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+        cache->cleanOverlappingPair(pairs[i], dispatcher_.get());
+    for (auto& b : bodies_)
+        b->refreshLayers();
+}
+
+// ---- building ------------------------------------------------------------
+
+BodyProxy* PhysicsScene::ownerOf(const ColliderProxy& p) const {
+    for (Transform* t = p.collider->transform(); t; t = t->parent()) {
+        Rigidbody* rb = t->gameObject()->getComponent<Rigidbody>();
+        if (rb && rb->proxy_) return rb->proxy_;
+    }
+    return nullptr;
+}
+
+void PhysicsScene::detachCollider(ColliderProxy& p) {
+    if (p.object) {
+        dynamics_->removeCollisionObject(p.object.get());
+        p.object.reset();
+        p.framed = false;
+    } else if (p.owner && p.owner->body) {
+        // A compound member cannot leave alone: the body is rebuilt without it.
+        markBodyDirty(*p.owner);
+        detachBody(*p.owner);
+    }
+}
+
+// The body must be marked dirty first, so its velocities are kept.
+void PhysicsScene::detachBody(BodyProxy& b) {
+    if (b.body) {
+        dynamics_->removeRigidBody(b.body.get());
+        b.destroyDynamic();
+    }
+    for (ColliderProxy* m : b.members) {
+        if (m->object) {
+            dynamics_->removeCollisionObject(m->object.get());
+            m->object.reset();
+            m->framed = false;
+        }
+        m->childIndex = -1;
+    }
+    b.synced = false;
+}
+
+void PhysicsScene::attachBody(BodyProxy& b) {
+    Rigidbody& rb = *b.rigidbody;
+    if (rb.isKinematic()) {
+        for (ColliderProxy* m : b.members) {
+            if (m->hasShape())
+                attachStandalone(*m, m->trigger ? ObjectRole::Trigger : ObjectRole::KinematicCollider);
+        }
+        return;
+    }
+    b.buildDynamic(rb.velocity_, rb.angularVelocity_);
+    applyConstraints(b);
+    dynamics_->addRigidBody(b.body.get(), -1, -1);
+    b.syncedPosition = rb.transform()->position();
+    b.syncedRotation = rb.transform()->rotation();
+    b.synced = true;
+    for (ColliderProxy* m : b.members) {
+        if (m->trigger && m->hasShape()) {
+            attachStandalone(*m, ObjectRole::Trigger);
+        } else if (m->dims().type == ShapeType::Mesh) {
+            Log::warning("mesh collider on a moving body is left out: " + m->collider->name());
+        }
+    }
+}
+
+void PhysicsScene::attachStandalone(ColliderProxy& p, ObjectRole role) {
+    std::unique_ptr<btCollisionObject> object;
+    if (role == ObjectRole::KinematicCollider) {
+        auto body =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, p.shape()));
+        body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                btCollisionObject::CF_KINEMATIC_OBJECT |
+                                btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        body->setActivationState(DISABLE_DEACTIVATION);
+        object = std::move(body);
+    } else {
+        object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(p.shape());
+        if (role == ObjectRole::Trigger) {
+            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            object->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                      btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+            object->setActivationState(ISLAND_SLEEPING);
+        }
+    }
+    p.tag = ObjectTag{role, p.owner, &p};
+    object->setUserPointer(&p.tag);
+    colliderFrame(*p.collider->transform(), p.desc(), p.framePosition, p.frameRotation);
+    btTransform frame = toBt(p.framePosition, p.frameRotation);
+    object->setWorldTransform(frame);
+    object->setInterpolationWorldTransform(frame);
+    p.framed = true;
+    p.velocityBeforeStep = Vector3::zero;
+    if (auto* body = btRigidBody::upcast(object.get())) {
+        dynamics_->addRigidBody(body, -1, -1);
+    } else {
+        dynamics_->addCollisionObject(object.get(), -1, -1);
+    }
+    p.object = std::move(object);
+}
+
+void PhysicsScene::rebuild() {
+    if (!dirty_) return;
+    for (auto& p : colliders_) {
+        if (!p->dirty) continue;
+        BodyProxy* owner = ownerOf(*p);
+        if (owner != p->owner) {
+            detachCollider(*p);
+            if (p->owner) {
+                p->owner->removeMember(p.get());
+                markBodyDirty(*p->owner);
+            }
+            if (owner) owner->addMember(p.get());
+            p->owner = owner;
+        }
+        if (owner) markBodyDirty(*owner);
+    }
+    // Nothing about to be rebuilt may stay in Bullet's hands.
+    for (auto& b : bodies_) {
+        if (b->dirty) detachBody(*b);
+    }
+    for (auto& p : colliders_) {
+        if (p->dirty && !p->owner) detachCollider(*p);
+    }
+    for (auto& p : colliders_) {
+        if (p->dirty) p->rebuildShape();
+    }
+    for (auto& b : bodies_) {
+        if (!b->dirty) continue;
+        attachBody(*b);
+        b->dirty = false;
+    }
+    for (auto& p : colliders_) {
+        if (!p->dirty) continue;
+        if (!p->owner && p->hasShape())
+            attachStandalone(*p, p->trigger ? ObjectRole::Trigger : ObjectRole::StaticCollider);
+        p->dirty = false;
+    }
+    dirty_ = false;
+}
+
+const QueryRunner& PhysicsScene::queries() {
+    rebuild();
+    return *queries_;
+}
+
+// ---- one step ------------------------------------------------------------
+
+void PhysicsScene::prepare(float dt) {
+    std::uint64_t revision = PhysicsSettings::get().matrixRevision;
+    if (revision != matrixRevision_) {
+        matrixRevision_ = revision;
+        cleanAllPairs();
+    }
+    applyMoves();
+    findScaleChanges();
+    rebuild();
+    for (auto& b : bodies_) {
+        if (b->body) syncDynamic(*b);
+    }
+    for (auto& p : colliders_) {
+        if (p->object) syncStandalone(*p, dt);
+    }
+    recordVelocities();
+}
+
+void PhysicsScene::applyMoves() {
+    for (auto& b : bodies_) {
+        Rigidbody& rb = *b->rigidbody;
+        if (rb.movePosition_) rb.transform()->setPosition(*rb.movePosition_);
+        if (rb.moveRotation_) rb.transform()->setRotation(*rb.moveRotation_);
+        rb.movePosition_.reset();
+        rb.moveRotation_.reset();
+    }
+}
+
+void PhysicsScene::findScaleChanges() {
+    for (auto& p : colliders_) {
+        if (!p->dirty && p->builtScale() != absolute(p->collider->transform()->lossyScale())) {
+            p->dirty = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void PhysicsScene::syncDynamic(BodyProxy& b) {
+    const Transform& t = *b.rigidbody->transform();
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (!b.synced || position != b.syncedPosition || rotation != b.syncedRotation) {
+        // Game code placed the body: it jumps there and keeps its velocity.
+        b.body->setCenterOfMassTransform(b.comFrame(position, rotation));
+        b.body->activate(true);
+        b.syncedPosition = position;
+        b.syncedRotation = rotation;
+        b.synced = true;
+    }
+    btTransform toBody = toBt(position, rotation).inverse();
+    bool moved = false;
+    for (ColliderProxy* m : b.members) {
+        if (m->childIndex < 0 || m->collider->gameObject() == b.rigidbody->gameObject()) continue;
+        Vector3 p;
+        Quaternion q;
+        colliderFrame(*m->collider->transform(), m->desc(), p, q);
+        moved = b.moveChild(*m, toBody * toBt(p, q)) || moved;
+    }
+    if (moved) b.refreshCompoundBounds();
+}
+
+void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
+    Vector3 position;
+    Quaternion rotation;
+    colliderFrame(*p.collider->transform(), p.desc(), position, rotation);
+    p.velocityBeforeStep = Vector3::zero;
+    bool still = p.framed && position == p.framePosition && rotation == p.frameRotation;
+    btTransform frame = toBt(position, rotation);
+    btCollisionObject& object = *p.object;
+    if (p.tag.role == ObjectRole::KinematicCollider) {
+        moveKinematic(p, still ? object.getWorldTransform() : frame, dt);
+        return;
+    }
+    if (still) return;
+    object.setWorldTransform(frame);
+    object.setInterpolationWorldTransform(frame);
+    dynamics_->updateSingleAabb(&object);
+    p.framePosition = position;
+    p.frameRotation = rotation;
+    p.framed = true;
+}
+
+// The collider stays where it is for this step, moving toward the frame with
+// the velocity that gets it there, so it pushes (and deflects) what it meets.
+void PhysicsScene::moveKinematic(ColliderProxy& p, const btTransform& frame, float dt) {
+    auto& body = *btRigidBody::upcast(p.object.get());
+    btVector3 linear(0, 0, 0), angular(0, 0, 0);
+    if (p.framed) btTransformUtil::calculateVelocity(body.getWorldTransform(), frame, dt, linear, angular);
+    if (!p.framed || linear.length() > kPlacementSpeed) {
+        body.setWorldTransform(frame);
+        body.setInterpolationWorldTransform(frame);
+        dynamics_->updateSingleAabb(&body);
+        p.framePosition = fromBt(frame.getOrigin());
+        p.frameRotation = fromBt(frame.getRotation());
+        p.framed = true;
+        linear = angular = btVector3(0, 0, 0);
+    }
+    body.setLinearVelocity(linear);
+    body.setAngularVelocity(angular);
+    p.moving = !linear.isZero() || !angular.isZero();
+    p.target = frame;
+    p.velocityBeforeStep = fromBt(linear);
+}
+
+void PhysicsScene::finishKinematicMoves() {
+    for (auto& p : colliders_) {
+        if (!p->moving) continue;
+        p->object->setWorldTransform(p->target);
+        p->object->setInterpolationWorldTransform(p->target);
+        dynamics_->updateSingleAabb(p->object.get());
+        p->framePosition = fromBt(p->target.getOrigin());
+        p->frameRotation = fromBt(p->target.getRotation());
+        p->moving = false;
+    }
+}
+
+void PhysicsScene::recordVelocities() {
+    for (auto& b : bodies_) {
+        if (b->body) {
+            b->velocityBeforeStep = fromBt(b->body->getLinearVelocity());
+            b->activeBeforeStep = b->body->isActive();
+            continue;
+        }
+        // Kinematic bodies take no forces.
+        Rigidbody& rb = *b->rigidbody;
+        rb.force_ = rb.acceleration_ = rb.velocityChange_ = Vector3::zero;
+        rb.torque_ = rb.angularAcceleration_ = rb.angularImpulse_ = rb.angularVelocityChange_ = Vector3::zero;
+    }
+}
+
+Vector3 PhysicsScene::velocityOf(const ColliderProxy& p) const {
+    return p.owner && p.owner->body ? p.owner->velocityBeforeStep : p.velocityBeforeStep;
+}
+
+void PhysicsScene::simulate(float dt) {
+    dynamics_->stepSimulation(dt, 0, dt);
+}
+
+void PhysicsScene::writeBack() {
+    finishKinematicMoves();
+    for (auto& b : bodies_) {
+        if (!b->body || (!b->activeBeforeStep && !b->body->isActive())) continue;
+        Vector3 position;
+        Quaternion rotation;
+        b->transformPose(position, rotation);
+        if (position == b->syncedPosition && rotation == b->syncedRotation) continue;
+        Transform& t = *b->rigidbody->transform();
+        t.setPositionAndRotation(position, rotation);
+        b->syncedPosition = t.position();
+        b->syncedRotation = t.rotation();
+    }
+}
+
+void PhysicsScene::report() {
+    gatherContacts();
+    const std::vector<ContactEvent>& events = tracker_.finishStep();
+    if (!events.empty()) deliverContacts(world_, events, tracker_.samples());
+}
+
+void PhysicsScene::gatherContacts() {
+    int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            ColliderProxy* a = colliderAt(m->getBody0(), pt.m_index0);
+            ColliderProxy* b = colliderAt(m->getBody1(), pt.m_index1);
+            if (!a || !b || a == b) continue;
+            btVector3 normal = pt.m_normalWorldOnB;  // from b toward a
+            if (b->serial < a->serial) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            PairKey key{a->serial, b->serial, a->trigger || b->trigger};
+            ContactSample sample{fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                                 fromBt(normal), pt.getDistance()};
+            tracker_.add({key, a->id, b->id}, sample, velocityOf(*a), velocityOf(*b));
+        }
+    }
+}
+
+// ---- velocity rules inside the step ----------------------------------------
+
+void PhysicsScene::beforeSolve(float dt) {
+    for (auto& b : bodies_) {
+        if (!b->body || !b->body->isActive()) continue;
+        btRigidBody& body = *b->body;
+        Rigidbody& rb = *b->rigidbody;
+        Vector3 dv = (rb.acceleration_ + rb.force_ * body.getInvMass()) * dt + rb.velocityChange_;
+        if (rb.useGravity()) dv += gravity_ * dt;
+        btVector3 angular = body.getInvInertiaTensorWorld() * toBt(rb.torque_ * dt + rb.angularImpulse_);
+        Vector3 dw = rb.angularAcceleration_ * dt + rb.angularVelocityChange_ + fromBt(angular);
+        Vector3 v = timesEach(fromBt(body.getLinearVelocity()) + dv, body.getLinearFactor());
+        Vector3 w = timesEach(fromBt(body.getAngularVelocity()) + dw, body.getAngularFactor());
+        v *= 1.0f / (1.0f + dt * std::max(0.0f, rb.drag()));
+        w *= 1.0f / (1.0f + dt * std::max(0.0f, rb.angularDrag()));
+        body.setLinearVelocity(toBt(v));
+        body.setAngularVelocity(toBt(capped(w, rb.maxAngularVelocity())));
+        rb.force_ = rb.acceleration_ = rb.velocityChange_ = Vector3::zero;
+        rb.torque_ = rb.angularAcceleration_ = rb.angularImpulse_ = rb.angularVelocityChange_ = Vector3::zero;
+    }
+}
+
+void PhysicsScene::afterSolve(float) {
+    for (auto& b : bodies_) {
+        if (!b->body || !b->body->isActive()) continue;
+        Vector3 w = fromBt(b->body->getAngularVelocity());
+        b->body->setAngularVelocity(toBt(capped(w, b->rigidbody->maxAngularVelocity())));
+    }
+}
+
+bool PhysicsScene::nearDynamicBody(const ColliderProxy& p) const {
+    btVector3 lo, hi, lo2, hi2;
+    p.shape()->getAabb(p.object->getWorldTransform(), lo, hi);
+    p.shape()->getAabb(p.target, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
+    for (const auto& b : bodies_) {
+        if (!b->body || b.get() == p.owner) continue;
+        b->body->getCollisionShape()->getAabb(b->body->getWorldTransform(), lo2, hi2);
+        if (TestAabbAgainstAabb2(lo, hi, lo2, hi2)) return true;
+    }
+    return false;
+}
+
+// Bullet only sees contacts already within a hair, so a fast limb would pass
+// a ball between two steps: a swept test adds a contact it can close this step.
+void PhysicsScene::predictContacts(float) {
+    bool boundsFresh = false;
+    for (auto& p : colliders_) {
+        if (!p->moving || !p->shape()->isConvex() || !nearDynamicBody(*p)) continue;
+        if (!boundsFresh) {
+            dynamics_->updateAabbs();
+            boundsFresh = true;
+        }
+        const btTransform& from = p->object->getWorldTransform();
+        KinematicSweep sweep(*p, p->target.getOrigin() - from.getOrigin());
+        dynamics_->convexSweepTest(static_cast<const btConvexShape*>(p->shape()), from, p->target, sweep);
+        for (const KinematicSweep::Hit& h : sweep.hits)
+            predictContact(*p, *h.object, h.child, h.fraction, h.point, h.normal);
+    }
+}
+
+void PhysicsScene::predictContact(ColliderProxy& p, const btCollisionObject& other, int child,
+                                  btScalar fraction, const btVector3& point, const btVector3& normal) {
+    const ColliderProxy* o = colliderAt(&other, child);
+    btCollisionObject& self = *p.object;
+    btVector3 travel = (p.target.getOrigin() - self.getWorldTransform().getOrigin()) * fraction;
+    btScalar distance = travel.dot(-normal);
+    btVector3 onSelf = point + normal * distance;
+    btManifoldPoint pt(self.getWorldTransform().invXform(onSelf), other.getWorldTransform().invXform(point),
+                       normal, distance);
+    pt.m_positionWorldOnA = onSelf;
+    pt.m_positionWorldOnB = point;
+    pt.m_index1 = child;
+    btPersistentManifold* manifold = dispatcher_->getNewManifold(&self, &other);
+    btManifoldPoint& added = manifold->getContactPoint(manifold->addManifoldPoint(pt, true));
+    added.m_combinedFriction = combinedFriction(p.collider->material(), o->collider->material(), false);
+    added.m_combinedRestitution = combinedBounciness(p.collider->material(), o->collider->material());
+    const_cast<btCollisionObject&>(other).activate();
+    dynamics_->addPredictiveManifold(manifold);
+}
+
+float PhysicsScene::freeFraction(const btRigidBody& body, const btTransform& to) {
+    const ObjectTag* tag = tagOf(&body);
+    if (!tag || !tag->body) return 1.0f;
+    btSphereShape sphere(body.getCcdSweptSphereRadius());
+    btTransform from(btQuaternion::getIdentity(), body.getWorldTransform().getOrigin());
+    btTransform end(btQuaternion::getIdentity(), to.getOrigin());
+    CcdCallback callback(*tag->body, end.getOrigin() - from.getOrigin());
+    dynamics_->convexSweepTest(&sphere, from, end, callback);
+    if (callback.m_closestHitFraction >= 1) return 1.0f;
+    return std::min(1.0f, callback.m_closestHitFraction + kTouchingSlack / callback.length);
+}
+
+}  // namespace engine
