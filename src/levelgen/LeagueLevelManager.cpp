@@ -25,7 +25,8 @@ const std::vector<KickType> ALL_KINDS = {KickType::NORMAL,   KickType::CHIPSHOT,
                                          KickType::ONEONONE, KickType::ONEONONEPASS, KickType::CORNOR,
                                          KickType::FREEKICK, KickType::SIDELINE,     KickType::PENALTY};
 
-// The boost items' flags; false without a match in progress.
+// The boost items' flags, as BuffUtil will give them once the shot subsystem has it; false without a
+// match in progress.
 bool matchHasItem(bool ItemVO::*flag) {
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     return match &&

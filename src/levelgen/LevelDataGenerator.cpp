@@ -43,13 +43,14 @@ KickLevelData* LevelDataGenerator::data() {
 KickLevelData* LevelDataGenerator::scriptedLevel() {
     const int level = KickSession::level();
     // A new level number starts a new kick even without a reset.
-    if (!scripted || scripted->level != level) {
+    if (!scripted || scriptedNumber != level) {
         const KickLevelData* stored = LevelConfProxy::instance().getDataByLevel(level);
         if (!stored) {
             scripted.reset();
             return nullptr;
         }
         scripted = *stored;
+        scriptedNumber = level;
     }
     return &*scripted;
 }

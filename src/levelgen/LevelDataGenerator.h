@@ -15,6 +15,7 @@ private:
     // This kick's copy of its scripted level (tutorial and first-run kicks).
     static KickLevelData* scriptedLevel();
     static inline std::optional<KickLevelData> scripted;
+    static inline int scriptedNumber = 0;
 };
 
 // Back to the state of a new run: caches, camera counters and the formation grids (tests, a changed

@@ -59,7 +59,7 @@ void PlayerPosForSidePass::placeEnemeys(KickLevelData& data) {
         if (PosGrid* cell = draw(role.empty() ? areaApart() : role)) enemeyGrids.push_back(cell);
     };
 
-    for (const PosGrid* mate : std::vector<PosGrid*>(friendGrids)) {
+    for (const PosGrid* mate : friendGrids) {
         placeFrom(cells([&](const PosGrid& c) {
             if (!inArea(c) || !apart(c)) return false;
             if (isLeftCam ? c.x >= mate->x : c.x <= mate->x) return false;
