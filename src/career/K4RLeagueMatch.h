@@ -11,6 +11,7 @@
 #include "career/K4RWinCondition.h"
 #include "career/WinConData.h"
 #include "career/config/ItemVO.h"
+#include "core/KickLevelData.h"
 
 // What match set-up takes from outside the career model: the kits the match screens chose, the pitch
 // drawn for the match (1 to 4) and the difficulty values for the win condition.
@@ -74,6 +75,22 @@ public:
     std::optional<K4RMatchResult> forceResultData;
     bool watchedAdmobAdsForRewind = false;
     bool watchedKovaxAdsForRewind = false;
+    // The level data of every kick of the match, in order; the kick scene adds one per kick it sets up.
+    std::vector<KickLevelData> kicks;
+
+    // Kicks of that kind played so far; the kick generator spreads the kinds over a match with them.
+    int kickTypeNum(KickType kind) const {
+        return static_cast<int>(std::count_if(kicks.begin(), kicks.end(),
+                                              [kind](const KickLevelData& k) { return k.kickType == kind; }));
+    }
+    int freeKickNum() const { return kickTypeNum(KickType::FREEKICK); }
+    int cornorNum() const { return kickTypeNum(KickType::CORNOR); }
+    int penaltyNum() const { return kickTypeNum(KickType::PENALTY); }
+    int sidePassNum() const { return kickTypeNum(KickType::SIDEPASS); }
+    int sideLineNum() const { return kickTypeNum(KickType::SIDELINE); }
+    int chipShotNum() const { return kickTypeNum(KickType::CHIPSHOT); }
+    int oneOnOnePassNum() const { return kickTypeNum(KickType::ONEONONEPASS); }
+    int oneOnOneNum() const { return kickTypeNum(KickType::ONEONONE); }
 
 private:
     static std::unique_ptr<K4RLeagueMatch>& current();

@@ -1,0 +1,82 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RLeagueMatch.h"
+#include "core/KickSession.h"
+#include "core/Randomor.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "levelgen/LevelConfProxy.h"
+#include "levelgen/LevelDataGenerator.h"
+#include "levelgen/LevelGenScreen.h"
+#include "levelgen/SideModeRuns.h"
+
+// Every level-generation test starts from a new run: the reference screen, seeded random sources, no
+// match, no career, fresh caches, counters and grids. Warnings and errors are collected.
+class LevelGenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Random::InitState(1234);
+        Randomor::resetTable();
+        LevelGenScreen::reset();
+        resetLevelGenStatics();
+        LevelConfProxy::reset();
+        SideModeRuns::reset();
+        KickSession::resetStatics();
+        K4RLeagueMatch::remove();
+        K4RGlobalCookie::clearCurrentLeagueData();
+        oldListener_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Debug) logged_.emplace_back(text);
+        });
+    }
+    void TearDown() override {
+        engine::Log::setListener(oldListener_);
+        K4RLeagueMatch::remove();
+        K4RGlobalCookie::clearCurrentLeagueData();
+        KickSession::resetStatics();
+        SideModeRuns::reset();
+        LevelConfProxy::reset();
+        resetLevelGenStatics();
+        LevelGenScreen::reset();
+        Randomor::resetTable();
+    }
+
+    int countLogged(std::string_view text) const {
+        int n = 0;
+        for (const std::string& line : logged_)
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    // A first-season career in a league of difficulty 1 ("10000_3"), at that league round.
+    static K4RGlobalStatusVO& startCareer(int season, int round, const std::string& league = "10000_3") {
+        K4RGlobalStatusVO record;
+        record.leagueIndex = league;
+        record.myClub = 40;
+        record.season = season;
+        record.round = round;
+        K4RGlobalCookie::setCurrentLeagueData(record);
+        return *K4RGlobalCookie::currentLeagueData();
+    }
+
+    // A league match in progress against another club of the career's league.
+    static K4RLeagueMatch& startLeagueMatch(int totalChances, int totalRounds = 0) {
+        K4RAgainstVO fixture;
+        fixture.team1 = 40;
+        fixture.team2 = 41;
+        fixture.leagueIndex = "10000_3";
+        K4RLeagueMatch& match = K4RLeagueMatch::create(fixture, {}, totalRounds);
+        match.winData.totalChances = totalChances;
+        return match;
+    }
+
+    std::vector<std::string> logged_;
+
+private:
+    engine::Log::Listener oldListener_;
+};
