@@ -1,8 +1,7 @@
 #include "engine/physics/bullet/PhysicsScene.h"
 
-#include <LinearMath/btTransformUtil.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -43,6 +42,21 @@ Vector3 capped(Vector3 w, float max) {
     return len > max ? w * (max / len) : w;
 }
 
+// Adds the lifetime of the scope to a total.
+class HookTimer {
+  public:
+    explicit HookTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~HookTimer() {
+        total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    HookTimer(const HookTimer&) = delete;
+    HookTimer& operator=(const HookTimer&) = delete;
+
+  private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 template <class T>
 void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
     std::erase_if(list, [proxy](const std::unique_ptr<T>& p) { return p.get() == proxy; });
@@ -56,6 +70,11 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
 struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
     CcdCallback(const BodyProxy& body, const btVector3& move)
         : self(&body), motion(move), length(move.length()) {}
+    // Its own body would be an overlapping start, which costs Bullet a penetration solve.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* other = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return other && other->role != ObjectRole::Trigger && objectsInteract(self->tag, *other);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const ObjectTag* other = tagOf(r.m_hitCollisionObject);
         const ColliderProxy* p = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
@@ -422,6 +441,10 @@ void PhysicsScene::rebuild() {
             attachStandalone(*p, p->trigger ? ObjectRole::Trigger : ObjectRole::StaticCollider);
         p->dirty = false;
     }
+    dynamicBodies_.clear();
+    for (auto& b : bodies_) {
+        if (b->body) dynamicBodies_.push_back(b.get());
+    }
     dirty_ = false;
 }
 
@@ -433,6 +456,7 @@ const QueryRunner& PhysicsScene::queries() {
 // ---- one step ------------------------------------------------------------
 
 void PhysicsScene::prepare(float dt) {
+    bulletShare_ = 0;
     std::uint64_t revision = PhysicsSettings::get().matrixRevision;
     if (revision != matrixRevision_) {
         matrixRevision_ = revision;
@@ -477,6 +501,7 @@ void PhysicsScene::syncDynamic(BodyProxy& b) {
         // Game code placed the body: it jumps there and keeps its velocity.
         b.body->setCenterOfMassTransform(b.comFrame(position, rotation));
         b.body->activate(true);
+        dynamics_->updateSingleAabb(b.body.get());
         b.syncedPosition = position;
         b.syncedRotation = rotation;
         b.synced = true;
@@ -490,7 +515,9 @@ void PhysicsScene::syncDynamic(BodyProxy& b) {
         colliderFrame(*m->collider->transform(), m->desc(), p, q);
         moved = b.moveChild(*m, toBody * toBt(p, q)) || moved;
     }
-    if (moved) b.refreshCompoundBounds();
+    if (!moved) return;
+    b.refreshCompoundBounds();
+    dynamics_->updateSingleAabb(b.body.get());
 }
 
 void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
@@ -499,13 +526,13 @@ void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
     colliderFrame(*p.collider->transform(), p.desc(), position, rotation);
     p.velocityBeforeStep = Vector3::zero;
     bool still = p.framed && position == p.framePosition && rotation == p.frameRotation;
-    btTransform frame = toBt(position, rotation);
     btCollisionObject& object = *p.object;
     if (p.tag.role == ObjectRole::KinematicCollider) {
-        moveKinematic(p, still ? object.getWorldTransform() : frame, dt);
+        moveKinematic(p, position, rotation, dt);
         return;
     }
     if (still) return;
+    btTransform frame = toBt(position, rotation);
     object.setWorldTransform(frame);
     object.setInterpolationWorldTransform(frame);
     dynamics_->updateSingleAabb(&object);
@@ -516,24 +543,34 @@ void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
 
 // The collider stays where it is for this step, moving toward the frame with
 // the velocity that gets it there, so it pushes (and deflects) what it meets.
-void PhysicsScene::moveKinematic(ColliderProxy& p, const btTransform& frame, float dt) {
+void PhysicsScene::moveKinematic(ColliderProxy& p, Vector3 position, Quaternion rotation, float dt) {
     auto& body = *btRigidBody::upcast(p.object.get());
-    btVector3 linear(0, 0, 0), angular(0, 0, 0);
-    if (p.framed) btTransformUtil::calculateVelocity(body.getWorldTransform(), frame, dt, linear, angular);
-    if (!p.framed || linear.length() > kPlacementSpeed) {
+    Vector3 linear = p.framed ? (position - p.framePosition) / dt : Vector3::zero;
+    Vector3 angular = Vector3::zero;
+    if (p.framed && rotation != p.frameRotation) {
+        float degrees;
+        Vector3 axis;
+        (rotation * Quaternion::Inverse(p.frameRotation)).toAngleAxis(degrees, axis);
+        if (degrees > 180) degrees -= 360;  // the short way round
+        angular = axis * (degrees * Mathf::Deg2Rad / dt);
+    }
+    btTransform frame = toBt(position, rotation);
+    if (!p.framed || linear.magnitude() > kPlacementSpeed) {
         body.setWorldTransform(frame);
         body.setInterpolationWorldTransform(frame);
         dynamics_->updateSingleAabb(&body);
-        p.framePosition = fromBt(frame.getOrigin());
-        p.frameRotation = fromBt(frame.getRotation());
+        p.framePosition = position;
+        p.frameRotation = rotation;
         p.framed = true;
-        linear = angular = btVector3(0, 0, 0);
+        linear = angular = Vector3::zero;
     }
-    body.setLinearVelocity(linear);
-    body.setAngularVelocity(angular);
-    p.moving = !linear.isZero() || !angular.isZero();
+    body.setLinearVelocity(toBt(linear));
+    body.setAngularVelocity(toBt(angular));
+    p.moving = linear != Vector3::zero || angular != Vector3::zero;
     p.target = frame;
-    p.velocityBeforeStep = fromBt(linear);
+    p.targetPosition = position;
+    p.targetRotation = rotation;
+    p.velocityBeforeStep = linear;
 }
 
 void PhysicsScene::finishKinematicMoves() {
@@ -542,8 +579,8 @@ void PhysicsScene::finishKinematicMoves() {
         p->object->setWorldTransform(p->target);
         p->object->setInterpolationWorldTransform(p->target);
         dynamics_->updateSingleAabb(p->object.get());
-        p->framePosition = fromBt(p->target.getOrigin());
-        p->frameRotation = fromBt(p->target.getRotation());
+        p->framePosition = p->targetPosition;
+        p->frameRotation = p->targetRotation;
         p->moving = false;
     }
 }
@@ -571,13 +608,17 @@ void PhysicsScene::simulate(float dt) {
 }
 
 void PhysicsScene::writeBack() {
-    finishKinematicMoves();
+    {
+        HookTimer timer(bulletShare_);
+        finishKinematicMoves();
+    }
     for (auto& b : bodies_) {
         if (!b->body || (!b->activeBeforeStep && !b->body->isActive())) continue;
         Vector3 position;
         Quaternion rotation;
         b->transformPose(position, rotation);
         if (position == b->syncedPosition && rotation == b->syncedRotation) continue;
+        dynamics_->updateSingleAabb(b->body.get());
         Transform& t = *b->rigidbody->transform();
         t.setPositionAndRotation(position, rotation);
         b->syncedPosition = t.position();
@@ -644,15 +685,16 @@ void PhysicsScene::afterSolve(float) {
 }
 
 bool PhysicsScene::nearDynamicBody(const ColliderProxy& p) const {
-    btVector3 lo, hi, lo2, hi2;
-    p.shape()->getAabb(p.object->getWorldTransform(), lo, hi);
-    p.shape()->getAabb(p.target, lo2, hi2);
-    lo.setMin(lo2);
-    hi.setMax(hi2);
-    for (const auto& b : bodies_) {
-        if (!b->body || b.get() == p.owner) continue;
-        b->body->getCollisionShape()->getAabb(b->body->getWorldTransform(), lo2, hi2);
-        if (TestAabbAgainstAabb2(lo, hi, lo2, hi2)) return true;
+    // The collider's box where it is, stretched along its move, against each body's box.
+    const btBroadphaseProxy* handle = p.object->getBroadphaseHandle();
+    btVector3 move = p.target.getOrigin() - p.object->getWorldTransform().getOrigin();
+    btVector3 lo = handle->m_aabbMin, hi = handle->m_aabbMax;
+    lo.setMin(handle->m_aabbMin + move);
+    hi.setMax(handle->m_aabbMax + move);
+    for (const BodyProxy* b : dynamicBodies_) {
+        if (b == p.owner) continue;
+        const btBroadphaseProxy* other = b->body->getBroadphaseHandle();
+        if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax)) return true;
     }
     return false;
 }
@@ -660,13 +702,8 @@ bool PhysicsScene::nearDynamicBody(const ColliderProxy& p) const {
 // Bullet only sees contacts already within a hair, so a fast limb would pass
 // a ball between two steps: a swept test adds a contact it can close this step.
 void PhysicsScene::predictContacts(float) {
-    bool boundsFresh = false;
     for (auto& p : colliders_) {
         if (!p->moving || !p->shape()->isConvex() || !nearDynamicBody(*p)) continue;
-        if (!boundsFresh) {
-            dynamics_->updateAabbs();
-            boundsFresh = true;
-        }
         const btTransform& from = p->object->getWorldTransform();
         KinematicSweep sweep(*p, p->target.getOrigin() - from.getOrigin());
         dynamics_->convexSweepTest(static_cast<const btConvexShape*>(p->shape()), from, p->target, sweep);

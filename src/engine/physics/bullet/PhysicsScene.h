@@ -61,6 +61,9 @@ class PhysicsScene final : public StepHooks {
     void rebuild();
     const QueryRunner& queries();
     Vector3 gravity() const { return gravity_; }
+    // Of the last step's work outside Bullet's step, the time spent in Bullet:
+    // the kinematic colliders' arrival, which Bullet's own step would make.
+    double bulletShareSeconds() const { return bulletShare_; }
 
     void beforeSolve(float dt) override;
     void afterSolve(float dt) override;
@@ -79,7 +82,7 @@ class PhysicsScene final : public StepHooks {
     void findScaleChanges();
     void syncDynamic(BodyProxy& b);
     void syncStandalone(ColliderProxy& p, float dt);
-    void moveKinematic(ColliderProxy& p, const btTransform& frame, float dt);
+    void moveKinematic(ColliderProxy& p, Vector3 position, Quaternion rotation, float dt);
     void finishKinematicMoves();
     bool nearDynamicBody(const ColliderProxy& p) const;
     void predictContact(ColliderProxy& p, const btCollisionObject& other, int child, btScalar fraction,
@@ -103,6 +106,8 @@ class PhysicsScene final : public StepHooks {
     bool dirty_ = false;
     std::uint64_t matrixRevision_ = 0;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    double bulletShare_ = 0;
+    std::vector<BodyProxy*> dynamicBodies_;  // refreshed by rebuild()
 };
 
 }  // namespace engine
