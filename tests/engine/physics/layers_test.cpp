@@ -19,7 +19,9 @@ TEST_F(Layers, DefaultNamesAndLookups) {
     for (Case c : {Case{"Default", 0}, Case{"TransparentFX", 1}, Case{"Ignore Raycast", 2}, Case{"Water", 4},
                    Case{"UI", 5}, Case{"ground", -1}, Case{"", -1}, Case{"default", -1}}) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
-        if (c.layer >= 0) EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+        if (c.layer >= 0) {
+            EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+        }
     }
     EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");

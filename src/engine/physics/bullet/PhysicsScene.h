@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/bullet/ContactTracker.h"
 #include "engine/physics/bullet/EngineDynamicsWorld.h"
+#include "engine/physics/bullet/MotionSweeps.h"
 #include "engine/physics/bullet/PairRules.h"
 #include "engine/physics/bullet/QueryRunner.h"
 
@@ -82,11 +83,9 @@ class PhysicsScene final : public StepHooks {
     void findScaleChanges();
     void syncDynamic(BodyProxy& b);
     void syncStandalone(ColliderProxy& p, float dt);
+    void place(ColliderProxy& p, Vector3 position, Quaternion rotation);
     void moveKinematic(ColliderProxy& p, Vector3 position, Quaternion rotation, float dt);
     void finishKinematicMoves();
-    bool nearDynamicBody(const ColliderProxy& p) const;
-    void predictContact(ColliderProxy& p, const btCollisionObject& other, int child, btScalar fraction,
-                        const btVector3& point, const btVector3& normal);
     void recordVelocities();
     void gatherContacts();
     Vector3 velocityOf(const ColliderProxy& p) const;
@@ -99,6 +98,7 @@ class PhysicsScene final : public StepHooks {
     std::unique_ptr<EngineDynamicsWorld> dynamics_;
     PairFilter filter_;
     std::unique_ptr<QueryRunner> queries_;
+    std::unique_ptr<MotionSweeps> sweeps_;
     ContactTracker tracker_;
     // Registration order: Bullet sees objects in the same order every run.
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
