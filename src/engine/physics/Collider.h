@@ -13,6 +13,9 @@ class Rigidbody;
 // Rigidbody on its object or a parent (several form one compound body);
 // without one it is static. It takes part while it is enabled and its object
 // active; leaving ends its contacts with exit events (see PhysicsScene).
+// Solids collide when at least one is dynamic. A trigger reports overlaps
+// with solids when either side has a Rigidbody (kinematic counts), as in the
+// well-known engine; two triggers never report.
 class Collider : public Component {
   public:
     ~Collider() override;

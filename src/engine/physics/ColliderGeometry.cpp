@@ -62,10 +62,17 @@ void colliderFrame(const Transform& t, const ShapeDesc& desc, Vector3& position,
         rotation = t.rotation();
         return;
     }
+    Vector3 s = t.lossyScale();
+    bool mirrored = s.x * s.y * s.z < 0.0f;
+    if (!t.parent() && !mirrored) {
+        // A root needs no world matrix (which would cost an inverse to refresh).
+        rotation = t.localRotation();
+        position = t.localPosition() + rotation * Vector3::Scale(desc.center, s);
+        return;
+    }
     const Matrix4x4& m = t.localToWorldMatrix();
     position = m.multiplyPoint3x4(desc.center);
-    Vector3 s = t.lossyScale();
-    rotation = s.x * s.y * s.z < 0.0f ? m.rotation() : t.rotation();
+    rotation = mirrored ? m.rotation() : t.rotation();
 }
 
 WorldShape scaledShape(const ShapeDesc& desc, Vector3 absScale) {

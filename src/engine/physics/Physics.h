@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -37,8 +37,9 @@ void PhysicsWorld::fixedStep(float dt) {
     scene_->writeBack();
     scene_->report();
     auto end = Clock::now();
-    times_.bulletSeconds = seconds(bulletEnd - bulletStart);
-    times_.engineSeconds = seconds((bulletStart - start) + (end - bulletEnd));
+    double bulletShare = scene_->bulletShareSeconds();
+    times_.bulletSeconds = seconds(bulletEnd - bulletStart) + bulletShare;
+    times_.engineSeconds = seconds((bulletStart - start) + (end - bulletEnd)) - bulletShare;
 }
 
 void PhysicsWorld::layerChanged(GameObject& object) {

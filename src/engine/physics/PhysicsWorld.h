@@ -23,8 +23,10 @@ class PhysicsWorld final : public System {
 
     Vector3 gravity() const;
 
-    // Where the last step's time went: inside Bullet, and in the engine's own
-    // work around it (syncing transforms, contact events and their hooks).
+    // Where the last step's time went: in Bullet (its step with the sweeps and
+    // velocity rules it calls, and the kinematic colliders' arrival after it,
+    // which its own step would make), and in the engine's own work (syncing
+    // transforms, contact events and their hooks).
     struct StepTimes {
         double bulletSeconds = 0;
         double engineSeconds = 0;

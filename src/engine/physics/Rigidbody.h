@@ -37,7 +37,8 @@ constexpr bool hasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // gravity, then drag as v *= 1 / (1 + dt * drag) (angular drag likewise), then
 // the angular speed cap, then contacts. A kinematic body has no velocity of
 // its own: it goes where its transform (or MovePosition) puts it, and pushes
-// dynamic bodies on the way.
+// dynamic bodies on the way. Disabling the component takes the body out of the
+// simulation; its colliders then count as static (or join a body above).
 class Rigidbody final : public Component {
   public:
     ~Rigidbody() override;

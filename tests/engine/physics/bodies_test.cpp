@@ -105,6 +105,38 @@ TEST_F(Bodies, LimbMovedByItsBoneBetweenStepsDeflectsTheBall) {
     EXPECT_GT(target->velocity().x, 8.0f);
 }
 
+TEST(BodiesFast, FastBallNeitherTunnelsThroughAPostNorIgnoresTheLayerMatrix) {
+    for (bool postIgnored : {false, true}) {
+        SCOPED_TRACE(postIgnored);
+        TinyWorld t;
+        Physics::setLayerName(8, "door");
+        Physics::IgnoreLayerCollision(8, 0, postIgnored);
+        t.box("post", {0, 0, 5}, {0.12f, 2.4f, 0.12f})->setLayer(8);
+        Rigidbody* rb = t.ball("ball", {0, 0, 0});
+        rb->setUseGravity(false);
+        rb->gameObject()->getComponent<Collider>()->material().bounciness = 0.5f;
+        rb->setVelocity({0, 0, 40});  // 0.8 m a step against a 0.12 m post
+        t.steps(10);
+        if (postIgnored) {
+            EXPECT_NEAR(rb->position().z, 8.0f, 1e-3f);  // straight through, at full speed
+        } else {
+            EXPECT_LT(rb->position().z, 5.0f);
+            EXPECT_LT(rb->velocity().z, -5.0f);  // bounced back
+        }
+    }
+}
+
+TEST_F(Bodies, KinematicPlacedFarAwayDoesNotLaunchWhatItLandsOn) {
+    Rigidbody* target = ball("target", {20, 0, 0});
+    target->setUseGravity(false);
+    GameObject* block = box("block", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    block->addComponent<Rigidbody>()->setIsKinematic(true);
+    steps(2);
+    block->transform()->setPosition({20.3f, 0, 0});  // 1000 m/s if it were a move
+    steps(5);
+    EXPECT_LT(target->velocity().magnitude(), 5.0f);
+}
+
 TEST_F(Bodies, DragAndAngularDragDampPerStep) {
     struct Case {
         float drag;

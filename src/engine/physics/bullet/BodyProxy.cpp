@@ -16,6 +16,9 @@ constexpr float kSleepLinear = 0.1f;   // m/s, about the well-known engine's sle
 constexpr float kSleepAngular = 0.1f;  // rad/s
 // Moves longer than this share of the body's inscribed radius in one step are swept.
 constexpr float kCcdShare = 0.25f;
+// The swept sphere is this much smaller than the body, so a resting contact does
+// not overlap it (an overlapping start costs Bullet a penetration solve).
+constexpr float kSweptShare = 0.95f;
 
 struct Part {
     ColliderProxy* member;
@@ -111,7 +114,7 @@ void BodyProxy::buildDynamic(Vector3 velocity, Vector3 angularVelocity) {
     body->setAngularVelocity(toBt(angularVelocity));
     if (ccdRadius > 0) {
         body->setCcdMotionThreshold(ccdRadius * kCcdShare);
-        body->setCcdSweptSphereRadius(ccdRadius);
+        body->setCcdSweptSphereRadius(ccdRadius * kSweptShare);
     }
     tag = ObjectTag{ObjectRole::DynamicBody, this, nullptr};
     body->setUserPointer(&tag);

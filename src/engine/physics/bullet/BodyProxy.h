@@ -51,9 +51,9 @@ class BodyProxy {
     std::unique_ptr<btRigidBody> body;  // dynamic only
     ObjectTag tag;
     btVector3 centerOfMass{0, 0, 0};  // in the transform's frame
-    // Continuous detection: a sphere of the smallest solid's inscribed radius
-    // is swept along moves longer than a quarter of it, so a fast ball neither
-    // tunnels through a post nor sinks into the ground before it bounces.
+    // Continuous detection: a sphere just inside the smallest solid's inscribed
+    // radius is swept along moves longer than a quarter of it, so a fast ball
+    // neither tunnels through a post nor sinks into the ground before it bounces.
     float ccdRadius = 0.0f;
     std::uint32_t collidesWith = ~0u;  // layers any solid member collides with
     // The transform pose the simulation last agreed with; a difference is a move by game code.

@@ -56,6 +56,8 @@ class ColliderProxy {
     // A kinematic collider on its way: it sits at its old pose with a velocity
     // during the step and arrives here after it.
     btTransform target = btTransform::getIdentity();
+    Vector3 targetPosition{0.0f, 0.0f, 0.0f};
+    Quaternion targetRotation = Quaternion::identity;
     bool moving = false;
     Vector3 velocityBeforeStep{0.0f, 0.0f, 0.0f};
 

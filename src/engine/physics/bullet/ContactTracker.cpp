@@ -44,8 +44,8 @@ const std::vector<ContactEvent>& ContactTracker::finishStep() {
         events_.push_back(exitOf(p));
     pendingExits_.clear();
 
-    std::vector<TrackedPair> now;
-    now.reserve(current_.size());
+    std::vector<TrackedPair>& now = next_;
+    now.clear();
     std::size_t i = 0;
     for (ContactEvent& e : current_) {
         while (i < touching_.size() && touching_[i].key < e.pair.key)
@@ -58,7 +58,7 @@ const std::vector<ContactEvent>& ContactTracker::finishStep() {
     }
     while (i < touching_.size())
         events_.push_back(exitOf(touching_[i++]));
-    touching_ = std::move(now);
+    std::swap(touching_, next_);
     return events_;
 }
 

@@ -69,6 +69,7 @@ class ContactTracker {
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent> current_;
     std::vector<TrackedPair> touching_;  // last step's pairs, by key
+    std::vector<TrackedPair> next_;
     std::vector<TrackedPair> pendingExits_;
 };
 

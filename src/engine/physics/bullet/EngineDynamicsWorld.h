@@ -27,6 +27,11 @@ class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
                         btConstraintSolver* solver, btCollisionConfiguration* configuration,
                         StepHooks& hooks);
 
+    // The engine refreshes an object's bounds whenever it moves it (placing,
+    // kinematic arrival, dynamic write-back), so the world is ready for queries
+    // between steps and Bullet's own pass over every object is not needed.
+    void updateAabbs() override {}
+
     // Speculative contacts live for one step, like Bullet's own.
     void addPredictiveManifold(btPersistentManifold* manifold) { m_predictiveManifolds.push_back(manifold); }
 

@@ -1,8 +1,7 @@
 #include "engine/physics/bullet/PhysicsScene.h"
 
-#include <LinearMath/btTransformUtil.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -25,10 +24,6 @@ namespace {
 constexpr float kPlacementSpeed = 100.0f;
 // The well-known engine's bounce threshold: slower impacts do not bounce.
 constexpr float kBounceThreshold = 2.0f;
-// A sweep hit closer than this (m) is a contact already there: the solver has
-// it. A clamped move also goes this far past the obstacle's surface, so the
-// next step surely sees the contact (compound children skip exact touches).
-constexpr float kTouchingSlack = 5e-4f;
 
 Vector3 absolute(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -43,72 +38,25 @@ Vector3 capped(Vector3 w, float max) {
     return len > max ? w * (max / len) : w;
 }
 
+// Adds the lifetime of the scope to a total.
+class ScopeTimer {
+  public:
+    explicit ScopeTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~ScopeTimer() {
+        total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    ScopeTimer(const ScopeTimer&) = delete;
+    ScopeTimer& operator=(const ScopeTimer&) = delete;
+
+  private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 template <class T>
 void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
     std::erase_if(list, [proxy](const std::unique_ptr<T>& p) { return p.get() == proxy; });
 }
-
-int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
-    return info ? info->m_triangleIndex : -1;
-}
-
-// The continuous sweep of a fast body: the first solid it would meet, moving toward it.
-struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
-    CcdCallback(const BodyProxy& body, const btVector3& move)
-        : self(&body), motion(move), length(move.length()) {}
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const ObjectTag* other = tagOf(r.m_hitCollisionObject);
-        const ColliderProxy* p = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
-        if (!other || !p || p->trigger || !objectsInteract(self->tag, *other)) return m_closestHitFraction;
-        if ((self->collidesWith & (1u << p->layer)) == 0) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(motion) >= 0 || r.m_hitFraction * length < kTouchingSlack) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        return r.m_hitFraction;
-    }
-    const BodyProxy* self;
-    btVector3 motion;
-    btScalar length;
-};
-
-// Every dynamic body a moving kinematic collider would run into this step, first touch each.
-struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
-    struct Hit {
-        const btCollisionObject* object;
-        int child;
-        btScalar fraction;
-        btVector3 point;
-        btVector3 normal;
-    };
-    KinematicSweep(const ColliderProxy& mover, const btVector3& move) : self(&mover), motion(move) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        int child = childIndex(r.m_localShapeInfo);
-        const ColliderProxy* p = colliderAt(r.m_hitCollisionObject, child);
-        if (!p || p->trigger || !PhysicsSettings::get().collides(self->layer, p->layer))
-            return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(motion) >= 0) return m_closestHitFraction;
-        for (Hit& h : hits) {
-            if (h.object != r.m_hitCollisionObject) continue;
-            if (r.m_hitFraction < h.fraction)
-                h = {r.m_hitCollisionObject, child, r.m_hitFraction, r.m_hitPointLocal, n};
-            return m_closestHitFraction;
-        }
-        hits.push_back({r.m_hitCollisionObject, child, r.m_hitFraction, r.m_hitPointLocal, n});
-        return m_closestHitFraction;
-    }
-    const ColliderProxy* self;
-    btVector3 motion;
-    std::vector<Hit> hits;
-};
 
 }  // namespace
 
@@ -121,12 +69,12 @@ PhysicsScene::PhysicsScene(World& world)
       dynamics_(std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                       configuration_.get(), *this)),
       queries_(std::make_unique<QueryRunner>(*dynamics_)),
+      sweeps_(std::make_unique<MotionSweeps>(*dynamics_, *dispatcher_)),
       matrixRevision_(PhysicsSettings::get().matrixRevision) {
     installPairCallbacks();
     dispatcher_->setNearCallback(layerAwareNearCallback);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     dynamics_->setGravity(toBt(gravity_));
-    dynamics_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& solver = dynamics_->getSolverInfo();
     solver.m_restitutionVelocityThreshold = kBounceThreshold;
     // Overlaps are always undone by split impulses, which add no bounce.
@@ -422,6 +370,10 @@ void PhysicsScene::rebuild() {
             attachStandalone(*p, p->trigger ? ObjectRole::Trigger : ObjectRole::StaticCollider);
         p->dirty = false;
     }
+    dynamicBodies_.clear();
+    for (auto& b : bodies_) {
+        if (b->body) dynamicBodies_.push_back(b.get());
+    }
     dirty_ = false;
 }
 
@@ -433,6 +385,7 @@ const QueryRunner& PhysicsScene::queries() {
 // ---- one step ------------------------------------------------------------
 
 void PhysicsScene::prepare(float dt) {
+    bulletShare_ = 0;
     std::uint64_t revision = PhysicsSettings::get().matrixRevision;
     if (revision != matrixRevision_) {
         matrixRevision_ = revision;
@@ -477,6 +430,7 @@ void PhysicsScene::syncDynamic(BodyProxy& b) {
         // Game code placed the body: it jumps there and keeps its velocity.
         b.body->setCenterOfMassTransform(b.comFrame(position, rotation));
         b.body->activate(true);
+        dynamics_->updateSingleAabb(b.body.get());
         b.syncedPosition = position;
         b.syncedRotation = rotation;
         b.synced = true;
@@ -490,7 +444,9 @@ void PhysicsScene::syncDynamic(BodyProxy& b) {
         colliderFrame(*m->collider->transform(), m->desc(), p, q);
         moved = b.moveChild(*m, toBody * toBt(p, q)) || moved;
     }
-    if (moved) b.refreshCompoundBounds();
+    if (!moved) return;
+    b.refreshCompoundBounds();
+    dynamics_->updateSingleAabb(b.body.get());
 }
 
 void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
@@ -499,16 +455,18 @@ void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
     colliderFrame(*p.collider->transform(), p.desc(), position, rotation);
     p.velocityBeforeStep = Vector3::zero;
     bool still = p.framed && position == p.framePosition && rotation == p.frameRotation;
-    btTransform frame = toBt(position, rotation);
-    btCollisionObject& object = *p.object;
     if (p.tag.role == ObjectRole::KinematicCollider) {
-        moveKinematic(p, still ? object.getWorldTransform() : frame, dt);
+        moveKinematic(p, position, rotation, dt);
         return;
     }
-    if (still) return;
-    object.setWorldTransform(frame);
-    object.setInterpolationWorldTransform(frame);
-    dynamics_->updateSingleAabb(&object);
+    if (!still) place(p, position, rotation);
+}
+
+void PhysicsScene::place(ColliderProxy& p, Vector3 position, Quaternion rotation) {
+    btTransform frame = toBt(position, rotation);
+    p.object->setWorldTransform(frame);
+    p.object->setInterpolationWorldTransform(frame);
+    dynamics_->updateSingleAabb(p.object.get());
     p.framePosition = position;
     p.frameRotation = rotation;
     p.framed = true;
@@ -516,24 +474,34 @@ void PhysicsScene::syncStandalone(ColliderProxy& p, float dt) {
 
 // The collider stays where it is for this step, moving toward the frame with
 // the velocity that gets it there, so it pushes (and deflects) what it meets.
-void PhysicsScene::moveKinematic(ColliderProxy& p, const btTransform& frame, float dt) {
+void PhysicsScene::moveKinematic(ColliderProxy& p, Vector3 position, Quaternion rotation, float dt) {
     auto& body = *btRigidBody::upcast(p.object.get());
-    btVector3 linear(0, 0, 0), angular(0, 0, 0);
-    if (p.framed) btTransformUtil::calculateVelocity(body.getWorldTransform(), frame, dt, linear, angular);
-    if (!p.framed || linear.length() > kPlacementSpeed) {
+    Vector3 linear = p.framed ? (position - p.framePosition) / dt : Vector3::zero;
+    Vector3 angular = Vector3::zero;
+    if (p.framed && rotation != p.frameRotation) {
+        float degrees;
+        Vector3 axis;
+        (rotation * Quaternion::Inverse(p.frameRotation)).toAngleAxis(degrees, axis);
+        if (degrees > 180) degrees -= 360;  // the short way round
+        angular = axis * (degrees * Mathf::Deg2Rad / dt);
+    }
+    btTransform frame = toBt(position, rotation);
+    if (!p.framed || linear.magnitude() > kPlacementSpeed) {
         body.setWorldTransform(frame);
         body.setInterpolationWorldTransform(frame);
         dynamics_->updateSingleAabb(&body);
-        p.framePosition = fromBt(frame.getOrigin());
-        p.frameRotation = fromBt(frame.getRotation());
+        p.framePosition = position;
+        p.frameRotation = rotation;
         p.framed = true;
-        linear = angular = btVector3(0, 0, 0);
+        linear = angular = Vector3::zero;
     }
-    body.setLinearVelocity(linear);
-    body.setAngularVelocity(angular);
-    p.moving = !linear.isZero() || !angular.isZero();
+    body.setLinearVelocity(toBt(linear));
+    body.setAngularVelocity(toBt(angular));
+    p.moving = linear != Vector3::zero || angular != Vector3::zero;
     p.target = frame;
-    p.velocityBeforeStep = fromBt(linear);
+    p.targetPosition = position;
+    p.targetRotation = rotation;
+    p.velocityBeforeStep = linear;
 }
 
 void PhysicsScene::finishKinematicMoves() {
@@ -542,8 +510,8 @@ void PhysicsScene::finishKinematicMoves() {
         p->object->setWorldTransform(p->target);
         p->object->setInterpolationWorldTransform(p->target);
         dynamics_->updateSingleAabb(p->object.get());
-        p->framePosition = fromBt(p->target.getOrigin());
-        p->frameRotation = fromBt(p->target.getRotation());
+        p->framePosition = p->targetPosition;
+        p->frameRotation = p->targetRotation;
         p->moving = false;
     }
 }
@@ -571,17 +539,27 @@ void PhysicsScene::simulate(float dt) {
 }
 
 void PhysicsScene::writeBack() {
-    finishKinematicMoves();
+    {
+        ScopeTimer timer(bulletShare_);
+        finishKinematicMoves();
+    }
     for (auto& b : bodies_) {
         if (!b->body || (!b->activeBeforeStep && !b->body->isActive())) continue;
         Vector3 position;
         Quaternion rotation;
         b->transformPose(position, rotation);
         if (position == b->syncedPosition && rotation == b->syncedRotation) continue;
+        dynamics_->updateSingleAabb(b->body.get());
         Transform& t = *b->rigidbody->transform();
         t.setPositionAndRotation(position, rotation);
         b->syncedPosition = t.position();
         b->syncedRotation = t.rotation();
+        // Its triggers ride along, so queries between steps find them with it.
+        for (ColliderProxy* m : b->members) {
+            if (!m->object) continue;
+            colliderFrame(*m->collider->transform(), m->desc(), position, rotation);
+            place(*m, position, rotation);
+        }
     }
 }
 
@@ -643,68 +621,12 @@ void PhysicsScene::afterSolve(float) {
     }
 }
 
-bool PhysicsScene::nearDynamicBody(const ColliderProxy& p) const {
-    btVector3 lo, hi, lo2, hi2;
-    p.shape()->getAabb(p.object->getWorldTransform(), lo, hi);
-    p.shape()->getAabb(p.target, lo2, hi2);
-    lo.setMin(lo2);
-    hi.setMax(hi2);
-    for (const auto& b : bodies_) {
-        if (!b->body || b.get() == p.owner) continue;
-        b->body->getCollisionShape()->getAabb(b->body->getWorldTransform(), lo2, hi2);
-        if (TestAabbAgainstAabb2(lo, hi, lo2, hi2)) return true;
-    }
-    return false;
-}
-
-// Bullet only sees contacts already within a hair, so a fast limb would pass
-// a ball between two steps: a swept test adds a contact it can close this step.
 void PhysicsScene::predictContacts(float) {
-    bool boundsFresh = false;
-    for (auto& p : colliders_) {
-        if (!p->moving || !p->shape()->isConvex() || !nearDynamicBody(*p)) continue;
-        if (!boundsFresh) {
-            dynamics_->updateAabbs();
-            boundsFresh = true;
-        }
-        const btTransform& from = p->object->getWorldTransform();
-        KinematicSweep sweep(*p, p->target.getOrigin() - from.getOrigin());
-        dynamics_->convexSweepTest(static_cast<const btConvexShape*>(p->shape()), from, p->target, sweep);
-        for (const KinematicSweep::Hit& h : sweep.hits)
-            predictContact(*p, *h.object, h.child, h.fraction, h.point, h.normal);
-    }
-}
-
-void PhysicsScene::predictContact(ColliderProxy& p, const btCollisionObject& other, int child,
-                                  btScalar fraction, const btVector3& point, const btVector3& normal) {
-    const ColliderProxy* o = colliderAt(&other, child);
-    btCollisionObject& self = *p.object;
-    btVector3 travel = (p.target.getOrigin() - self.getWorldTransform().getOrigin()) * fraction;
-    btScalar distance = travel.dot(-normal);
-    btVector3 onSelf = point + normal * distance;
-    btManifoldPoint pt(self.getWorldTransform().invXform(onSelf), other.getWorldTransform().invXform(point),
-                       normal, distance);
-    pt.m_positionWorldOnA = onSelf;
-    pt.m_positionWorldOnB = point;
-    pt.m_index1 = child;
-    btPersistentManifold* manifold = dispatcher_->getNewManifold(&self, &other);
-    btManifoldPoint& added = manifold->getContactPoint(manifold->addManifoldPoint(pt, true));
-    added.m_combinedFriction = combinedFriction(p.collider->material(), o->collider->material(), false);
-    added.m_combinedRestitution = combinedBounciness(p.collider->material(), o->collider->material());
-    const_cast<btCollisionObject&>(other).activate();
-    dynamics_->addPredictiveManifold(manifold);
+    sweeps_->predictKinematicContacts(colliders_, dynamicBodies_);
 }
 
 float PhysicsScene::freeFraction(const btRigidBody& body, const btTransform& to) {
-    const ObjectTag* tag = tagOf(&body);
-    if (!tag || !tag->body) return 1.0f;
-    btSphereShape sphere(body.getCcdSweptSphereRadius());
-    btTransform from(btQuaternion::getIdentity(), body.getWorldTransform().getOrigin());
-    btTransform end(btQuaternion::getIdentity(), to.getOrigin());
-    CcdCallback callback(*tag->body, end.getOrigin() - from.getOrigin());
-    dynamics_->convexSweepTest(&sphere, from, end, callback);
-    if (callback.m_closestHitFraction >= 1) return 1.0f;
-    return std::min(1.0f, callback.m_closestHitFraction + kTouchingSlack / callback.length);
+    return sweeps_->freeFraction(body, to);
 }
 
 }  // namespace engine

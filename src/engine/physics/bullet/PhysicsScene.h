@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/bullet/ContactTracker.h"
 #include "engine/physics/bullet/EngineDynamicsWorld.h"
+#include "engine/physics/bullet/MotionSweeps.h"
 #include "engine/physics/bullet/PairRules.h"
 #include "engine/physics/bullet/QueryRunner.h"
 
@@ -61,6 +62,9 @@ class PhysicsScene final : public StepHooks {
     void rebuild();
     const QueryRunner& queries();
     Vector3 gravity() const { return gravity_; }
+    // Of the last step's work outside Bullet's step, the time spent in Bullet:
+    // the kinematic colliders' arrival, which Bullet's own step would make.
+    double bulletShareSeconds() const { return bulletShare_; }
 
     void beforeSolve(float dt) override;
     void afterSolve(float dt) override;
@@ -79,11 +83,9 @@ class PhysicsScene final : public StepHooks {
     void findScaleChanges();
     void syncDynamic(BodyProxy& b);
     void syncStandalone(ColliderProxy& p, float dt);
-    void moveKinematic(ColliderProxy& p, const btTransform& frame, float dt);
+    void place(ColliderProxy& p, Vector3 position, Quaternion rotation);
+    void moveKinematic(ColliderProxy& p, Vector3 position, Quaternion rotation, float dt);
     void finishKinematicMoves();
-    bool nearDynamicBody(const ColliderProxy& p) const;
-    void predictContact(ColliderProxy& p, const btCollisionObject& other, int child, btScalar fraction,
-                        const btVector3& point, const btVector3& normal);
     void recordVelocities();
     void gatherContacts();
     Vector3 velocityOf(const ColliderProxy& p) const;
@@ -96,6 +98,7 @@ class PhysicsScene final : public StepHooks {
     std::unique_ptr<EngineDynamicsWorld> dynamics_;
     PairFilter filter_;
     std::unique_ptr<QueryRunner> queries_;
+    std::unique_ptr<MotionSweeps> sweeps_;
     ContactTracker tracker_;
     // Registration order: Bullet sees objects in the same order every run.
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
@@ -103,6 +106,8 @@ class PhysicsScene final : public StepHooks {
     bool dirty_ = false;
     std::uint64_t matrixRevision_ = 0;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    double bulletShare_ = 0;
+    std::vector<BodyProxy*> dynamicBodies_;  // refreshed by rebuild()
 };
 
 }  // namespace engine

@@ -47,7 +47,8 @@ RaycastHit toHit(const ColliderProxy& p, float distance, Vector3 point, Vector3 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(QueryFilter f, Vector3 o, Vector3 d, float len, bool everything)
         : filter(f), origin(o), direction(d), length(len), all(everything) {
-        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces |
+                   btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderProxy* p = colliderAt(r.m_collisionObject, childIndex(r.m_localShapeInfo));
