@@ -4,6 +4,7 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "engine/math/Random.h"
+#include "levelgen/DifficultyUtil.h"
 
 std::unique_ptr<K4RLeagueMatch>& K4RLeagueMatch::current() {
     static std::unique_ptr<K4RLeagueMatch> match;
@@ -31,7 +32,15 @@ K4RLeagueMatch& K4RLeagueMatch::create(K4RAgainstVO againstVO, std::vector<ItemV
 MatchSetup K4RLeagueMatch::currentSetup() {
     MatchSetup setup;
     setup.ground = engine::Random::Range(1, 5);
-    setup.winContext.career = K4RGlobalCookie::currentLeagueData();
+    WinConContext& c = setup.winContext;
+    c.career = K4RGlobalCookie::currentLeagueData();
+    // Read with the new match in progress: create() installs it before init runs.
+    c.isFirst20Matchs = DifficultyUtil::isFirstNMatchs(20);
+    c.isFirst3Matchs = DifficultyUtil::isFirstNMatchs(3);
+    c.isForBeginer = DifficultyUtil::isForBeginer();
+    c.matchDifficulty = DifficultyUtil::matchDifficulty();
+    c.winInRow = DifficultyUtil::getWinInRow();
+    c.loseOrDrawInRow = DifficultyUtil::getLoseOrDrawInRow();
     return setup;
 }
 

@@ -32,9 +32,8 @@ public:
                                   int playedTotalLeagueMatchs);
     // The same for the current career, set up with currentSetup().
     static K4RLeagueMatch& create(K4RAgainstVO againstVO, std::vector<ItemVO> items);
-    // The current career and a pitch drawn from the engine's random source. The kits and the difficulty
-    // values belong to the kick session and the level generation; until those exist they keep
-    // MatchSetup's defaults (no kits, first-season rules off, difficulty 1).
+    // The current career, a pitch drawn from the engine's random source and the difficulty values of
+    // the match in progress. The kits come with the players' looks; until then they keep 0.
     static MatchSetup currentSetup();
     static K4RLeagueMatch* instance() { return current().get(); }
     static void remove() { current().reset(); }

@@ -8,6 +8,7 @@
 #include "career/K4RGlobalStatusVO.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RWinCondition.h"
+#include "core/KickSession.h"
 #include "engine/math/Random.h"
 
 namespace {
@@ -276,6 +277,19 @@ TEST_F(WinCondition, TheCurrentCareersMatchDrawsItsPitchFromOneToFour) {
     EXPECT_EQ(grounds, (std::set<int>{1, 2, 3, 4}));
     K4RGlobalCookie::reset();
     EXPECT_EQ(K4RLeagueMatch::create(leagueFixture(12, 13), {}).totalRounds, 0);
+}
+
+TEST_F(WinCondition, ALeagueMatchOfABeginnerGetsTheBeginnersBand) {
+    K4RGlobalStatusVO career;
+    career.leagueIndex = "1_2";
+    career.myClub = 12;
+    career.season = 0;
+    career.round = 1;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    KickSession::mode = KickGameMode::LEAGUE;
+    K4RLeagueMatch& match = K4RLeagueMatch::create(leagueFixture(12, 20), {});  // a far stronger opponent
+    KickSession::mode = KickGameMode::TUTO;
+    EXPECT_EQ(match.winData, (WinConData{4, 2, 1}));
 }
 
 TEST_F(WinCondition, AChallengeTakesItsOwnWinCondition) {
