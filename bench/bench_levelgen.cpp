@@ -4,19 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include "core/KickSession.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "levelgen/LeagueLevelManager.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "levelgen/LevelGenScreen.h"
 
 namespace {
 
 void setUpRun() {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
     engine::Random::InitState(7);
-    LevelGenScreen::reset();
+    engine::Screen::reset();
     resetLevelGenStatics();
     KickSession::mode = KickGameMode::TEST_LEAGUE;
 }

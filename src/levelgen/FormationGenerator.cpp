@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "levelgen/LevelGenScreen.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void buildGrid(std::vector<PosGrid>& grids, int numW, int numH, float minX, floa
 
 int FormationGenerator::screenCellCount() {
     const float ratio =
-        static_cast<float>(LevelGenScreen::height()) / static_cast<float>(LevelGenScreen::width());
+        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
     return std::clamp(engine::Mathf::RoundToInt(20.0f * ratio), 1, MAX_CELL_COUNT);
 }
 

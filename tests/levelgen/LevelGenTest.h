@@ -9,11 +9,11 @@
 #include "career/K4RLeagueMatch.h"
 #include "core/KickSession.h"
 #include "core/Randomor.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "levelgen/LevelGenScreen.h"
 #include "levelgen/SideModeRuns.h"
 
 // Every level-generation test starts from a new run: the reference screen, seeded random sources, no
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         engine::Random::InitState(1234);
         Randomor::resetTable();
-        LevelGenScreen::reset();
+        engine::Screen::reset();
         resetLevelGenStatics();
         LevelConfProxy::reset();
         SideModeRuns::reset();
@@ -42,7 +42,7 @@ protected:
         SideModeRuns::reset();
         LevelConfProxy::reset();
         resetLevelGenStatics();
-        LevelGenScreen::reset();
+        engine::Screen::reset();
         Randomor::resetTable();
     }
 

@@ -46,7 +46,7 @@ TEST_F(FormationGridTest, EachClassBuildsItsGridOnceAndKeepsItThroughScreenChang
     KickLevelData d;
     PlayerPosForNormal first(0, 3, d);
     const PosGrid* cells = first.grid().data();
-    LevelGenScreen::setSize(1024, 768);  // 4:3 would give 15 rows
+    engine::Screen::setSize(1024, 768);  // 4:3 would give 15 rows
     KickLevelData e;
     PlayerPosForNormal second(1, 4, e);
     EXPECT_EQ(second.grid().data(), cells);
@@ -89,13 +89,13 @@ TEST_F(FormationGridTest, WorldPosIsTheCellForMostCamerasAndTheTurnedFrameForSid
 }
 
 TEST_F(FormationGridTest, StrangeOrMissingScreenSizesStillGiveABallCell) {
-    // A zero size keeps the reference screen rather than dividing by zero.
-    LevelGenScreen::setSize(0, 1080);
-    EXPECT_EQ(LevelGenScreen::width(), 1920);
-    EXPECT_EQ(FormationGenerator::screenCellCount(), 11);
+    // The screen is never narrower than a pixel, and the grid stays bounded rather than dividing by zero.
+    engine::Screen::setSize(0, 1080);
+    EXPECT_EQ(engine::Screen::width(), 1);
+    EXPECT_EQ(FormationGenerator::screenCellCount(), 100);
 
     // A strip of a screen: one row, outside most ball windows.
-    LevelGenScreen::setSize(1920, 40);
+    engine::Screen::setSize(1920, 40);
     EXPECT_EQ(FormationGenerator::screenCellCount(), 1);
     for (int i = 0; i < 20; ++i) {
         KickLevelData d;
@@ -107,7 +107,7 @@ TEST_F(FormationGridTest, StrangeOrMissingScreenSizesStillGiveABallCell) {
     EXPECT_GT(countLogged("no ball pos"), 0);
 
     // A tall, thin one is capped instead of building millions of cells.
-    LevelGenScreen::setSize(10, 100000);
+    engine::Screen::setSize(10, 100000);
     EXPECT_EQ(FormationGenerator::screenCellCount(), 100);
 }
 

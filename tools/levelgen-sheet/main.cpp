@@ -15,12 +15,12 @@
 #include "Canvas.h"
 #include "IllustrativeCams.h"
 #include "core/KickSession.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "levelgen/LeagueLevelManager.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "levelgen/LevelGenScreen.h"
 #include "levelgen/LevelRandom.h"
 #include "levelgen/PlayerPosFor1v1PassFar.h"
 #include "levelgen/SideModeRuns.h"
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
 
     engine::Log::setStderrLevel(engine::LogLevel::Error);
     engine::Random::InitState(20240601);
-    LevelGenScreen::reset();
+    engine::Screen::reset();
     resetLevelGenStatics();
     KickSession::mode = KickGameMode::TRAINING;  // difficulty from the training group, no career needed
     SideModeRuns::current().trainingGroupDex = 1;
