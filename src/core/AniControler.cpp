@@ -26,7 +26,8 @@ bool AniControler::canPlay(std::string_view stateName, bool withCallbacks) {
 void AniControler::watch(std::string_view stateName, Callback onDone, Callback onStart, float fadeSeconds) {
     _lastStateName = stateName;
     if (onDone || onStart)
-        AniEndDetector::create(_animator.get(), _lastStateName, std::move(onDone), std::move(onStart), fadeSeconds);
+        AniEndDetector::create(_animator.get(), _lastStateName, std::move(onDone), std::move(onStart),
+                               fadeSeconds);
 }
 
 void AniControler::play(std::string_view stateName, Callback onDone, Callback onStart, float t) {
@@ -35,7 +36,8 @@ void AniControler::play(std::string_view stateName, Callback onDone, Callback on
     watch(stateName, std::move(onDone), std::move(onStart), 0);
 }
 
-void AniControler::crossFade(std::string_view stateName, float percentage, Callback onDone, Callback onStart) {
+void AniControler::crossFade(std::string_view stateName, float percentage, Callback onDone,
+                             Callback onStart) {
     if (!canPlay(stateName, onDone || onStart)) return;
     _animator->crossFade(stateName, percentage);
     watch(stateName, std::move(onDone), std::move(onStart), percentage * _animator->stateLength(stateName));
@@ -79,11 +81,12 @@ std::vector<Quaternion> AniControler::getBonesRot() {
     return out;
 }
 
-void AniControler::setBonesPosAndRot(const std::vector<Vector3>& posArr, const std::vector<Quaternion>& rotArr) {
+void AniControler::setBonesPosAndRot(const std::vector<Vector3>& posArr,
+                                     const std::vector<Quaternion>& rotArr) {
     const auto& list = boneList();
     if (posArr.size() < list.size() || rotArr.size() < list.size())
-        engine::Log::error("AniControler on " + name() + ": a pose of " + std::to_string(posArr.size()) + "/" +
-                           std::to_string(rotArr.size()) + " bones for " + std::to_string(list.size()));
+        engine::Log::error("AniControler on " + name() + ": a pose of " + std::to_string(posArr.size()) +
+                           "/" + std::to_string(rotArr.size()) + " bones for " + std::to_string(list.size()));
     std::size_t count = std::min({list.size(), posArr.size(), rotArr.size()});
     for (std::size_t i = 0; i < count; ++i) {
         if (engine::Transform* b = list[i].get()) {

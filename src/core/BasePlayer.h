@@ -8,7 +8,7 @@
 // colliders, used while a played animation carries the player.
 class BasePlayer : public APlayer {
 public:
-    engine::Ref<engine::Transform> jumpUpTrans;  // where a jumping player meets the ball
+    engine::Ref<engine::Transform> jumpUpTrans;     // where a jumping player meets the ball
     engine::Vector3 jumpUpDetal{0.0f, 0.0f, 0.0f};  // its offset from the unrotated player, when woken
     std::vector<engine::Ref<engine::Collider>> playerLegs;
     engine::Ref<engine::Collider> upBodyCollider;

@@ -37,9 +37,11 @@ void HeadProcedulAni::start() {
 void HeadProcedulAni::nod(Vector3 euler, float downTime, Ease downEase, float upTime, float upDelay) {
     engine::Ref<HeadProcedulAni> self(this);
     tween1 = engine::Tween::localRotate(headTrans.get(), euler, downTime)->setEase(downEase);
-    tween2 = engine::Tween::localRotate(headTrans.get(), Vector3::zero, upTime)->setDelay(upDelay)->onComplete([self] {
-        if (self) self->finish();
-    });
+    tween2 = engine::Tween::localRotate(headTrans.get(), Vector3::zero, upTime)
+                 ->setDelay(upDelay)
+                 ->onComplete([self] {
+                     if (self) self->finish();
+                 });
 }
 
 void HeadProcedulAni::dribbling() {

@@ -41,7 +41,8 @@ void PlayerAct::start() {
         return;
     }
     if (!player) player = getComponent<APlayer>();
-    if (!bodyTrans || !headTrans) engine::Log::warning("PlayerAct on " + name() + ": no body or head to turn");
+    if (!bodyTrans || !headTrans)
+        engine::Log::warning("PlayerAct on " + name() + ": no body or head to turn");
 }
 
 engine::Animator* PlayerAct::animator() {

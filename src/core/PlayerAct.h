@@ -47,8 +47,8 @@ public:
     void lookAtAndTurn(engine::Transform* body, engine::Transform* head, engine::Vector3 targetPos,
                        float spdRatio = 5);
     // Only while the kick plays; the head alone, its yaw kept within headRotMaxAngle (none with onlyRotX).
-    void lookAt(engine::Transform* body, engine::Transform* head, engine::Vector3 targetPos, float spdRatio = 3,
-                bool onlyRotX = false);
+    void lookAt(engine::Transform* body, engine::Transform* head, engine::Vector3 targetPos,
+                float spdRatio = 3, bool onlyRotX = false);
     void turnTo(engine::Transform* body, engine::Vector3 targetPos, float spdRatio = 3);
     void rotHeadBack(engine::Transform* body, engine::Transform* head, float spdRatio = 3);
 

@@ -18,7 +18,8 @@ public:
 
     // One frame toward targetPos (its height is ignored); true once the target is reached.
     bool moveUpdate(engine::Vector3 targetPos, float maxSpd = 5, float keepDis = 0,
-                    ArriveMoveEnum arriveMoveType = ArriveMoveEnum::IMMDIATELY_STOP, bool ignoreRotation = false);
+                    ArriveMoveEnum arriveMoveType = ArriveMoveEnum::IMMDIATELY_STOP,
+                    bool ignoreRotation = false);
     // Turns toward dir and returns the speed factor of the new facing.
     float rotateToMoveDir(engine::Vector3 dir);
     void rotateToDirection(engine::Vector3 dir, float maxRotateSpd = 4);

@@ -1,7 +1,7 @@
 #include "core/RandomWatchBall.h"
 
-#include "core/APlayer.h"
 #include "controls/MovePredict.h"
+#include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/KickPlaying.h"
 #include "core/PlayerAct.h"

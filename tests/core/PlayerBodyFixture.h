@@ -93,7 +93,8 @@ protected:
     void SetUp() override {
         KickSession::resetStatics();
         engine::Physics::resetSettings();
-        const char* names[] = {Layers::GROUND, Layers::FRIEND, Layers::ENEMEY, Layers::BALL_TRIGGER, Layers::BALL};
+        const char* names[] = {Layers::GROUND, Layers::FRIEND, Layers::ENEMEY, Layers::BALL_TRIGGER,
+                               Layers::BALL};
         for (int i = 0; i < 5; ++i)
             engine::Physics::setLayerName(8 + i, names[i]);
         PhysicsSeam::setLayerLookup([](std::string_view n) { return engine::LayerMask::NameToLayer(n); });

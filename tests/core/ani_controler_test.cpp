@@ -49,7 +49,8 @@ TEST_F(AniControlerTest, PlayedStateStartsAtOnceAndIsDoneAtNormalisedTimeOne) {
 TEST_F(AniControlerTest, FadedStateStartsWhenTheFadeIsCompleteAndALoopIsDoneAfterItsFirstCycle) {
     int startedAt = -1, doneAt = -1;
     std::vector<std::string> currentBeforeStart;
-    b.ani->crossFadeInFixedTime("Run", 0.25f, [&] { doneAt = frame; }, [&] { startedAt = frame; });
+    b.ani->crossFadeInFixedTime(
+        "Run", 0.25f, [&] { doneAt = frame; }, [&] { startedAt = frame; });
     while (startedAt < 0 && frame < 60) {
         currentBeforeStart.push_back(current());
         stepCounting(1);
@@ -67,7 +68,8 @@ TEST_F(AniControlerTest, FadedStateStartsWhenTheFadeIsCompleteAndALoopIsDoneAfte
 
 TEST_F(AniControlerTest, NewerRequestWithCallbacksCancelsTheOlder) {
     int oldCalls = 0, newCalls = 0;
-    b.ani->play("ShootStright_R", [&] { ++oldCalls; }, [&] { ++oldCalls; });
+    b.ani->play(
+        "ShootStright_R", [&] { ++oldCalls; }, [&] { ++oldCalls; });
     steps(10);
     ASSERT_EQ(oldCalls, 1);  // its start
     b.ani->crossFade("Run", 0.1f, [&] { ++newCalls; });
@@ -128,7 +130,9 @@ TEST_F(AniControlerTest, UnknownStateIsAnErrorAtTheRequest) {
     b.ani->play("NoSuchState", [&] { ++newDone; });
     EXPECT_TRUE(log.has("cannot play NoSuchState"));
     EXPECT_EQ(b.ani->lastStateName(), "ShootStright_R");
-    EXPECT_EQ(AniEndDetector::create(b.animator, "NoSuchState", [&] { ++newDone; }, nullptr), nullptr);
+    EXPECT_EQ(AniEndDetector::create(
+                  b.animator, "NoSuchState", [&] { ++newDone; }, nullptr),
+              nullptr);
     EXPECT_TRUE(log.has("no state NoSuchState"));
     steps(120);
     EXPECT_EQ(oldDone, 0);

@@ -42,10 +42,14 @@ TEST_F(BallTriggerTest, TouchIsGradedStrictlyAboveEachMarker) {
         float y;
         TouchPoint band;
     };
-    const Row rows[] = {{kTop + 0.01f, TouchPoint::TOP},   {kTop, TouchPoint::HIGH},
-                        {kHigh + 0.01f, TouchPoint::HIGH}, {kHigh, TouchPoint::MIDDLE},
-                        {kMiddle + 0.01f, TouchPoint::MIDDLE}, {kMiddle, TouchPoint::LOW},
-                        {0.05f, TouchPoint::LOW},          {-1, TouchPoint::LOW}};
+    const Row rows[] = {{kTop + 0.01f, TouchPoint::TOP},
+                        {kTop, TouchPoint::HIGH},
+                        {kHigh + 0.01f, TouchPoint::HIGH},
+                        {kHigh, TouchPoint::MIDDLE},
+                        {kMiddle + 0.01f, TouchPoint::MIDDLE},
+                        {kMiddle, TouchPoint::LOW},
+                        {0.05f, TouchPoint::LOW},
+                        {-1, TouchPoint::LOW}};
     for (const Row& r : rows)
         EXPECT_EQ(b.trigger->getTouchPoint(Vector3{9, r.y, -4}), r.band) << "height " << r.y;
 

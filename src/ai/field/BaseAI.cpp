@@ -19,7 +19,8 @@ void BaseAI::awake() {
 
 void BaseAI::onDestroy() {
     for (const Registration& r : _touchHandlers) {
-        if (BallTrigger* t = r.trigger.get()) (r.stay ? t->onHitBallStayHandler : t->onHitBallHandler).remove(r.token);
+        if (BallTrigger* t = r.trigger.get())
+            (r.stay ? t->onHitBallStayHandler : t->onHitBallHandler).remove(r.token);
     }
     _touchHandlers.clear();
 }
