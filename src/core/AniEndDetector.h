@@ -17,7 +17,6 @@ public:
     // current is given up.
     static constexpr float kNeverPlayedMargin = 1.0f;
 
-    float _startTime = 0;
     engine::Ref<engine::Animator> animator;
     Callback onDone;
     Callback onStart;
@@ -39,6 +38,7 @@ private:
     void check(bool countTime);
     void finish();
 
+    float _startTime = 0;
     float _fadeSeconds = 0;
     float _waited = 0;  // animation seconds while the state has not yet been current
     bool _seen = false;

@@ -10,8 +10,6 @@
 // while running and runs slower while facing away from where he goes.
 class PlayerMove : public engine::Component {
 public:
-    engine::Ref<engine::Rigidbody> _rig;
-    engine::Ref<engine::Transform> _myTrans;
     float rotateSpd = 10;  // degrees per frame step
     float currentSpd = 0;  // m/s reached so far
     float currentRotSpdScale = 1;
@@ -34,6 +32,9 @@ public:
 private:
     engine::Vector3 velocity() const;
     void setVelocity(engine::Vector3 v);
+
+    engine::Ref<engine::Rigidbody> _rig;
+    engine::Ref<engine::Transform> _myTrans;
 };
 
 // The speed factor of a facing: full within 60 degrees of the way to go, falling to 0 facing away.

@@ -11,8 +11,6 @@ class PlayerAct;
 class RandomWatchBall : public engine::Component {
 public:
     engine::Ref<BaseAI> orgAI;
-    float _startTime = 0;
-    float _watchBallDelayTime = 0;
     float watchBallTime = 0;  // when the look began; 0 before
     engine::Ref<PlayerAct> playerAct;
     engine::Ref<engine::Rigidbody> rig;
@@ -27,4 +25,7 @@ public:
 
 private:
     bool stillWanted() const;
+
+    float _startTime = 0;
+    float _watchBallDelayTime = 0;
 };
