@@ -185,7 +185,7 @@ void LeagueLevelManager::setDataForNormal(KickLevelData& d) {
     std::vector<ShootType> shootTypes = shootTypesNoFreeKick;
     if (friends == 0) shootTypes.push_back(ShootType::RUN_TO_BALL_TO_SHOOT);
     d.shootType = randomEntry(shootTypes);
-    PlayerPosForNormal{friends, std::max(friends, defenders), d};
+    [[maybe_unused]] const PlayerPosForNormal formation{friends, std::max(friends, defenders), d};
     d.canHaveBullEye = true;
 }
 
@@ -222,7 +222,8 @@ void LeagueLevelManager::setDataForConorOrSideLine(KickLevelData& d, bool isCorn
         isCornor ? DifficultyUtil::getCornorEnemeyNum() : DifficultyUtil::getSideLineEnemeyNum();
     const int friends =
         isCornor ? DifficultyUtil::getCornorFriendNum() : DifficultyUtil::getSlideLineFriendNum();
-    PlayerPosForCornor{d, friends, enemeys, isCornor, DifficultyUtil::matchDifficulty()};
+    [[maybe_unused]] const PlayerPosForCornor formation{d, friends, enemeys, isCornor,
+                                                        DifficultyUtil::matchDifficulty()};
     if (isCornor) {
         d.shootType = ShootType::FREE_KICK;
         return;
@@ -235,7 +236,8 @@ void LeagueLevelManager::setDataForPass(KickLevelData& d) {
     const int friends = DifficultyUtil::getPassFriendNum();
     const int enemeys = DifficultyUtil::getPassDefenderNum();
     d.shootType = randomEntry(shootTypesNoVolly);
-    PlayerPosForPass{friends, enemeys, d, DifficultyUtil::getPassDifficulty()};
+    [[maybe_unused]] const PlayerPosForPass formation{friends, enemeys, d,
+                                                      DifficultyUtil::getPassDifficulty()};
 }
 
 void LeagueLevelManager::setDataForSidePass(KickLevelData& d) {
@@ -246,24 +248,24 @@ void LeagueLevelManager::setDataForSidePass(KickLevelData& d) {
     int enemeys = friends + randomWhole(0, 1) + 2;
     if (DifficultyUtil::isForBeginer()) enemeys = std::min(enemeys, 2);
     enemeys = std::min(enemeys, 4);
-    PlayerPosForSidePass{friends, enemeys, d, 1, freeKick};
+    [[maybe_unused]] const PlayerPosForSidePass formation{friends, enemeys, d, 1, freeKick};
     d.keeperDis = keeperDistance(0, 0.5f);
 }
 
 void LeagueLevelManager::setDataForOneOnOne(KickLevelData& d) {
     d.shootType = ShootType::RUN_TO_BALL_TO_ACCEPT;
     d.keeperDis = keeperDistance(0, 3);
-    PlayerPosFor1v1{0, randomWhole(3, 4), d};
+    [[maybe_unused]] const PlayerPosFor1v1 formation{0, randomWhole(3, 4), d};
 }
 
 void LeagueLevelManager::setDataForOneOnOnePass(KickLevelData& d) {
     d.shootType = randomEntry(shootTypesNoFreeKick);
     d.keeperDis = keeperDistance(0, 2);
-    PlayerPosFor1v1Pass{1, randomWhole(3, 4), d};
+    [[maybe_unused]] const PlayerPosFor1v1Pass formation{1, randomWhole(3, 4), d};
 }
 
 void LeagueLevelManager::setDataForChipShot(KickLevelData& d) {
-    PlayerPosForChipShot{0, randomWhole(3, 4), d};
+    [[maybe_unused]] const PlayerPosForChipShot formation{0, randomWhole(3, 4), d};
     d.keeperDis = keeperDistance(2.65f, 4.5f, 1.25f);
     d.shootType = randomEntry(shootTypesNoFreeKick);
 }

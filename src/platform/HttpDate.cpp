@@ -211,7 +211,7 @@ std::optional<std::int64_t> parseHttpDate(std::string_view text) {
     }
     std::int64_t days = daysFromCivil(f.year, f.month, f.day);
     if (((days % 7) + 7 + 4) % 7 != f.weekday) return std::nullopt;  // 1970-01-01 was a Thursday
-    return days * 86400 + f.hour * 3600 + f.minute * 60 + f.second;
+    return days * 86400 + std::int64_t{f.hour} * 3600 + std::int64_t{f.minute} * 60 + f.second;
 }
 
 }  // namespace platform

@@ -68,7 +68,9 @@ bool HttpTransfer::addHeaders(const HttpFields& headers) {
             hasLineBreakOrNul(value)) {
             return refuse("refused request header \"" + name + "\"");
         }
-        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+        std::string line = name;
+        line.append(": ").append(value);
+        headerList_ = curl_slist_append(headerList_, line.c_str());
     }
     return true;
 }

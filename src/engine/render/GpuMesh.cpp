@@ -23,6 +23,7 @@ GpuMesh::GpuMesh() {
     std::size_t offset = 0;
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(i);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
         offset += static_cast<std::size_t>(sizes[i]) * sizeof(float);
     }
@@ -74,6 +75,7 @@ void GpuMesh::draw(int subMesh) const {
     if (r.count == 0) return;
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                    reinterpret_cast<const void*>(r.first * sizeof(std::uint32_t)));
     glBindVertexArray(0);
 }
