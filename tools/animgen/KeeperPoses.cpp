@@ -58,7 +58,7 @@ void stances(std::vector<KeyPose>& p) {
                                      .armL = {-8, 16, -30},
                                      .armR = {-4, 12, -22}}));
     // Side steps to the right, facing the pitch.
-    p.push_back(pose("KShuffleOut", B{.hips = {0.05f, -0.12f, 0},
+    p.push_back(pose("KShuffleOut", B{.hips = {0.05f, -0.07f, 0},
                                       .spine = {14},
                                       .chest = {4},
                                       .neck = {-12},
@@ -66,7 +66,7 @@ void stances(std::vector<KeyPose>& p) {
                                       .legR = {-24, 48, -22, 24},
                                       .armL = {-35, 38, -50},
                                       .armR = {-35, 42, -50}}));
-    p.push_back(pose("KShuffleIn", B{.hips = {0, -0.08f, 0},
+    p.push_back(pose("KShuffleIn", B{.hips = {0, -0.045f, 0},
                                      .spine = {14},
                                      .chest = {4},
                                      .neck = {-12},

@@ -117,7 +117,7 @@ void standing(std::vector<KeyPose>& p) {
                                  .legR = {-30, 50, -20, 12},
                                  .armL = {-20, 40, -40},
                                  .armR = {-20, 40, -40}}));
-    p.push_back(pose("DefendSway", B{.hips = {0.04f, -0.13f, 0},
+    p.push_back(pose("DefendSway", B{.hips = {0.04f, -0.07f, 0},
                                      .pelvis = {0, 0, 4},
                                      .spine = {19, 0, -3},
                                      .chest = {6},
