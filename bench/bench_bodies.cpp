@@ -1,132 +1,87 @@
-// The cost of one frame of a kick scene's 22 outfield bodies on the test rig, over the physics world:
-// each runs between two points with the steering, turns his head toward the ball with his act, and
-// replays a strike through the animator wrapper whenever the last one is done.
+// The cost of one frame for a kick scene's 23 bodies of the real rig (22 field players and the keeper):
+// some run in the speed blend, some strike again and again, some fade between states, the keeper dives.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "core/AniControler.h"
-#include "core/BallTrigger.h"
-#include "core/BasePlayer.h"
-#include "core/KickSession.h"
-#include "core/PhysicsSeam.h"
-#include "core/PlayerAct.h"
-#include "core/PlayerMove.h"
-#include "engine/animation/AnimationAssets.h"
+#include "content/BodyRig.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
 
-constexpr int kBodies = 22;
+constexpr int kPlayers = 22;
 
-// What an AI state would do with the body each frame.
-struct Shuttle : engine::Component {
-    PlayerMove* move = nullptr;
-    AniControler* ani = nullptr;
-    engine::Vector3 a, b;
-    bool toB = true;
-    bool striking = false;
+// Plays its state again whenever it has played out.
+struct Replay : engine::Component {
+    engine::Animator* animator = nullptr;
+    std::string state;
     void update() override {
-        if (move->moveUpdate(toB ? b : a, 5, 0, ArriveMoveEnum::PRE_DECELERATE)) toB = !toB;
-        if (striking) return;
-        striking = true;
-        ani->crossFade("ShootStright_R", 0.1f, [this] { striking = false; });
+        if (animator->isCurrentState(state) && animator->currentNormalizedTime() < 1) return;
+        animator->play(state, 0);
     }
 };
 
-engine::GameObject* child(engine::World& world, engine::GameObject* parent, const char* name) {
-    engine::GameObject* go = world.createObject(name);
-    go->transform()->setParent(parent->transform(), false);
-    return go;
+// A fade between two states whenever the last one has ended.
+struct Fade : engine::Component {
+    engine::Animator* animator = nullptr;
+    bool toRun = true;
+    void update() override {
+        if (!animator->nextStateName().empty()) return;
+        animator->crossFadeInFixedTime(toRun ? "Run" : "DefenceWalk", 0.3f);
+        toRun = !toRun;
+    }
+};
+
+engine::Animator* place(engine::GameObject* body, int i) {
+    body->transform()->setPosition({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 3});
+    body->getComponent<engine::Rigidbody>()->setIsKinematic(true);
+    return body->transform()->find("Model")->gameObject()->getComponent<engine::Animator>();
 }
 
-void makeBody(engine::World& world, const std::shared_ptr<const engine::AnimatorController>& c, int i,
-              engine::Transform* ball) {
-    engine::GameObject* root = world.createObject("player" + std::to_string(i));
-    root->setActive(false);
-    float x = static_cast<float>(i % 11) * 3 - 15;
-    float z = i < 11 ? 10.0f : 25.0f;
-    root->transform()->setPosition({x, 0, z});
-    engine::GameObject* model = child(world, root, "model");
-    c->skeleton().build(*model->transform());
-    model->addComponent<engine::Animator>()->setController(c);
-    root->addComponent<engine::Rigidbody>()->setMass(70);
-    auto* capsule = root->addComponent<engine::CapsuleCollider>();
-    capsule->setRadius(0.3f);
-    capsule->setHeight(1.8f);
-    capsule->setCenter({0, 0.9f, 0});
-    engine::GameObject* sensor = child(world, root, "BallTrigger");
-    auto* zone = sensor->addComponent<engine::CapsuleCollider>();
-    zone->setIsTrigger(true);
-    zone->setCenter({0, 1, 0});
-    auto* trigger = sensor->addComponent<BallTrigger>();
-    trigger->middlePoint = child(world, sensor, "middle")->transform();
-    trigger->highPoint = child(world, sensor, "high")->transform();
-    trigger->topPoint = child(world, sensor, "top")->transform();
-    trigger->middlePoint->setLocalPosition({0, 0.5f, 0});
-    trigger->highPoint->setLocalPosition({0, 1.2f, 0});
-    trigger->topPoint->setLocalPosition({0, 1.65f, 0});
-    engine::GameObject* jump = child(world, child(world, root, "JumpUp"), "jumpUpPoint");
-    jump->transform()->setLocalPosition({0, 2.2f, 0.4f});
-    auto* ani = root->addComponent<AniControler>();
-    auto* move = root->addComponent<PlayerMove>();
-    auto* act = root->addComponent<PlayerAct>();
-    act->bodyTrans = root->transform();
-    act->headTrans = model->transform()->find("Armature/body.down/spine/chest/neck/head");
-    act->setLookAtTarget(ball);
-    act->onlyTurnHead = true;
-    root->addComponent<BasePlayer>()->jumpUpTrans = jump->transform();
-    auto* shuttle = root->addComponent<Shuttle>();
-    shuttle->move = move;
-    shuttle->ani = ani;
-    shuttle->a = {x, 0, z};
-    shuttle->b = {x + 2, 0, z + 6};
-    root->setActive(true);
-}
-
-void BM_PlayerBodiesFrame(benchmark::State& state) {
-    engine::Log::setStderrLevel(engine::LogLevel::Warning);
-    KickSession::resetStatics();
-    engine::Physics::resetSettings();
-    engine::Physics::setLayerName(8, "ground");
-    PhysicsSeam::setLayerLookup([](std::string_view n) { return engine::LayerMask::NameToLayer(n); });
-    {
-        engine::World world;
-        world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
-        world.createObject("KickSession")->addComponent<KickSession>();
-        auto controller = engine::AnimationAssets::loadController("anim/test_player");
-        if (!controller) {
-            state.SkipWithError("no controller anim/test_player");
+void BM_BodiesFrame(benchmark::State& state) {
+    engine::World world;
+    const char* strikes[] = {"ShootStright_R", "ShootCurve_L", "SlideTacle_R", "ShootVolly_L"};
+    for (int i = 0; i < kPlayers; ++i) {
+        engine::Animator* a = place(buildPlayerBody(world, i % 2 ? BodyKit::away() : BodyKit::home()), i);
+        if (!a || !a->controller()) {
+            state.SkipWithError("no player controller");
             return;
         }
-        engine::GameObject* ground = world.createObject("ground");
-        ground->setLayer(8);
-        ground->transform()->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
-        engine::GameObject* ball = world.createObject("ball");
-        ball->transform()->setPosition({0, 0.11f, 18});
-        for (int i = 0; i < kBodies; ++i)
-            makeBody(world, controller, i, ball->transform());
-        world.runFrames(60);
-        for (auto _ : state)
-            world.step();
-        state.SetItemsProcessed(state.iterations() * kBodies);
+        switch (i % 3) {
+            case 0:
+                a->setFloat("Speed", 0.3f + 0.04f * static_cast<float>(i));
+                break;
+            case 1: {
+                auto* f = a->gameObject()->addComponent<Fade>();
+                f->animator = a;
+                break;
+            }
+            default: {
+                auto* r = a->gameObject()->addComponent<Replay>();
+                r->animator = a;
+                r->state = strikes[i % 4];
+                break;
+            }
+        }
     }
-    PhysicsSeam::setLayerLookup(nullptr);
-    engine::Physics::resetSettings();
-    KickSession::resetStatics();
+    engine::Animator* k = place(buildKeeperBody(world), kPlayers);
+    auto* dive = k->gameObject()->addComponent<Replay>();
+    dive->animator = k;
+    dive->state = "SaveCloseLow";
+    world.runFrames(30);
+    for (auto _ : state)
+        world.step();
+    state.counters["bodies"] = kPlayers + 1;
+    state.counters["bones"] = static_cast<double>((kPlayers + 1) * k->boneCount());
+    state.counters["per_body"] = benchmark::Counter(
+        kPlayers + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlayerBodiesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BodiesFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

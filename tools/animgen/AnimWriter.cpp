@@ -41,14 +41,6 @@ std::string mirrorName(const std::string& bone) {
     return bone;
 }
 
-// The body mirrored across its middle plane (x = 0).
-KeyPose mirrored(const KeyPose& p) {
-    KeyPose m{p.name, {-p.hips.x, p.hips.y, p.hips.z}, {}};
-    for (const JointAngles& j : p.joints)
-        m.joints.push_back({mirrorName(j.bone), {j.euler.x, -j.euler.y, -j.euler.z}});
-    return m;
-}
-
 const KeyPose& findPose(const RigDef& rig, const std::string& name) {
     for (const KeyPose& p : rig.poses) {
         if (p.name == name) return p;
@@ -80,19 +72,32 @@ void writeSkeleton(pugi::xml_node parent, const RigDef& rig) {
     }
 }
 
-// Every pose names the hip bone with its position, so the displacement is a track of that bone.
+pugi::xml_node positioned(pugi::xml_node pose, const RigDef& rig, const std::string& bone,
+                          const Vector3& offset) {
+    pugi::xml_node n = pose.append_child("bone");
+    n.append_attribute("name") = bone.c_str();
+    n.append_attribute("pos") = vector(findBone(rig, bone).position + offset).c_str();
+    return n;
+}
+
+// Every pose names the root and hip bones with their positions, so the displacement is a track of theirs
+// and a clip that leaves it out puts the body back over the object.
 void writePose(pugi::xml_node clip, const RigDef& rig, const PoseAt& at) {
-    KeyPose pose = at.mirrored ? mirrored(findPose(rig, at.pose)) : findPose(rig, at.pose);
+    KeyPose pose = findPose(rig, at.pose);
+    pose.root = pose.root + at.move;
+    if (at.mirrored) pose = mirrored(pose);
     pugi::xml_node n = clip.append_child("pose");
     n.append_attribute("t") = seconds(at.frame).c_str();
     n.append_attribute("ease") = std::string(engine::easeName(at.ease)).c_str();
-    pugi::xml_node hips = n.append_child("bone");
-    hips.append_attribute("name") = rig.hipBone.c_str();
-    hips.append_attribute("pos") = vector(findBone(rig, rig.hipBone).position + pose.hips).c_str();
+    pugi::xml_node root =
+        rig.rootBone.empty() ? pugi::xml_node() : positioned(n, rig, rig.rootBone, pose.root);
+    pugi::xml_node hips = positioned(n, rig, rig.hipBone, pose.hips);
     for (const JointAngles& j : pose.joints) {
         findBone(rig, j.bone);
-        pugi::xml_node b = j.bone == rig.hipBone ? hips : n.append_child("bone");
-        if (b != hips) b.append_attribute("name") = j.bone.c_str();
+        pugi::xml_node b = j.bone == rig.hipBone    ? hips
+                           : j.bone == rig.rootBone ? root
+                                                    : n.append_child("bone");
+        if (b != hips && b != root) b.append_attribute("name") = j.bone.c_str();
         b.append_attribute("euler") = vector(j.euler).c_str();
     }
 }
@@ -138,6 +143,21 @@ void writeTransition(pugi::xml_node parent, const TransitionDef& t) {
 
 }  // namespace
 
+KeyPose mirrored(const KeyPose& p) {
+    KeyPose m{p.name, {-p.hips.x, p.hips.y, p.hips.z}, {}, {-p.root.x, p.root.y, p.root.z}};
+    for (const JointAngles& j : p.joints)
+        m.joints.push_back({mirrorName(j.bone), {j.euler.x, -j.euler.y, -j.euler.z}});
+    return m;
+}
+
+ClipDef mirrored(const ClipDef& clip, std::string name) {
+    ClipDef m = clip;
+    m.name = std::move(name);
+    for (PoseAt& p : m.poses)
+        p.mirrored = !p.mirrored;
+    return m;
+}
+
 std::string writeAnimationSet(const RigDef& rig) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("animationSet");
@@ -156,6 +176,7 @@ std::string writeController(const ControllerDef& c) {
         pugi::xml_node n = root.append_child("parameter");
         n.append_attribute("name") = p.name.c_str();
         n.append_attribute("type") = p.type.c_str();
+        if (!p.defaultValue.empty()) n.append_attribute("default") = p.defaultValue.c_str();
     }
     for (const StateDef& s : c.states) {
         pugi::xml_node n = root.append_child("state");

@@ -30,20 +30,24 @@ struct JointAngles {
 };
 
 // A named key pose: the hip bone's offset from its rest position and the angles of the joints it bends;
-// joints it leaves out are at rest.
+// joints it leaves out are at rest. root is the root bone's offset, for rigs that have one: the body's
+// displacement over the ground, which the game hands over to the object when the clip ends.
 struct KeyPose {
     std::string name;
     Vector3 hips = Vector3::zero;
     std::vector<JointAngles> joints;
+    Vector3 root = Vector3::zero;
 };
 
 // A pose at a 60 fps frame of a clip; mirrored swaps the sides (".L" and ".R"), so one half of a gait cycle
-// serves for the other. ease shapes the way to the next pose.
+// serves for the other. ease shapes the way to the next pose. move is added to the pose's root offset (in
+// the authored side's axes): where in the clip's travel the pose is taken.
 struct PoseAt {
     int frame;
     std::string pose;
     bool mirrored = false;
     Ease ease = Ease::InOutSine;
+    Vector3 move = Vector3::zero;
 };
 
 struct EventAt {
@@ -61,16 +65,19 @@ struct ClipDef {
 
 struct RigDef {
     std::string root;     // the skeleton root's path below the animated object
-    std::string hipBone;  // the bone that carries the body's displacement
+    std::string hipBone;  // the bone that carries the body's height and sway (and, without a root bone,
+                          // its displacement)
     std::vector<BoneDef> bones;
     std::vector<MarkerDef> markers;
     std::vector<KeyPose> poses;
     std::vector<ClipDef> clips;
+    std::string rootBone = {};  // empty: no root bone
 };
 
 struct ParameterDef {
     std::string name;
-    std::string type;  // float, int, bool, trigger
+    std::string type;               // float, int, bool, trigger
+    std::string defaultValue = {};  // as the file writes it ("true", "0.5"); empty: the type's default
 };
 
 struct BlendDef {

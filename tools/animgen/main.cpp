@@ -1,10 +1,12 @@
-// Writes the animation assets from the pose tables: animgen [assets folder]
-// (by default the source tree's assets/), giving anim/test_body.xml and anim/test_player.xml.
+// Writes the animation assets from the pose tables: animgen [assets folder] (by default the source tree's
+// assets/), giving under anim/ the test rig (test_body, test_player), the bodies' animation sets
+// (player_body, keeper_body) and their controllers (player, keeper, menu_player).
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "AnimWriter.h"
+#include "HumanRig.h"
 #include "RigTables.h"
 #include "engine/assets/Assets.h"
 
@@ -25,9 +27,14 @@ bool save(const std::string& file, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets = argc > 1 ? argv[1] : engine::Assets::root();
-    bool ok = save(assets + "/anim/test_body.xml", animgen::writeAnimationSet(animgen::testRig()));
-    ok = save(assets + "/anim/test_player.xml", animgen::writeController(animgen::testPlayerController())) &&
-         ok;
+    using namespace animgen;
+    std::string anim = (argc > 1 ? argv[1] : engine::Assets::root()) + "/anim/";
+    bool ok = save(anim + "test_body.xml", writeAnimationSet(testRig()));
+    ok = save(anim + "test_player.xml", writeController(testPlayerController())) && ok;
+    ok = save(anim + "player_body.xml", writeAnimationSet(playerRig())) && ok;
+    ok = save(anim + "keeper_body.xml", writeAnimationSet(keeperRig())) && ok;
+    ok = save(anim + "player.xml", writeController(playerController())) && ok;
+    ok = save(anim + "keeper.xml", writeController(keeperController())) && ok;
+    ok = save(anim + "menu_player.xml", writeController(menuController())) && ok;
     return ok ? 0 : 1;
 }
