@@ -1,9 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/BallTestScene.h"
 #include "content/PitchPreview.h"
+#include "content/Templates.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
+    registerTemplates(world);
     world.registerScene("Empty", [](engine::World&) {});
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
+    world.registerScene(kBallTestScene, buildBallTest);
 }
