@@ -23,6 +23,7 @@ struct BallTemplate {
     static constexpr float maxAngularVelocity = 18.0f;
     // With the grass's 0.4 a dropped ball keeps about 0.6 of its fall, a ball on grass.
     static constexpr float bounciness = 0.8f;
+    // Grips the nets and the frame; the grass gives none (see the pitch).
     static constexpr float friction = 0.6f;
 };
 

@@ -23,11 +23,11 @@ void camera(engine::World& world) {
     engine::GameObject* cam = world.createObject("Main Camera");
     cam->setTag(engine::Camera::kMainCameraTag);
     auto* camera = cam->addComponent<engine::Camera>();
-    camera->fieldOfView = 38.0f;
+    camera->fieldOfView = 44.0f;
     camera->backgroundColor = kSky;
     // High on the right of the box: the curve bends across the grass, the net bulges beside the frame.
-    cam->transform()->setPosition(GameConfig::doorPos + Vector3{18.0f, 10.0f, -15.0f});
-    cam->transform()->lookAt(GameConfig::doorPos + Vector3{-4.5f, 0.5f, -8.0f});
+    cam->transform()->setPosition(GameConfig::doorPos + Vector3{13.0f, 7.0f, -12.0f});
+    cam->transform()->lookAt(GameConfig::doorPos + Vector3{-2.5f, 0.6f, -5.0f});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ using engine::Vector3;
 namespace {
 
 int cellsAlong(float length, float cellSize) {
+    if (!(cellSize > 0) || !(length > 0)) return 1;
     return std::max(1, static_cast<int>(std::lround(length / cellSize)));
 }
 

@@ -39,10 +39,11 @@ void NetCloth::build(Vector3 corner, Vector3 across, Vector3 up, Vector3 outward
 
 void NetCloth::update() {
     ClothSphere ball;
-    bool pushed = sphere && sphere->gameObject()->activeInHierarchy();
+    float scale = transform()->lossyScale().x;
+    bool pushed = sphere && sphere->gameObject()->activeInHierarchy() && scale > 0;
     if (pushed) {
         ball.center = transform()->inverseTransformPoint(sphere->position());
-        ball.radius = sphereRadius * sphere->lossyScale().x / transform()->lossyScale().x;
+        ball.radius = sphereRadius * sphere->lossyScale().x / scale;
     }
     stepCloth(_grid, settings, engine::Time::deltaTime(), pushed ? &ball : nullptr);
     draw();
