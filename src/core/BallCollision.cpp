@@ -1,5 +1,7 @@
 #include "core/BallCollision.h"
 
+#include <cmath>
+
 #include "ai/keeper/KeeperHand.h"
 #include "career/GameConfig.h"
 #include "core/Ball.h"
