@@ -1,5 +1,17 @@
-// The ball's per-frame cost: one flight step and one prediction update.
+// The ball's per-frame cost: one flight step, one prediction update, and one whole frame of a ball in
+// flight toward the goal under the physics world.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/BallTemplate.h"
+#include "content/DoorTemplate.h"
+#include "content/Pitch.h"
+#include "content/Templates.h"
+#include "core/GamePhysics.h"
+#include "core/KickSession.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include "controls/MovePredict.h"
 #include "core/Ball.h"
@@ -69,6 +81,58 @@ void BM_MovePredictUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovePredictUpdate);
+
+// A kick scene's ball in flight: the physics step with the pitch, the goal's frame, nets and triggers,
+// the ball's contact rules, its flight step and prediction, the goal net and the shadow. The curler is
+// struck again before it reaches the net, so every frame measured is one of flight.
+void BM_BallInFlightFrame(benchmark::State& state) {
+    KickSession::resetStatics();
+    GamePhysics::setUp();
+    {
+        engine::World world;
+        auto* physics = world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
+        registerTemplates(world);
+        KickSession* session = world.createObject("KickSession")->addComponent<KickSession>();
+        auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
+        buildPitch(world);
+        engine::GameObject* door = world.instantiate(kDoorTemplate);
+        objects->doorTrans = door->transform();
+        objects->leftPostTrans = door->transform()->find("leftPost");
+        objects->rightPostTrans = door->transform()->find("rightPost");
+        engine::GameObject* go = world.instantiate(kBallTemplate);
+        Ball* ball = go->getComponent<Ball>();
+        BallBody* body = go->getComponent<BallBody>();
+        auto strike = [&] {
+            body->setPosition({-9, 0.11f, 17});
+            body->setVelocity({4, 6.6f, 25.2f});
+            body->setAngularVelocity({7, 14, 0});
+            ball->reset();
+            session->playerControlTime = 1;
+        };
+        world.runFrames(2);
+        strike();
+        // Where a physics step's time goes; five frames in six have one.
+        double bullet = 0, engineSide = 0;
+        int steps = 0;
+        for (auto _ : state) {
+            float stepped = engine::Time::fixedTime();
+            world.step();
+            if (engine::Time::fixedTime() != stepped) {
+                bullet += physics->lastStepTimes().bulletSeconds;
+                engineSide += physics->lastStepTimes().engineSeconds;
+                ++steps;
+            }
+            if (body->position().z > 38) strike();
+        }
+        if (steps > 0) {
+            state.counters["step_bullet_us"] = bullet / steps * 1e6;
+            state.counters["step_engine_us"] = engineSide / steps * 1e6;
+        }
+    }
+    GamePhysics::tearDown();
+    KickSession::resetStatics();
+}
+BENCHMARK(BM_BallInFlightFrame);
 
 }  // namespace
 

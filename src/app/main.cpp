@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "content/Scenes.h"
+#include "core/GamePhysics.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Screen.h"
@@ -15,6 +16,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlAudioDevice.h"
 #include "engine/render/SdlInput.h"
@@ -122,8 +124,13 @@ int main(int argc, char** argv) {
         script = std::make_unique<engine::ScriptedInput>(std::move(*loaded));
     }
 
+    if (!GamePhysics::setUp()) {
+        std::fprintf(stderr, "striker: the game's physics layers are not all defined\n");
+        return 1;
+    }
     engine::World world;
     world.setDeveloperMode(options->developer);
+    world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
     registerScenes(world);
     std::string scene = options->scene.empty() ? kDefaultScene : options->scene;
     if (!world.hasScene(scene)) {

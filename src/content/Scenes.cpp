@@ -1,11 +1,15 @@
 #include "content/Scenes.h"
 
 #include "content/AnimTest.h"
+#include "content/BallTestScene.h"
 #include "content/PitchPreview.h"
+#include "content/Templates.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
+    registerTemplates(world);
     world.registerScene("Empty", [](engine::World&) {});
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
     world.registerScene(kAnimTestScene, buildAnimTest);
+    world.registerScene(kBallTestScene, buildBallTest);
 }

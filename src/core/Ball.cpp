@@ -8,6 +8,8 @@
 #include "core/ObjectsInScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
 
 using engine::Vector3;
 
@@ -46,7 +48,18 @@ void Ball::reset() {
     _isKinematicBeforePause = false;
     shootPos = transform()->position();
     _startTime = engine::Time::time();
+    setEnableTail(true);
     dropRatioByTalent = 0;
+}
+
+void Ball::setEnableTail(bool on) {
+    if (!tail) return;
+    if (auto* trail = tail->getComponent<engine::TrailRenderer>()) trail->setEnabled(on);
+}
+
+void Ball::setVisible(bool on) {
+    if (auto* mesh = getComponent<engine::MeshRenderer>()) mesh->setEnabled(on);
+    setEnableTail(on);
 }
 
 void Ball::resetKinematic() {
@@ -57,6 +70,10 @@ void Ball::resetKinematic() {
 void Ball::setOnlyCollideGround(bool on) {
     _onlyCollideGround = on;
     gameObject()->setLayer(Layers::getLayerMask(on ? Layers::ONLY_COLLIDE_GROUND : Layers::BALL));
+}
+
+MovePredict* Ball::predict() const {
+    return _predict.get();
 }
 
 float Ball::movedDis() const {

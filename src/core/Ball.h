@@ -33,14 +33,18 @@ public:
     engine::Ref<engine::GameObject> tail;
 
     float ballRadius() const { return _ballRadius; }
-    MovePredict* predict() const { return _predict.get(); }
+    MovePredict* predict() const;
     float startTime() const { return _startTime; }
     // The vertical acceleration of the last flight step; before the first, the model's own.
     float realGravity() const { return _hasStepped ? _realGravity : extraGravity + GameConfig::gravity; }
 
-    // Marks the start of a shot.
+    // Marks the start of a shot and shows the trail.
     void reset();
     void resetKinematic();
+    // The trail renderer of tail.
+    void setEnableTail(bool on);
+    // The ball's mesh and its trail.
+    void setVisible(bool on);
     bool onlyCollideGround() const { return _onlyCollideGround; }
     void setOnlyCollideGround(bool on);
     float movedDis() const;

@@ -39,6 +39,7 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     std::filesystem::remove(file);
     EXPECT_EQ(runGame("--headless --frames 30 --scene Empty"), 0);
     EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
+    EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "content/BallTemplate.h"
+
+#include "content/ContentUtil.h"
+#include "controls/MovePredict.h"
+#include "controls/Shoot.h"
+#include "core/Ball.h"
+#include "core/BallCollision.h"
+#include "core/BallFakeShadow.h"
+#include "core/BallTrail.h"
+#include "core/Layers.h"
+#include "core/NetCollider.h"
+#include "core/PhysicsBallBody.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+
+namespace {
+
+constexpr float kTrailTime = 0.4f;
+constexpr float kShadowRadius = 0.13f;
+
+void body(GameObject& ball) {
+    auto* collider = ball.addComponent<engine::SphereCollider>();
+    collider->setRadius(BallTemplate::radius);
+    collider->setMaterial({BallTemplate::friction, BallTemplate::friction, BallTemplate::bounciness});
+    auto* rig = ball.addComponent<engine::Rigidbody>();
+    rig->setMass(BallTemplate::mass);
+    rig->setDrag(BallTemplate::drag);
+    rig->setAngularDrag(BallTemplate::angularDrag);
+    rig->setMaxAngularVelocity(BallTemplate::maxAngularVelocity);
+    ball.addComponent<PhysicsBallBody>();
+}
+
+engine::GameObject* tail(engine::World& world, GameObject& ball) {
+    GameObject* go = childObject(world, "tail", ball.transform(), engine::Vector3::zero);
+    auto* trail = go->addComponent<engine::TrailRenderer>();
+    trail->time = kTrailTime;
+    trail->startWidth = BallTemplate::radius * 1.6f;
+    trail->endWidth = 0.0f;
+    trail->startColor = {1.0f, 1.0f, 1.0f, 0.45f};
+    trail->endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    trail->setEnabled(false);
+    go->addComponent<BallTrail>()->trail = trail;
+    return go;
+}
+
+void shadow(engine::World& world, GameObject& ball) {
+    auto material = Material::create(engine::ShaderKind::Unlit, {0.0f, 0.0f, 0.0f, 0.35f}, "ball shadow");
+    material->transparent = true;
+    GameObject* go =
+        meshObject(world, "BallShadow", engine::primitives::cylinder(kShadowRadius, 0.002f, 20), material);
+    go->addComponent<BallFakeShadow>()->target = ball.transform();
+}
+
+}  // namespace
+
+GameObject* buildBall(engine::World& world) {
+    GameObject* ball = meshObject(world, "Ball", engine::primitives::sphere(BallTemplate::radius),
+                                  Material::create(engine::ShaderKind::Lit, Color::white, "ball"));
+    ball->setTag(NetCollider::BALL_TAG);
+    ball->setLayer(Layers::getLayerMask(Layers::BALL));
+    body(*ball);
+    Ball* flight = ball->addComponent<Ball>();
+    ball->addComponent<BallCollision>();
+    ball->addComponent<MovePredict>();
+    ball->addComponent<Shoot>();
+    flight->tail = tail(world, *ball);
+    shadow(world, *ball);
+    return ball;
+}

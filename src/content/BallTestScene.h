@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+inline constexpr const char* kBallTestScene = "BallTest";
+
+// A developer scene for the ball: a kick scene's session, goal and ball, and a curled shot from a fixed
+// spot into the goal, seen from behind the striker.
+void buildBallTest(engine::World& world);

@@ -1,0 +1,10 @@
+#include "content/Templates.h"
+
+#include "content/BallTemplate.h"
+#include "content/DoorTemplate.h"
+#include "engine/core/World.h"
+
+void registerTemplates(engine::World& world) {
+    world.registerTemplate(kDoorTemplate, buildDoor);
+    world.registerTemplate(kBallTemplate, buildBall);
+}

@@ -1,0 +1,18 @@
+#include "core/KickSound.h"
+
+#include <string>
+
+#include "replay/K4RReplayManager.h"
+#include "services/SoundManager.h"
+
+void KickSound::playSound(std::string_view clip, float volume) {
+    playSound(clip, volume, clip, volume);
+}
+
+void KickSound::playSound(std::string_view clip, float volume, std::string_view recordedClip,
+                          float recordedVolume) {
+    SoundManager::playSound(clip, volume);
+    if (K4RReplayManager* recorder = K4RReplayManager::instance())
+        recorder->addEvent(K4RReplayEventData(K4RReplayEventData::SOUND, recorder->lastFrame(),
+                                              std::string(recordedClip), recordedVolume));
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/ClothGrid.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class LineRenderer;
+class Material;
+}  // namespace engine
+
+// The cloth of one net part: a spring grid in the part's own space, drawn as its strands. While enabled
+// it moves, pushed by the goal net's hidden ball; switched off it hangs at rest.
+class NetCloth : public engine::Component {
+public:
+    ClothSettings settings;
+    // The pushing sphere: its centre follows the transform, its radius the transform's x scale.
+    engine::Ref<engine::Transform> sphere;
+    float sphereRadius = 0.45f;
+
+    // Builds the grid and one line per row and per column under this object.
+    void build(engine::Vector3 corner, engine::Vector3 across, engine::Vector3 up, engine::Vector3 outward,
+               float cellSize, std::shared_ptr<engine::Material> material, float strandWidth);
+    const ClothGrid& grid() const { return _grid; }
+
+    void update() override;
+    void onDisable() override;
+
+private:
+    void draw();
+
+    ClothGrid _grid;
+    std::vector<engine::Ref<engine::LineRenderer>> _rowLines;
+    std::vector<engine::Ref<engine::LineRenderer>> _columnLines;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/math/Vector3.h"
+
+// One timed event of a kick's recording.
+struct K4RReplayEventData {
+    static constexpr int SOUND = 3;
+    static constexpr int NET_HIT = 10;
+
+    int type = 0;
+    int frame = 0;
+    std::string sound;
+    float soundVol = 0;
+    int goalNetDex = 0;
+    engine::Vector3 ballVel{0.0f, 0.0f, 0.0f};
+    engine::Vector3 ballPos{0.0f, 0.0f, 0.0f};
+
+    K4RReplayEventData(int eventType, int eventFrame, std::string soundName, float volume)
+        : type(eventType), frame(eventFrame), sound(std::move(soundName)), soundVol(volume) {}
+    K4RReplayEventData(int eventType, int eventFrame, int netDex, engine::Vector3 vel, engine::Vector3 pos)
+        : type(eventType), frame(eventFrame), goalNetDex(netDex), ballVel(vel), ballPos(pos) {}
+};

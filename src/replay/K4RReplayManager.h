@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "replay/K4RReplayEventData.h"
+
+// The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
+// which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
+// records nothing and plays nothing back.
+class K4RReplayManager : public engine::Component {
+public:
+    static K4RReplayManager* instance() { return _instance.get(); }
+
+    // Raised when playback starts at its first frame.
+    engine::Event<> onFirstFrame;
+
+    // The index of the last recorded frame: the frame of an event added now.
+    virtual int lastFrame() const { return -1; }
+    // The recorded frame being played back, from 0.
+    virtual int currentFrame() const { return 0; }
+    virtual void addEvent(const K4RReplayEventData&) {}
+    // The recording's goal frame (0 when no goal).
+    virtual void setGoalFrame(int) {}
+
+    void awake() override { _instance = this; }
+    void onDestroy() override {
+        if (_instance == this) _instance.reset();
+    }
+
+private:
+    static inline engine::Ref<K4RReplayManager> _instance;
+};
