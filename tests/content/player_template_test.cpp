@@ -66,6 +66,10 @@ TEST_F(PlayerTemplate, EveryComponentFindsItsPartsAndHeStandsOnTheGround) {
     EXPECT_EQ(p->ani.get(), go->getComponent<AniControler>());
     ASSERT_TRUE(p->ani->animator());
     EXPECT_EQ(p->ani->animator()->gameObject(), find(p, BodyPaths::MODEL)->gameObject());
+    // The replay's pose covers the whole skeleton, the displaced armature first.
+    ASSERT_GT(p->ani->animator()->boneCount(), 1);
+    EXPECT_EQ(p->ani->getBonesPos().size(), static_cast<std::size_t>(p->ani->animator()->boneCount()));
+    EXPECT_EQ(p->ani->bones.front().get(), p->armatureTrans.get());
     EXPECT_TRUE(p->rig && p->rootCollider);
     ASSERT_EQ(p->playerLegs.size(), 2u);
     EXPECT_EQ(p->playerLegs[0].get(), leg(p, BodyPaths::FOOT_L));
