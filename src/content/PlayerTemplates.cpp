@@ -1,0 +1,85 @@
+#include "content/PlayerTemplates.h"
+
+#include <string>
+
+#include "core/AniControler.h"
+#include "core/BallTrigger.h"
+#include "core/BasePlayer.h"
+#include "core/PlayerAct.h"
+#include "core/PlayerMove.h"
+#include "core/SetPlayerCollideRadius.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+// A part the components cannot do without: a missing one is a broken rig, said once here.
+Transform* part(GameObject* root, const std::string& path) {
+    Transform* t = root->transform()->find(path);
+    if (!t) engine::Log::error("field player: no " + path + " in the rig");
+    return t;
+}
+
+engine::Collider* colliderAt(GameObject* root, const std::string& path) {
+    Transform* t = part(root, path);
+    engine::Collider* c = t ? t->gameObject()->getComponent<engine::Collider>() : nullptr;
+    if (t && !c) engine::Log::error("field player: no collider on " + path);
+    return c;
+}
+
+std::string legPath(const char* foot) {
+    return std::string(foot) + "/" + BodyPaths::LEG_COLLIDER;
+}
+
+void addBallTrigger(GameObject* root) {
+    Transform* sensor = part(root, BodyPaths::BALL_TRIGGER);
+    if (!sensor) return;
+    auto* trigger = sensor->gameObject()->addComponent<BallTrigger>();
+    trigger->lowPoint = part(root, BodyPaths::LOW_POINT);
+    trigger->middlePoint = part(root, BodyPaths::MIDDLE_POINT);
+    trigger->highPoint = part(root, BodyPaths::HIGH_POINT);
+    trigger->topPoint = part(root, BodyPaths::TOP_POINT);
+}
+
+void addAct(GameObject* root) {
+    auto* act = root->addComponent<PlayerAct>();
+    act->bodyTrans = root->transform();
+    act->headTrans = part(root, BodyPaths::HEAD);
+}
+
+// Added last: its creation step looks up the siblings and the sensor, measures and drops the markers.
+void addBody(GameObject* root) {
+    auto* body = root->addComponent<BasePlayer>();
+    body->headTrans = part(root, BodyPaths::HEAD);
+    body->playerTrans = part(root, BodyPaths::MODEL);
+    body->armatureTrans = part(root, BodyPaths::ARMATURE);
+    body->jumpUpTrans = part(root, BodyPaths::JUMP_UP);
+    body->playerLegs = {colliderAt(root, legPath(BodyPaths::FOOT_L)),
+                        colliderAt(root, legPath(BodyPaths::FOOT_R))};
+    body->upBodyCollider = colliderAt(root, BodyPaths::UP_BODY_COLLIDER);
+    body->downBodyCollider = colliderAt(root, BodyPaths::DOWN_BODY_COLLIDER);
+}
+
+}  // namespace
+
+GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
+    GameObject* root = buildPlayerBody(world, kit);
+    root->setActive(false);
+    addBallTrigger(root);
+    root->addComponent<AniControler>();  // bones left empty: the animator's, in skeleton order
+    root->addComponent<PlayerMove>();
+    addAct(root);
+    root->addComponent<SetPlayerCollideRadius>();
+    addBody(root);
+    root->setActive(true);
+    return root;
+}
+
+GameObject* buildStaticPlayerModel(engine::World& world) {
+    return buildWallBody(world);
+}
