@@ -20,26 +20,9 @@
 #include "core/ObjectsInScene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/FakeBallBody.h"
 
 namespace {
-
-// A body that only holds its values: the cost measured is the game's, not the physics world's.
-class HeldBody : public BallBody {
-public:
-    engine::Vector3 position() const override { return transform()->position(); }
-    void setPosition(engine::Vector3 p) override { transform()->setPosition(p); }
-    engine::Vector3 velocity() const override { return velocity_; }
-    void setVelocity(engine::Vector3 v) override { velocity_ = v; }
-    engine::Vector3 angularVelocity() const override { return angularVelocity_; }
-    void setAngularVelocity(engine::Vector3 w) override { angularVelocity_ = w; }
-    bool isKinematic() const override { return false; }
-    void setKinematic(bool) override {}
-    float colliderWidth() const override { return 0.22f; }
-
-private:
-    engine::Vector3 velocity_{0.0f, 0.0f, 0.0f};
-    engine::Vector3 angularVelocity_{0.0f, 0.0f, 0.0f};
-};
 
 // A curling shot high over the box, where every test of the dip runs.
 BallFlight::State highCurler() {
@@ -67,7 +50,7 @@ void BM_MovePredictUpdate(benchmark::State& state) {
     goal->transform()->setPosition({0, 0, 40});
     world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>()->doorTrans = goal->transform();
     engine::GameObject* go = world.createObject("ball");
-    auto* body = go->addComponent<HeldBody>();
+    auto* body = go->addComponent<FakeBallBody>();
     go->addComponent<Ball>();
     MovePredict* predict = go->addComponent<MovePredict>();
     BallFlight::State s = highCurler();

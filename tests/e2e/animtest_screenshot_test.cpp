@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include "WindowRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +25,6 @@ namespace {
 constexpr int kFrames = 24;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-bool haveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-int runInWindow(int display, const std::string& args) {
-    std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(display) +
-                      " -s '-screen 0 1280x720x24' " + std::string(K4R_BINARY_DIR) + "/src/app/striker " +
-                      args + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Where each body's chest is on the screen at that frame: the same scene run headless, frame for frame.
 std::vector<engine::Vector3> chests() {

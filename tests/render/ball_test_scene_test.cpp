@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "FrameCapture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,19 +58,7 @@ protected:
     }
 
     std::shared_ptr<engine::Texture2D> frame() {
-        window->pumpEvents();
-        world.step();
-        std::string file =
-            (std::filesystem::temp_directory_path() / ("ball_test_" + std::to_string(::getpid()) + ".png"))
-                .string();
-        EXPECT_TRUE(renderer->readPixels()->savePng(file));
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        std::filesystem::remove(file);
-        auto image = std::make_shared<engine::Texture2D>(1, 1);
-        EXPECT_TRUE(image->loadImage(bytes));
-        window->present();
-        return image;
+        return captureFrame(world, *window, *renderer, "ball_test");
     }
 
     engine::World world;

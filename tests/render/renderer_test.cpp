@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "FrameCapture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,21 +64,8 @@ protected:
         return r;
     }
 
-    // Draws one frame and reads it back through a PNG file, as the screenshot does.
     std::shared_ptr<engine::Texture2D> frame() {
-        window->pumpEvents();
-        world.step();
-        std::string file =
-            (std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png"))
-                .string();
-        EXPECT_TRUE(renderer->readPixels()->savePng(file));
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        std::filesystem::remove(file);
-        auto image = std::make_shared<engine::Texture2D>(1, 1);
-        EXPECT_TRUE(image->loadImage(bytes));
-        window->present();
-        return image;
+        return captureFrame(world, *window, *renderer, "render_test");
     }
 
     static bool near(Color32 a, Color32 b, int tolerance = 8) {
