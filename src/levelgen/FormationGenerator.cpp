@@ -131,3 +131,11 @@ void FormationGenerator::writeResult(KickLevelData& data) const {
     data.ballPos = bGrid->pos;
     writePlayers(data);
 }
+
+void FormationGenerator::placeFriend(const Cells& candidates) {
+    if (PosGrid* cell = draw(candidates)) {
+        friendGrids.push_back(cell);
+    } else {
+        engine::Log::warning("no friend pos");
+    }
+}

@@ -67,6 +67,9 @@ protected:
     // are empty and the opponent is left out.
     bool placeEnemey(const Cells& roleCells, const Cells& fallback);
 
+    // One team-mate from the candidates; a team-mate with nowhere to stand is logged and left out.
+    void placeFriend(const Cells& candidates);
+
     bool hasFriend() const { return !friendGrids.empty(); }
     // The distances to every player placed so far of that side pass the test.
     template <class Test>

@@ -25,12 +25,7 @@ void PlayerPosFor1v1::chooseBall() {
 
 void PlayerPosFor1v1::placeFriends() {
     for (int i = 0; i < friendNum; ++i) {
-        PosGrid* cell = draw(cells([&](const PosGrid& c) { return isChipShotFriendCell(c, i, *this); }));
-        if (cell) {
-            friendGrids.push_back(cell);
-        } else {
-            engine::Log::warning("no friend pos");
-        }
+        placeFriend(cells([&](const PosGrid& c) { return isChipShotFriendCell(c, i, *this); }));
     }
 }
 

@@ -30,17 +30,12 @@ void PlayerPosFor1v1Pass::placeFriends() {
     const PosGrid& ball = *bGrid;
     const int maxRow = ball.pos.z > 0.6f ? ball.z - 2 : ball.z + 2;
     for (int i = 0; i < friendNum; ++i) {
-        PosGrid* cell = draw(cells([&](const PosGrid& c) {
+        placeFriend(cells([&](const PosGrid& c) {
             if (std::abs(c.pos.x) > 0.7f || c.pos.z <= 0.3f) return false;
             if (c.z > maxRow || c.z < ball.z - 7) return false;
             if (ball.pos.x < 0 && c.pos.x < 0.3f) return false;
             if (ball.pos.x > 0 && c.pos.x > -0.3f) return false;
             return getDis(c, ball) >= numW * 0.5f;
         }));
-        if (cell) {
-            friendGrids.push_back(cell);
-        } else {
-            engine::Log::warning("no friend pos");
-        }
     }
 }

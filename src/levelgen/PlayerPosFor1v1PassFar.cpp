@@ -28,16 +28,11 @@ void PlayerPosFor1v1PassFar::chooseBall() {
 void PlayerPosFor1v1PassFar::placeFriends() {
     const PosGrid& ball = *bGrid;
     for (int i = 0; i < friendNum; ++i) {
-        PosGrid* cell = draw(cells([&](const PosGrid& c) {
+        placeFriend(cells([&](const PosGrid& c) {
             if (std::abs(c.pos.x) > 0.7f || c.pos.z <= 0.3f || c.z > ball.z) return false;
             if (ball.pos.x < 0 && c.pos.x < 0) return false;
             if (ball.pos.x > 0 && c.pos.x > 0) return false;
             return getDis(c, ball) >= numW * 0.8f;
         }));
-        if (cell) {
-            friendGrids.push_back(cell);
-        } else {
-            engine::Log::warning("no friend pos");
-        }
     }
 }

@@ -27,12 +27,7 @@ void PlayerPosForChipShot::chooseBall(const KickLevelData& data) {
 
 void PlayerPosForChipShot::placeFriends() {
     for (int i = 0; i < friendNum; ++i) {
-        PosGrid* cell = draw(cells([&](const PosGrid& c) { return isChipShotFriendCell(c, i, *this); }));
-        if (cell) {
-            friendGrids.push_back(cell);
-        } else {
-            engine::Log::warning("no friend pos");
-        }
+        placeFriend(cells([&](const PosGrid& c) { return isChipShotFriendCell(c, i, *this); }));
     }
 }
 

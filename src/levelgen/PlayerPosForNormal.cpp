@@ -51,7 +51,7 @@ void PlayerPosForNormal::placeFriends(const KickLevelData& data) {
     const float behind = static_cast<float>(numH) / 4.5f;
     const float ahead = static_cast<float>(numH) / (data.camType == CamType::FORWARD ? 3.0f : 2.5f);
     for (int i = 0; i < friendNum; ++i) {
-        PosGrid* cell = draw(cells([&](const PosGrid& c) {
+        placeFriend(cells([&](const PosGrid& c) {
             if (std::abs(c.pos.x) > 0.7f || c.pos.z <= 0.2f) return false;
             if (static_cast<float>(c.z - ball.z) >= behind) return false;
             if (static_cast<float>(ball.z - c.z) > ahead) return false;
@@ -62,11 +62,6 @@ void PlayerPosForNormal::placeFriends(const KickLevelData& data) {
             }
             return allOf(friendGrids, [&](const PosGrid& m) { return getDis(c, m) >= numW / 2.5f; });
         }));
-        if (cell) {
-            friendGrids.push_back(cell);
-        } else {
-            engine::Log::warning("no friend pos");
-        }
     }
 }
 
