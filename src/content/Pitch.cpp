@@ -31,9 +31,8 @@ constexpr Color kGrass{0.20f, 0.52f, 0.18f, 1.0f};
 constexpr Color kChalk{0.95f, 0.95f, 0.95f, 1.0f};
 
 // Grass gives a ball back about 0.6 of its fall (with the ball's own material) and lets it keep its pace
-// along the ground, as every prediction assumes; the ball's own rule slows it as it rolls. Without
-// friction the physics world cannot turn spin into pace either, which it otherwise does for a slowly
-// rolling ball until it rolls on for ever.
+// along the ground, as every prediction assumes (any grip turns a bounce's pace into spin, down to
+// rolling speed); the ball's own rule slows it as it rolls.
 constexpr engine::PhysicMaterial kTurf{0.0f, 0.0f, 0.4f, engine::PhysicMaterialCombine::Minimum,
                                        engine::PhysicMaterialCombine::Average};
 

@@ -327,3 +327,39 @@ TEST_F(Bodies, SameInputsGiveTheSameResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest number of contact points the ball reported in any one step.
+struct ContactWidth : Component {
+    std::size_t widest = 0;
+    void onCollisionStay(const Collision& c) override { widest = std::max(widest, c.contacts.size()); }
+};
+
+TEST_F(Bodies, RollingBallOnABoxTouchesAtOnePointAndSlowsToRest) {
+    ground();
+    Rigidbody* rb = ball("ball", {0, 0.11f, 0});
+    rb->setMass(0.0062f);
+    rb->setMaxAngularVelocity(18);
+    // Stands in for the rolling resistance a real ball meets, which the engine lacks.
+    rb->setAngularDrag(0.5f);
+    rb->gameObject()->getComponent<SphereCollider>()->material().bounciness = 0.8f;
+    auto* width = rb->gameObject()->addComponent<ContactWidth>();
+    steps(5);
+    rb->setVelocity({6, 0, 0});
+    float slowest = 6;
+    for (int i = 0; i < 1500; ++i) {
+        steps(1);
+        float speed = rb->velocity().magnitude();
+        // Once rolling, nothing may push the ball faster again.
+        if (i > 50) {
+            ASSERT_LE(speed, slowest + 1e-4f) << "step " << i;
+        }
+        slowest = std::min(slowest, speed);
+    }
+    EXPECT_EQ(width->widest, 1u);
+    EXPECT_LT(rb->velocity().magnitude(), 0.05f);
+    EXPECT_NEAR(rb->position().y, 0.11f, 1e-3f);
+}
+
+}  // namespace

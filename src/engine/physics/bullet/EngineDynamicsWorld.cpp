@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/EngineDynamicsWorld.h"
 
+#include "engine/physics/bullet/PairRules.h"
+
 namespace engine {
 
 EngineDynamicsWorld::EngineDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -15,6 +17,17 @@ void EngineDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 void EngineDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     releasePredictiveContacts();
     hooks_.predictContacts(timeStep);
+}
+
+void EngineDynamicsWorld::performDiscreteCollisionDetection() {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        // Speculative points are placed on purpose, not left over.
+        if (m_predictiveManifolds.findLinearSearch(manifold) < m_predictiveManifolds.size()) continue;
+        dropStaleSphereContacts(*manifold);
+    }
 }
 
 void EngineDynamicsWorld::saveKinematicState(btScalar) {}

@@ -39,6 +39,7 @@ class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
+    void performDiscreteCollisionDetection() override;
     void integrateTransforms(btScalar timeStep) override;
 
   private:

@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/bullet/ColliderProxy.h"
@@ -13,6 +15,9 @@ namespace {
 
 // Below this sliding speed (m/s) a contact counts as sticking and takes static friction.
 constexpr btScalar kStickingSpeed = 0.05f;
+// A contact further than this share of the radius from the sphere's point
+// nearest the other side is left over from an earlier step.
+constexpr btScalar kStaleShare = 0.01f;
 
 bool layersCollide(const ColliderProxy* a, const ColliderProxy* b) {
     return !a || !b || PhysicsSettings::get().collides(a->layer, b->layer);
@@ -46,7 +51,44 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
+const btSphereShape* sphereOf(const ColliderProxy* p) {
+    if (!p || !p->shape() || p->shape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return nullptr;
+    return static_cast<const btSphereShape*>(p->shape());
+}
+
+// How far the point lies off the sphere's current contact, summed over the spheres of the pair.
+btScalar staleness(const btManifoldPoint& pt, const ColliderProxy* a, const ColliderProxy* b) {
+    btScalar off = 0;
+    const btVector3& n = pt.m_normalWorldOnB;
+    if (const btSphereShape* s = sphereOf(a))
+        off += (pt.getPositionWorldOnA() - (a->worldTransform().getOrigin() - n * s->getRadius())).length() /
+               s->getRadius();
+    if (const btSphereShape* s = sphereOf(b))
+        off += (pt.getPositionWorldOnB() - (b->worldTransform().getOrigin() + n * s->getRadius())).length() /
+               s->getRadius();
+    return off;
+}
+
 }  // namespace
+
+void dropStaleSphereContacts(btPersistentManifold& manifold) {
+    int count = manifold.getNumContacts();
+    if (count < 2) return;
+    btScalar off[MANIFOLD_CACHE_SIZE];
+    btScalar best = BT_LARGE_FLOAT;
+    for (int i = 0; i < count; ++i) {
+        const btManifoldPoint& pt = manifold.getContactPoint(i);
+        const ColliderProxy* a = colliderAt(manifold.getBody0(), pt.m_index0);
+        const ColliderProxy* b = colliderAt(manifold.getBody1(), pt.m_index1);
+        if (!sphereOf(a) && !sphereOf(b)) return;
+        off[i] = staleness(pt, a, b);
+        best = std::min(best, off[i]);
+    }
+    // Backwards, as removal moves the last point into the gap; the best point always stays.
+    for (int i = count - 1; i >= 0; --i) {
+        if (off[i] > kStaleShare && off[i] > best) manifold.removeContactPoint(i);
+    }
+}
 
 bool objectsInteract(const ObjectTag& a, const ObjectTag& b) {
     if (a.body && a.body == b.body) return false;

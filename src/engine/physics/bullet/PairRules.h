@@ -20,6 +20,11 @@ class PairFilter final : public btOverlapFilterCallback {
 void layerAwareNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                             const btDispatcherInfo& info);
 
+// A sphere touches a convex part at one point only: points kept from earlier
+// steps that have rolled away from it are dropped, or the solver pushes on
+// them and spins a slowly rolling sphere forward for ever.
+void dropStaleSphereContacts(btPersistentManifold& manifold);
+
 // Bullet's process-wide hooks: per-child layer tests and the material combine rules.
 void installPairCallbacks();
 
