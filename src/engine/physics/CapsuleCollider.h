@@ -5,7 +5,7 @@ namespace engine {
 
 // A capsule along one local axis: height is end to end, caps included.
 class CapsuleCollider final : public Collider {
-  public:
+public:
     float radius() const { return radius_; }
     void setRadius(float r);
     float height() const { return height_; }
@@ -17,7 +17,7 @@ class CapsuleCollider final : public Collider {
     void setDirection(int axis);
     ShapeDesc shapeDesc() const override;
 
-  private:
+private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Vector3 center_{0.0f, 0.0f, 0.0f};

@@ -17,7 +17,7 @@ class Rigidbody;
 // with solids when either side has a Rigidbody (kinematic counts), as in the
 // well-known engine; two triggers never report.
 class Collider : public Component {
-  public:
+public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -37,11 +37,11 @@ class Collider : public Component {
     virtual ShapeDesc shapeDesc() const = 0;
     WorldShape worldShape() const;
 
-  protected:
+protected:
     Collider() = default;
     void shapeChanged();
 
-  private:
+private:
     friend class PhysicsScene;
     void onEnable() override;
     void onDisable() override;

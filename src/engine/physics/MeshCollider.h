@@ -9,7 +9,7 @@ namespace engine {
 // seen from the front). Rays pass through it from behind. On a moving body
 // it stays out of the simulation: such bodies need convex shapes.
 class MeshCollider final : public Collider {
-  public:
+public:
     // Indices out of range and a trailing partial triangle are dropped.
     void setMesh(std::vector<Vector3> vertices, std::vector<int> indices);
     const std::vector<Vector3>& vertices() const { return vertices_; }
@@ -20,7 +20,7 @@ class MeshCollider final : public Collider {
     // Nearest point of the mesh's bounds: meshes are not solid.
     Vector3 ClosestPoint(Vector3 position) const override;
 
-  private:
+private:
     std::vector<Vector3> vertices_;
     std::vector<int> indices_;
 };

@@ -20,7 +20,7 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // cast that starts inside a collider does not report that collider; a
 // maximum distance of infinity reaches past everything.
 class Physics {
-  public:
+public:
     static constexpr int AllLayers = -1;
     static constexpr float kInfinity = Mathf::Infinity;
     using QTI = QueryTriggerInteraction;

@@ -14,7 +14,7 @@ class World;
 // dynamic bodies back to their transforms and then calls the step's contact
 // and trigger hooks. Gravity is 9.81 m/s² down.
 class PhysicsWorld final : public System {
-  public:
+public:
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
@@ -39,7 +39,7 @@ class PhysicsWorld final : public System {
 
     PhysicsScene& scene() { return *scene_; }
 
-  private:
+private:
     std::unique_ptr<PhysicsScene> scene_;
     StepTimes times_;
 };

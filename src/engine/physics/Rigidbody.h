@@ -40,7 +40,7 @@ constexpr bool hasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // dynamic bodies on the way. Disabling the component takes the body out of the
 // simulation; its colliders then count as static (or join a body above).
 class Rigidbody final : public Component {
-  public:
+public:
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
@@ -86,7 +86,7 @@ class Rigidbody final : public Component {
     void wakeUp();
     Vector3 worldCenterOfMass() const;
 
-  private:
+private:
     friend class PhysicsScene;
     friend class BodyProxy;
     void onEnable() override;

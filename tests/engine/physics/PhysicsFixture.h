@@ -17,7 +17,7 @@
 
 // Writes every contact and trigger hook as "hook:other" (other = the other collider's object).
 class ContactLog : public engine::Component {
-  public:
+public:
     std::vector<std::string> lines;
     std::vector<engine::Collision> enters;
 
@@ -38,7 +38,7 @@ class ContactLog : public engine::Component {
         return n;
     }
 
-  private:
+private:
     void add(const char* hook, const engine::Collision& c) {
         lines.push_back(std::string(hook) + ":" + (c.collider ? c.collider->name() : "?"));
     }

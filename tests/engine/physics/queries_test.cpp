@@ -10,7 +10,7 @@ constexpr int kDoor = 10;
 
 // Along +z from (0, 1, 0): a trigger zone at 5, a wall at 10 (its own layer), a floating target at 15.
 class Queries : public PhysicsTest {
-  protected:
+protected:
     Rigidbody* target = nullptr;
     const Vector3 origin{0, 1, 0};
 

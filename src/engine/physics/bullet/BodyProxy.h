@@ -20,7 +20,7 @@ class Rigidbody;
 // body's colliders are kinematic objects of their own, so each limb moves
 // (and pushes) with its own velocity. Triggers are always separate objects.
 class BodyProxy {
-  public:
+public:
     explicit BodyProxy(Rigidbody& rigidbody);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
@@ -64,7 +64,7 @@ class BodyProxy {
     bool activeBeforeStep = false;
     bool dirty = true;
 
-  private:
+private:
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btEmptyShape> empty_;
 };

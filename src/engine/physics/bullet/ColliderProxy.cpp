@@ -25,7 +25,7 @@ constexpr btScalar kBoundsPad = 0.002f;
 
 template <class Shape>
 class Padded final : public Shape {
-  public:
+public:
     using Shape::Shape;
     void getAabb(const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) const override {
         Shape::getAabb(t, aabbMin, aabbMax);

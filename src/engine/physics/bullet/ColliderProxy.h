@@ -17,7 +17,7 @@ class Collider;
 // The simulation's side of one registered collider: its Bullet shape and,
 // unless it is part of a dynamic body's compound, its own collision object.
 class ColliderProxy {
-  public:
+public:
     explicit ColliderProxy(Collider& collider);
     ~ColliderProxy();
     ColliderProxy(const ColliderProxy&) = delete;
@@ -61,7 +61,7 @@ class ColliderProxy {
     bool moving = false;
     Vector3 velocityBeforeStep{0.0f, 0.0f, 0.0f};
 
-  private:
+private:
     void buildMesh();
 
     ShapeDesc desc_;

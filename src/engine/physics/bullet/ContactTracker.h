@@ -43,7 +43,7 @@ struct ContactEvent {
 // events by comparing it with the previous step's set. Keys are serials, so
 // the order never depends on where things sit in memory.
 class ContactTracker {
-  public:
+public:
     // One call per contact point of this step, in any order.
     void add(const TrackedPair& pair, const ContactSample& sample, Vector3 velocityA, Vector3 velocityB);
     // Exits of colliders that left come first, then every pair in key order.
@@ -55,7 +55,7 @@ class ContactTracker {
     // A collider goes for good: its pending exits, for delivery right away.
     std::vector<ContactEvent> takePendingExits(std::uint32_t serial);
 
-  private:
+private:
     struct Raw {
         TrackedPair pair;
         ContactSample sample;

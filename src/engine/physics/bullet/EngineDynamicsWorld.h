@@ -5,7 +5,7 @@ namespace engine {
 
 // The engine's velocity rules, called from inside Bullet's step.
 class StepHooks {
-  public:
+public:
     virtual ~StepHooks() = default;
     // Before contacts are solved: forces, gravity, drag, freezes and the angular cap.
     virtual void beforeSolve(float dt) = 0;
@@ -22,7 +22,7 @@ class StepHooks {
 // predictive contacts know neither, and drop the bounce), and kinematic
 // velocities set by the engine rather than guessed from poses.
 class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
-  public:
+public:
     EngineDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                         btConstraintSolver* solver, btCollisionConfiguration* configuration,
                         StepHooks& hooks);
@@ -35,14 +35,14 @@ class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
     // Speculative contacts live for one step, like Bullet's own.
     void addPredictiveManifold(btPersistentManifold* manifold) { m_predictiveManifolds.push_back(manifold); }
 
-  protected:
+protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
     void performDiscreteCollisionDetection() override;
     void integrateTransforms(btScalar timeStep) override;
 
-  private:
+private:
     StepHooks& hooks_;
 };
 

@@ -16,7 +16,7 @@ class EngineDynamicsWorld;
 // meets a solid (the next step bounces it), and a moving kinematic collider
 // gets a speculative contact with every dynamic body in its way.
 class MotionSweeps {
-  public:
+public:
     MotionSweeps(EngineDynamicsWorld& world, btCollisionDispatcher& dispatcher)
         : world_(world), dispatcher_(dispatcher) {}
 
@@ -25,7 +25,7 @@ class MotionSweeps {
     void predictKinematicContacts(const std::vector<std::unique_ptr<ColliderProxy>>& colliders,
                                   const std::vector<BodyProxy*>& dynamicBodies);
 
-  private:
+private:
     bool nearDynamicBody(const ColliderProxy& p, const std::vector<BodyProxy*>& dynamicBodies) const;
     void predictContact(ColliderProxy& p, const btCollisionObject& other, int child, btScalar fraction,
                         const btVector3& point, const btVector3& normal);

@@ -12,7 +12,7 @@ namespace engine {
 bool objectsInteract(const ObjectTag& a, const ObjectTag& b);
 
 class PairFilter final : public btOverlapFilterCallback {
-  public:
+public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 

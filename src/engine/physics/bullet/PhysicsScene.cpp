@@ -40,7 +40,7 @@ Vector3 capped(Vector3 w, float max) {
 
 // Adds the lifetime of the scope to a total.
 class ScopeTimer {
-  public:
+public:
     explicit ScopeTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
     ~ScopeTimer() {
         total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -48,7 +48,7 @@ class ScopeTimer {
     ScopeTimer(const ScopeTimer&) = delete;
     ScopeTimer& operator=(const ScopeTimer&) = delete;
 
-  private:
+private:
     double& total_;
     std::chrono::steady_clock::time_point start_;
 };

@@ -31,7 +31,7 @@ class World;
 // so its exits go out while it is being destroyed, to the other side and to
 // its body's object, not to its own dying object.
 class PhysicsScene final : public StepHooks {
-  public:
+public:
     explicit PhysicsScene(World& world);
     ~PhysicsScene() override;
     PhysicsScene(const PhysicsScene&) = delete;
@@ -71,7 +71,7 @@ class PhysicsScene final : public StepHooks {
     float freeFraction(const btRigidBody& body, const btTransform& to) override;
     void predictContacts(float dt) override;
 
-  private:
+private:
     void cleanPairs(btCollisionObject* object);
     void cleanAllPairs();
     BodyProxy* ownerOf(const ColliderProxy& p) const;

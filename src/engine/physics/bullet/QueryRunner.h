@@ -19,7 +19,7 @@ struct QueryFilter {
 // collider. A ray or sweep that starts inside a collider ignores that collider;
 // lists come sorted by distance (overlaps by collider), ties by collider serial.
 class QueryRunner {
-  public:
+public:
     explicit QueryRunner(btCollisionWorld& world) : world_(world) {}
     struct Found;
 
@@ -34,7 +34,7 @@ class QueryRunner {
     std::vector<Collider*> overlap(const btConvexShape& shape, Vector3 position, Quaternion rotation,
                                    QueryFilter filter) const;
 
-  private:
+private:
     // How far a query must reach: maxDistance, or just past the farthest object.
     float reach(Vector3 origin, float maxDistance, float margin) const;
     std::vector<Found> rays(Vector3 origin, Vector3 direction, float length, QueryFilter filter,
