@@ -170,4 +170,53 @@ TEST_F(RenderTest, LinesSpritesAndTextBlendOverWhatIsBehind) {
     EXPECT_GT(blue, 50);
 }
 
+TEST_F(RenderTest, ACameraDrawsOnlyTheLayersInItsCullingMask) {
+    constexpr int kHidden = 8;
+    engine::MeshRenderer* left = box(
+        {-1.5f, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red), {0.5f, 0.5f, 0.5f});
+    engine::MeshRenderer* right = box(
+        {1.5f, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::green), {0.5f, 0.5f, 0.5f});
+    right->gameObject()->setLayer(kHidden);
+    camera->cullingMask = ~(1 << kHidden);
+    auto pixelAt = [&](const std::shared_ptr<engine::Texture2D>& image, const engine::MeshRenderer* r) {
+        Vector3 s = camera->worldToScreenPoint(r->transform()->position());
+        return image->getPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    auto culled = frame();
+    EXPECT_TRUE(near(pixelAt(culled, left), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(culled, right), {0, 0, 255, 255}));
+    camera->cullingMask = 1 << kHidden;
+    auto only = frame();
+    EXPECT_TRUE(near(pixelAt(only, left), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(pixelAt(only, right), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, ACameraDrawsAndClearsOnlyItsViewportRect) {
+    camera->rect = {0.5f, 0.25f, 0.5f, 0.5f};
+    engine::MeshRenderer* r = box(
+        {1.0f, 0.5f, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red), {0.2f, 0.2f, 0.2f});
+    Vector3 s = camera->worldToScreenPoint(r->transform()->position());
+    ASSERT_GT(s.x, 160.0f);
+    ASSERT_GT(s.y, 60.0f);
+    ASSERT_LT(s.y, 180.0f);
+    auto image = frame();
+    EXPECT_TRUE(near(image->getPixel32(static_cast<int>(s.x), static_cast<int>(s.y)), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image->getPixel32(165, 65), {0, 0, 255, 255}));  // inside the rect
+    EXPECT_TRUE(near(image->getPixel32(155, 120), {0, 0, 0, 255}));   // left of it
+    EXPECT_TRUE(near(image->getPixel32(240, 50), {0, 0, 0, 255}));    // below it
+    EXPECT_TRUE(near(image->getPixel32(240, 190), {0, 0, 0, 255}));   // above it
+}
+
+TEST_F(RenderTest, ADisabledCameraAskedToRenderDrawsTheNextFrameOnly) {
+    box({0, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red));
+    camera->setEnabled(false);
+    EXPECT_TRUE(near(frame()->getPixel32(160, 120), {0, 0, 0, 255}));
+    camera->render();
+    auto asked = frame();
+    EXPECT_TRUE(near(asked->getPixel32(160, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(asked->getPixel32(2, 2), {0, 0, 255, 255}));
+    EXPECT_FALSE(camera->renderRequested());
+    EXPECT_TRUE(near(frame()->getPixel32(160, 120), {0, 0, 0, 255}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
@@ -34,14 +35,29 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float x0 = std::round(Mathf::Clamp01(rect.xMin()) * w), y0 = std::round(Mathf::Clamp01(rect.yMin()) * h);
+    float x1 = std::round(Mathf::Clamp01(rect.xMax()) * w), y1 = std::round(Mathf::Clamp01(rect.yMax()) * h);
+    // A degenerate rect still has a size to divide by.
+    x0 = std::min(x0, w - 1.0f);
+    y0 = std::min(y0, h - 1.0f);
+    return Rect::MinMaxRect(x0, y0, std::max(x1, x0 + 1.0f), std::max(y1, y0 + 1.0f));
+}
+
 float Camera::aspect() const {
-    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    Rect r = pixelRect();
+    return r.width / r.height;
 }
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return static_cast<int>(pixelRect().width);
 }
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return static_cast<int>(pixelRect().height);
+}
+
+bool Camera::drawsLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u) != 0;
 }
 
 void Camera::copyFrom(const Camera& other) {
@@ -53,6 +69,8 @@ void Camera::copyFrom(const Camera& other) {
     depth = other.depth;
     clearFlags = other.clearFlags;
     backgroundColor = other.backgroundColor;
+    cullingMask = other.cullingMask;
+    rect = other.rect;
     transform()->setPositionAndRotation(other.transform()->position(), other.transform()->rotation());
     gameObject()->setLayer(other.gameObject()->layer());
 }
@@ -123,13 +141,13 @@ Vector3 Camera::screenToWorldPoint(Vector3 position) const {
 }
 
 Vector3 Camera::screenToViewportPoint(Vector3 position) const {
-    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()),
-            position.z};
+    Rect r = pixelRect();
+    return {(position.x - r.x) / r.width, (position.y - r.y) / r.height, position.z};
 }
 
 Vector3 Camera::viewportToScreenPoint(Vector3 position) const {
-    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()),
-            position.z};
+    Rect r = pixelRect();
+    return {r.x + position.x * r.width, r.y + position.y * r.height, position.z};
 }
 
 Ray Camera::viewportPointToRay(Vector3 position) const {
@@ -149,6 +167,20 @@ std::array<Vector3, 4> Camera::calculateFrustumCorners(Rect viewport, float z) c
     };
     return {corner(viewport.xMin(), viewport.yMin()), corner(viewport.xMin(), viewport.yMax()),
             corner(viewport.xMax(), viewport.yMax()), corner(viewport.xMax(), viewport.yMin())};
+}
+
+float Camera::projectedRadius(Vector3 center, float radius) const {
+    radius = std::fabs(radius);
+    Vector3 view = worldToCameraMatrix().multiplyPoint3x4(center);
+    float pixelsPerUnitAt1 = static_cast<float>(pixelHeight()) * 0.5f / halfExtentsAt(1.0f).y;
+    if (orthographic) return radius * pixelsPerUnitAt1;
+    float d2 = view.sqrMagnitude(), r2 = radius * radius;
+    if (d2 <= r2) return std::numeric_limits<float>::infinity();
+    if (view.z <= 0.0f) return 0.0f;
+    // The outline's points across the line of sight sit on the tangent circle, which
+    // is (d^2 - r^2) / d^2 of the way to the centre.
+    float d = std::sqrt(d2);
+    return pixelsPerUnitAt1 * radius * d / (view.z * std::sqrt(d2 - r2));
 }
 
 }  // namespace engine

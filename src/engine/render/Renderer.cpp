@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -70,7 +71,10 @@ void Renderer::draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = World::current()->findObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* c) { return !c->enabled() && !c->renderRequested(); });
+    for (Camera* c : cameras)
+        c->clearRenderRequest();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<Drawable*> drawables = World::current()->findObjectsOfType<Drawable>();
@@ -86,6 +90,8 @@ void Renderer::draw() {
     for (const Camera* camera : cameras)
         drawCamera(*camera, drawables, lights);
     setBlending(false);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
     target_.resolve();
 }
 
@@ -95,6 +101,13 @@ void Renderer::endFrame() {
 
 void Renderer::drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
                           const std::vector<Light*>& lights) {
+    Rect r = camera.pixelRect();
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    glViewport(x, y, w, h);
+    // Clears reach only the camera's own part of the screen.
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -129,6 +142,7 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Drawable*>& dr
 
     setBlending(false);
     for (const Drawable* d : drawables) {
+        if (!camera.drawsLayer(d->gameObject()->layer())) continue;
         if (const auto* mr = dynamic_cast<const MeshRenderer*>(d)) {
             std::shared_ptr<Mesh> mesh = mr->mesh();
             if (!mesh) continue;

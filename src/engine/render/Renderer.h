@@ -17,8 +17,9 @@ class ShaderProgram;
 class Texture2D;
 struct Matrix4x4;
 
-// Draws the world into the current OpenGL context once a frame: every enabled
-// camera in order of depth, opaque surfaces first, then transparent ones back to front.
+// Draws the world into the current OpenGL context once a frame: every enabled camera,
+// and any other asked to render, in order of depth, each into its rect and only its
+// layers; opaque surfaces first, then transparent ones back to front.
 // The world is left-handed and so is OpenGL's clip space: the camera's matrices are
 // used as they are, and front faces wind clockwise.
 class Renderer final : public System {

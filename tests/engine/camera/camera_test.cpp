@@ -97,6 +97,65 @@ TEST_P(CameraTest, CentreRayIsTheViewAndDepthSpansNearToFar) {
     }
 }
 
+TEST_P(CameraTest, AViewportRectPlacesTheViewInItsPartOfTheScreen) {
+    cam->rect = {0.25f, 0.1f, 0.5f, 0.6f};
+    EXPECT_EQ(cam->pixelWidth(), 640);
+    EXPECT_EQ(cam->pixelHeight(), 432);
+    EXPECT_NEAR(cam->aspect(), 640.0f / 432.0f, 1e-5f);
+    // The viewport's corners are the rect's corners on screen.
+    Vector3 lo = cam->viewportToScreenPoint({0, 0, 3}), hi = cam->viewportToScreenPoint({1, 1, 3});
+    EXPECT_NEAR(lo.x, 320.0f, 1e-3f);
+    EXPECT_NEAR(lo.y, 72.0f, 1e-3f);
+    EXPECT_NEAR(hi.x, 960.0f, 1e-3f);
+    EXPECT_NEAR(hi.y, 504.0f, 1e-3f);
+    EXPECT_TRUE(
+        Vector3::Approximately(cam->worldToScreenPoint(ahead(0, 0, 5)), {640.0f, 288.0f, 5.0f}, 1e-2f));
+
+    const Vector3 points[] = {ahead(0, 0, 5), ahead(1, -0.5f, 3), ahead(-2, 1.5f, 12), ahead(2.5f, 1.9f, 6)};
+    for (Vector3 p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y << "," << p.z);
+        Vector3 s = cam->worldToScreenPoint(p);
+        EXPECT_LT(distanceToRay(cam->screenPointToRay(s), p), 1e-3f);
+        EXPECT_TRUE(Vector3::Approximately(cam->screenToWorldPoint(s), p, 1e-3f));
+        Vector3 v = cam->worldToViewportPoint(p);
+        EXPECT_TRUE(Vector3::Approximately(cam->screenToViewportPoint(s), v, 1e-5f));
+        EXPECT_TRUE(Vector3::Approximately(cam->viewportToWorldPoint(v), p, 1e-3f));
+    }
+}
+
+TEST_P(CameraTest, ProjectedRadiusReachesTheSilhouetteEdgeOnScreen) {
+    struct Case {
+        Vector3 center;
+        float radius;
+    };
+    const Case cases[] = {{ahead(0, 0, 10), 1.0f},    {ahead(0, 0, 3), 2.0f},      {ahead(3, -1, 8), 0.5f},
+                          {ahead(-2, 2.5f, 6), 1.5f}, {ahead(0.2f, 0, 60), 0.11f}, {ahead(4, 2, 4), 0.3f}};
+    const engine::Transform* t = cam->transform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.center.x << "," << c.center.y << "," << c.center.z);
+        // The outline's point across the line of sight: beside the centre for a parallel
+        // view, else where a ray from the eye grazes the sphere.
+        Vector3 edge;
+        if (GetParam()) {
+            edge = c.center + t->right() * c.radius;
+        } else {
+            Vector3 o = c.center - t->position();
+            Vector3 across = Vector3::Cross(t->forward(), o);
+            across = across.sqrMagnitude() > 1e-8f ? across.normalized() : t->right();
+            float d2 = o.sqrMagnitude(), r2 = c.radius * c.radius;
+            edge = t->position() + o * (1.0f - r2 / d2) +
+                   across * (c.radius * std::sqrt(d2 - r2) / std::sqrt(d2));
+        }
+        Vector3 a = cam->worldToScreenPoint(c.center), b = cam->worldToScreenPoint(edge);
+        float onScreen = std::hypot(b.x - a.x, b.y - a.y);
+        EXPECT_NEAR(cam->projectedRadius(c.center, c.radius), onScreen, onScreen * 1e-3f + 1e-2f);
+    }
+    if (!GetParam()) {
+        EXPECT_EQ(cam->projectedRadius(ahead(0, 0, -5), 1.0f), 0.0f);
+        EXPECT_TRUE(std::isinf(cam->projectedRadius(ahead(0, 0, 0.5f), 1.0f)));
+    }
+}
+
 std::string projectionName(const ::testing::TestParamInfo<bool>& p) {
     return p.param ? "Orthographic" : "Perspective";
 }
@@ -148,6 +207,8 @@ TEST(CameraLookup, CopyFromTakesSettingsAndPose) {
     a->farClipPlane = 130;
     a->depth = 2;
     a->backgroundColor = engine::Color::red;
+    a->cullingMask = 1 << 5;
+    a->rect = {0.5f, 0, 0.5f, 0.5f};
     a->transform()->setPositionAndRotation({4, 5, 6}, Quaternion::Euler(0, 90, 0));
     Camera* b = world.createObject("b")->addComponent<Camera>();
     b->copyFrom(*a);
@@ -157,6 +218,9 @@ TEST(CameraLookup, CopyFromTakesSettingsAndPose) {
     EXPECT_EQ(b->farClipPlane, 130);
     EXPECT_EQ(b->depth, 2);
     EXPECT_EQ(b->backgroundColor, engine::Color::red);
+    EXPECT_EQ(b->cullingMask, 1 << 5);
+    EXPECT_EQ(b->rect.x, 0.5f);
+    EXPECT_EQ(b->rect.height, 0.5f);
     EXPECT_TRUE(Vector3::Approximately(b->transform()->position(), {4, 5, 6}));
     EXPECT_TRUE(
         Vector3::Approximately(b->worldToScreenPoint({10, 5, 6}), a->worldToScreenPoint({10, 5, 6}), 1e-3f));
