@@ -4,6 +4,7 @@
 // negative pitch (x) swings it forward and a positive one backward; a positive knee pitch folds the shin
 // back, a negative elbow pitch lifts the forearm. A negative roll (z) opens the left arm, a positive one
 // the right. The head is left to the game (it turns it toward the ball), so no pose names it.
+#include "ClipKit.h"
 #include "RigTables.h"
 
 namespace animgen {
@@ -171,20 +172,6 @@ std::vector<KeyPose> poses() {
           {"forearm.L", {-10, 0, 0}},
           {"forearm.R", {-10, 0, 0}}}},
     };
-}
-
-// A gait cycle: contact, passing, then both mirrored, back to the first contact.
-ClipDef gait(std::string name, int frames, const std::string& contact, const std::string& pass) {
-    int half = frames / 2;
-    return {std::move(name),
-            true,
-            frames,
-            {{0, contact},
-             {half / 2, pass},
-             {half, contact, true},
-             {half + (frames - half) / 2, pass, true},
-             {frames, contact}},
-            {}};
 }
 
 std::vector<ClipDef> clips() {
