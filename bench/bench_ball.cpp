@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallFlight.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "career/K4RGlobalCookie.h"
-#include "engine/math/Random.h"
-#include "levelgen/DifficultyUtil.h"
 
 std::unique_ptr<K4RLeagueMatch>& K4RLeagueMatch::current() {
     static std::unique_ptr<K4RLeagueMatch> match;
@@ -19,29 +17,6 @@ K4RLeagueMatch& K4RLeagueMatch::create(K4RAgainstVO againstVO, std::vector<ItemV
     match.items = std::move(items);
     match.totalRounds = playedTotalLeagueMatchs;
     return match;
-}
-
-K4RLeagueMatch& K4RLeagueMatch::create(K4RAgainstVO againstVO, std::vector<ItemVO> items) {
-    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
-    K4RLeagueMatch& match =
-        create(std::move(againstVO), std::move(items), career ? career->playedTotalLeagueMatchs : 0);
-    match.init(currentSetup());
-    return match;
-}
-
-MatchSetup K4RLeagueMatch::currentSetup() {
-    MatchSetup setup;
-    setup.ground = engine::Random::Range(1, 5);
-    WinConContext& c = setup.winContext;
-    c.career = K4RGlobalCookie::currentLeagueData();
-    // Read with the new match in progress: create() installs it before init runs.
-    c.isFirst20Matchs = DifficultyUtil::isFirstNMatchs(20);
-    c.isFirst3Matchs = DifficultyUtil::isFirstNMatchs(3);
-    c.isForBeginer = DifficultyUtil::isForBeginer();
-    c.matchDifficulty = DifficultyUtil::matchDifficulty();
-    c.winInRow = DifficultyUtil::getWinInRow();
-    c.loseOrDrawInRow = DifficultyUtil::getLoseOrDrawInRow();
-    return setup;
 }
 
 bool K4RLeagueMatch::isFinalChance() {

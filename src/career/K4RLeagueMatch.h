@@ -30,11 +30,7 @@ public:
     // The difficulty values of init's set-up are read with this match in progress.
     static K4RLeagueMatch& create(K4RAgainstVO againstVO, std::vector<ItemVO> items,
                                   int playedTotalLeagueMatchs);
-    // The same for the current career, set up with currentSetup().
-    static K4RLeagueMatch& create(K4RAgainstVO againstVO, std::vector<ItemVO> items);
-    // The current career, a pitch drawn from the engine's random source and the difficulty values of
-    // the match in progress. The kits come with the players' looks; until then they keep 0.
-    static MatchSetup currentSetup();
+    // LeagueMatchStart starts the current career's match with its difficulty values.
     static K4RLeagueMatch* instance() { return current().get(); }
     static void remove() { current().reset(); }
 

@@ -1,7 +1,7 @@
 #include "content/BallTemplate.h"
 
 #include "content/ContentUtil.h"
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "controls/Shoot.h"
 #include "core/Ball.h"
 #include "core/BallCollision.h"

@@ -1,6 +1,6 @@
 #include "content/BallTestScene.h"
 
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "content/BallTemplate.h"
 #include "content/BallTestShot.h"
 #include "content/DoorTemplate.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "content/ContentUtil.h"
 #include "core/GoalNet.h"
 #include "core/Layers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "content/ContentUtil.h"
 #include "core/Layers.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <type_traits>
 
-#include "ai/field/BaseAI.h"
+#include "core/BaseAI.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

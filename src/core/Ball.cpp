@@ -1,7 +1,7 @@
 #include "core/Ball.h"
 
-#include "controls/BallPredictUtil.h"
-#include "controls/MovePredict.h"
+#include "core/BallPredictUtil.h"
+#include "core/MovePredict.h"
 #include "core/BallBody.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"

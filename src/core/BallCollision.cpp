@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ai/keeper/KeeperHand.h"
-#include "career/GameConfig.h"
+#include "core/KeeperHand.h"
+#include "core/GameConfig.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallContactRules.h"
@@ -18,7 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "replay/K4RReplayManager.h"
+#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 using engine::GameObject;

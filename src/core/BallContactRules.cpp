@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "core/NetCollider.h"
 #include "engine/math/Mathf.h"
 

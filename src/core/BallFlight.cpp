@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "controls/BallPredictUtil.h"
+#include "core/BallPredictUtil.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 

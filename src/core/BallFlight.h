@@ -1,5 +1,5 @@
 #pragma once
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "engine/math/Vector3.h"
 
 // The game's own flight model, applied once per frame on top of the physics world's gravity: sidespin

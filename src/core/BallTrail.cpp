@@ -3,7 +3,7 @@
 #include "core/KickSession.h"
 #include "engine/core/World.h"
 #include "engine/graphics/TrailRenderer.h"
-#include "replay/K4RReplayManager.h"
+#include "core/K4RReplayManager.h"
 
 namespace {
 

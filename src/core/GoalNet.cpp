@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/GameConfig.h"
+#include "core/GameConfig.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/KickSession.h"
@@ -10,7 +10,7 @@
 #include "core/NetCollider.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "replay/K4RReplayManager.h"
+#include "core/K4RReplayManager.h"
 
 using engine::Vector3;
 

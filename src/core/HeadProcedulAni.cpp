@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/KickSession.h"
 #include "core/PlayerAct.h"

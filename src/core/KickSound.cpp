@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "replay/K4RReplayManager.h"
+#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 void KickSound::playSound(std::string_view clip, float volume) {

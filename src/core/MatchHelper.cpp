@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "career/GameConfig.h"
-#include "controls/MovePredict.h"
+#include "core/GameConfig.h"
+#include "core/MovePredict.h"
 #include "core/BallBody.h"
 #include "core/Layers.h"
 #include "core/PhysicsSeam.h"

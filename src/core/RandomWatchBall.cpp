@@ -1,6 +1,6 @@
 #include "core/RandomWatchBall.h"
 
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/KickPlaying.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/field/BaseAI.h"
+#include "core/BaseAI.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"

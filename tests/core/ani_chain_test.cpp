@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "PlayerBodyFixture.h"
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/ApplyPosByAni.h"
 #include "core/Ball.h"
 #include "core/HeadProcedulAni.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ai/keeper/KeeperHand.h"
+#include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/NetCollider.h"
 #include "core/UTags.h"

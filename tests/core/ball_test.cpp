@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
 #include "core/PhysicsSeam.h"

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "PlayerBodyFixture.h"
-#include "ai/field/BaseAI.h"
-#include "controls/MovePredict.h"
+#include "core/BaseAI.h"
+#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/PlayerActForKeeper.h"
 #include "core/RandomWatchBall.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlayerBodyFixture.h"
-#include "ai/field/BaseAI.h"
+#include "core/BaseAI.h"
 #include "core/SetPlayerCollideRadius.h"
 
 using engine::Quaternion;

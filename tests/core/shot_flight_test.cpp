@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "content/BallTemplate.h"
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 #include "engine/core/Time.h"
 #include "support/KickSceneFixture.h"
 

@@ -24,7 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "replay/K4RReplayManager.h"
+#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 // Sounds as the sound manager was asked to play them.

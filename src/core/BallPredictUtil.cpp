@@ -1,4 +1,4 @@
-#include "controls/BallPredictUtil.h"
+#include "core/BallPredictUtil.h"
 
 #include <cmath>
 

@@ -10,6 +10,7 @@
 #include "career/K4RWinCondition.h"
 #include "core/KickSession.h"
 #include "engine/math/Random.h"
+#include "levelgen/LeagueMatchStart.h"
 
 namespace {
 
@@ -269,14 +270,14 @@ TEST_F(WinCondition, TheCurrentCareersMatchDrawsItsPitchFromOneToFour) {
     std::set<int> grounds;
     for (std::uint64_t seed = 0; seed < 64; ++seed) {
         engine::Random::InitState(seed);
-        K4RLeagueMatch& match = K4RLeagueMatch::create(leagueFixture(12, 13), {});
+        K4RLeagueMatch& match = LeagueMatchStart::create(leagueFixture(12, 13), {});
         EXPECT_EQ(match.totalRounds, 57);
         EXPECT_EQ(match.winData, (WinConData{4, 3, 2}));
         grounds.insert(match.ground);
     }
     EXPECT_EQ(grounds, (std::set<int>{1, 2, 3, 4}));
     K4RGlobalCookie::reset();
-    EXPECT_EQ(K4RLeagueMatch::create(leagueFixture(12, 13), {}).totalRounds, 0);
+    EXPECT_EQ(LeagueMatchStart::create(leagueFixture(12, 13), {}).totalRounds, 0);
 }
 
 TEST_F(WinCondition, ALeagueMatchOfABeginnerGetsTheBeginnersBand) {
@@ -287,7 +288,7 @@ TEST_F(WinCondition, ALeagueMatchOfABeginnerGetsTheBeginnersBand) {
     career.round = 1;
     K4RGlobalCookie::setCurrentLeagueData(career);
     KickSession::mode = KickGameMode::LEAGUE;
-    K4RLeagueMatch& match = K4RLeagueMatch::create(leagueFixture(12, 20), {});  // a far stronger opponent
+    K4RLeagueMatch& match = LeagueMatchStart::create(leagueFixture(12, 20), {});  // a far stronger opponent
     KickSession::mode = KickGameMode::TUTO;
     EXPECT_EQ(match.winData, (WinConData{4, 2, 1}));
 }

@@ -1,7 +1,7 @@
-#include "controls/MovePredict.h"
+#include "core/MovePredict.h"
 
-#include "career/GameConfig.h"
-#include "controls/BallPredictUtil.h"
+#include "core/GameConfig.h"
+#include "core/BallPredictUtil.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallFlight.h"

@@ -1,4 +1,4 @@
-#include "ai/field/BaseAI.h"
+#include "core/BaseAI.h"
 
 #include <utility>
 

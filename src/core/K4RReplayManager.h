@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "replay/K4RReplayEventData.h"
+#include "core/K4RReplayEventData.h"
 
 // The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
 // which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
