@@ -216,4 +216,39 @@ TEST_F(Cups, ACupWithTooFewTeamsToDrawIsNotPlayed) {
     EXPECT_TRUE(sim().isLeagueAndCupEnd() == sim().isMyLeagueEnd());
 }
 
+// The configuration's side of the calendar: every cup, won match by match on the career's calendar,
+// ends within the season without an error.
+TEST_F(Cups, EveryConfiguredCupCanBePlayedToItsEndOnTheCalendar) {
+    for (const K4RCupVO* cup : K4RCupConfProxy::instance().cupList()) {
+        SCOPED_TRACE(cup->cupID);
+        if (cup->isNationalMatch) {
+            int nation = 10000;
+            for (const K4RNationVO* n : K4RNationConfProxy::instance().getNationList())
+                if (cup->zone == n->zone) nation = n->id;
+            startCareer(5, nation);
+        } else {
+            const CupTeamInfoVO& entry = cup->teams.front();
+            for (const K4RTeamVO* t : *K4RTeamsConfigProxy::instance().getInitTeamsInLeague(entry.leagueDex))
+                if (t->abilityOrder == entry.minOrder) startCareer(t->teamID);
+        }
+        draw(cup->cupID);
+        int matches = 0;
+        while (const std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true)) {
+            const K4RMatchResult won{f->team1, f->team2, W, 1, 0, 3};
+            if (f->isCup()) {
+                simOf(f->cupID).handeEndOfRound(won);
+                ++matches;
+            } else {
+                sim().handeEndOfRound(won);
+            }
+        }
+        EXPECT_TRUE(sim().isLeagueAndCupEnd());
+        EXPECT_EQ(matches, cup->totalRounds());
+        EXPECT_EQ(K4RUtil::getCupOrder(&stateOf(cup->cupID)), 1);
+        EXPECT_LE(career().round, std::max(sim().totalLeagueRounds(), cup->maxLeagueRound()) + 1);
+    }
+    for (const std::string& line : errors_)
+        ADD_FAILURE() << line;
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 #include "SeasonFixture.h"
 #include "career/GMTTimer.h"
 #include "career/K4REnergyControler.h"
+#include "career/K4REventsManager.h"
+#include "career/K4RFreeKickMatchManager.h"
 #include "career/K4RGlobalSession.h"
+#include "career/K4RTrainingManager.h"
+#include "career/QuitLeagueCommand.h"
 #include "career/TalentsUtil.h"
 #include "engine/core/World.h"
 
@@ -132,6 +136,25 @@ TEST_F(Energy, TheControllerTicksEverySecondAndGivesTheTalentsPointsForGood) {
     world_.step();
     EXPECT_EQ(K4REnergyControler::instance(), nullptr);
     EXPECT_EQ(K4REnergyControler::TOTAL_ENERGY(), 12);
+}
+
+TEST_F(Energy, LeavingTheCareerRemovesItsLongLivedManagers) {
+    K4REnergyControler::init();
+    K4REventsManager::create(K4REventsManager::OBJECT_NAME);
+    K4RFreeKickMatchManager::create(K4RFreeKickMatchManager::OBJECT_NAME);
+    K4RTrainingManager::create(K4RTrainingManager::OBJECT_NAME);
+    world_.registerScene("LeagueScene", [](engine::World&) {});
+    world_.loadScene("LeagueScene");
+    world_.step();
+    ASSERT_TRUE(K4REnergyControler::instance() && K4REventsManager::instance() &&
+                K4RFreeKickMatchManager::instance() && K4RTrainingManager::instance());
+    QuitLeagueCommand().excute();
+    EXPECT_FALSE(K4REnergyControler::instance() || K4REventsManager::instance() ||
+                 K4RFreeKickMatchManager::instance() || K4RTrainingManager::instance());
+    world_.step();
+    EXPECT_EQ(world_.find(K4REnergyControler::OBJECT_NAME), nullptr);
+    EXPECT_EQ(world_.find(K4RTrainingManager::OBJECT_NAME), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
 }
 
 }  // namespace
