@@ -18,6 +18,10 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D {
 public:
     static constexpr int kMaxSize = 16384;
+    // Decoded images are smaller: 64 MiB of RGBA at most, and no more pixels than the best compression
+    // (deflate's 1032 to 1, eight one-bit pixels a byte) could pack into the file.
+    static constexpr std::uint64_t kMaxDecodedPixels = 4096 * 4096;
+    static constexpr std::uint64_t kMaxPixelsPerByte = 8 * 1032;
 
     // Sizes are clamped to 1..kMaxSize; the pixels start transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
@@ -50,7 +54,8 @@ public:
     void apply() { ++version_; }
 
     // Decodes a PNG (or JPEG, BMP, TGA) image in place, taking its size; RGB images
-    // become RGB24, the rest RGBA32. False, leaving the texture as it was, on bad data.
+    // become RGB24, the rest RGBA32. False, leaving the texture as it was, on bad data
+    // and on images over the decoding caps above.
     bool loadImage(const std::vector<std::uint8_t>& bytes);
     std::vector<std::uint8_t> encodeToPNG() const;
     // Writes the PNG beside the file first and renames it over, so a failed write

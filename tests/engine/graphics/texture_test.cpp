@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Texture2D.h"
@@ -44,6 +47,77 @@ TEST(Texture2D, PngRoundTripKeepsTheBottomRowAtTheBottom) {
 
     EXPECT_FALSE(back.loadImage({1, 2, 3, 4, 5}));
     EXPECT_EQ(back.width(), 3);  // left as it was
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void pngChunk(Bytes& out, const char* type, const Bytes& data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put32(out,
+          static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+Bytes deflated(const Bytes& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(size);
+    EXPECT_EQ(compress(out.data(), &size, raw.data(), static_cast<uLong>(raw.size())), Z_OK);
+    out.resize(size);
+    return out;
+}
+
+// A PNG header claiming a size, with the data chunk given (cut to `keep` bytes of the whole file).
+Bytes png(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour, const Bytes& idat,
+          bool end = true) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    put32(header, w);
+    put32(header, h);
+    header.insert(header.end(), {depth, colour, 0, 0, 0});
+    pngChunk(out, "IHDR", header);
+    pngChunk(out, "IDAT", idat);
+    if (end) pngChunk(out, "IEND", {});
+    return out;
+}
+
+TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
+    Bytes zeros = deflated(Bytes(8, 0));
+    // A one-bit picture of 4096 x 4096 packs into a couple of kilobytes.
+    Bytes rows4096 = deflated(Bytes((1 + 4096 / 8) * 4096, 0));
+    Bytes rows4097 = deflated(Bytes((1 + 4097 / 8 + 1) * 4096, 0));
+    Bytes emptyData = png(1, 1, 8, 6, {}, false);
+    Bytes tga = {0, 0, 10, 0,    0, 0,    0,  0, 0,    0,
+                 0, 0, 0,  0x40, 0, 0x40, 32, 0, 0xff, 0};  // RLE, 16384 x 16384
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        // 67 bytes once made the decoder ask for 2 GiB.
+        {"16384 x 16384 at 16 bits in 67 bytes",
+         png(16384, 16384, 16, 6, Bytes(zeros.begin(), zeros.begin() + 10)), false},
+        // 42 bytes once had a null buffer copied into.
+        {"an empty first data chunk, cut short", Bytes(emptyData.begin(), emptyData.begin() + 42), false},
+        {"an empty first data chunk", emptyData, false},
+        // 20 bytes once took seconds of zero pixels.
+        {"a run-length TGA of 16384 x 16384 in 20 bytes", tga, false},
+        {"over the pixel cap though well packed", png(4097, 4096, 1, 0, rows4097), false},
+        {"at the pixel cap", png(4096, 4096, 1, 0, rows4096), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture2D t(2, 2);
+        EXPECT_EQ(t.loadImage(c.bytes), c.decodes);
+        EXPECT_EQ(t.width(), c.decodes ? 4096 : 2);
+    }
 }
 
 TEST(Texture2D, SavePngReplacesTheFileWholeOrReportsFailure) {
