@@ -136,7 +136,7 @@ TEST_F(FormationRulesTest, CornerBallAtTheFlagAndTeamMatesInTheirBands) {
         PlayerPosForCornor f(d, 2, 4, true, 1);
         const bool left = d.camType == CamType::LEFT_CORNOR;
         ASSERT_TRUE(left || d.camType == CamType::RIGHT_CORNOR);
-        EXPECT_EQ(d.ballPos, engine::Vector3(left ? -1.0f : 1.0f, 0, 0));
+        EXPECT_EQ(d.ballPos, (engine::Vector3{left ? -1.0f : 1.0f, 0, 0}));
         EXPECT_EQ(f.bGrid->z, 0);
         EXPECT_EQ(f.bGrid->x, left ? 0 : f.numW - 1);
         ASSERT_EQ(f.friendGrids.size(), 2u);
