@@ -73,7 +73,7 @@ Bytes deflated(const Bytes& raw) {
     return out;
 }
 
-// A PNG header claiming a size, with the data chunk given (cut to `keep` bytes of the whole file).
+// A PNG claiming a size, with the data chunk given; without its end chunk when `end` is false.
 Bytes png(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour, const Bytes& idat,
           bool end = true) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -90,11 +90,17 @@ Bytes png(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t col
 TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
     Bytes zeros = deflated(Bytes(8, 0));
     // A one-bit picture of 4096 x 4096 packs into a couple of kilobytes.
-    Bytes rows4096 = deflated(Bytes((1 + 4096 / 8) * 4096, 0));
-    Bytes rows4097 = deflated(Bytes((1 + 4097 / 8 + 1) * 4096, 0));
+    const std::size_t rowBytes4096 = 1 + 4096 / 8;  // the filter byte, then a bit a pixel
+    const std::size_t rowBytes4097 = 1 + 4096 / 8 + 1;
+    Bytes rows4096 = deflated(Bytes(rowBytes4096 * 4096, 0));
+    Bytes rows4097 = deflated(Bytes(rowBytes4097 * 4096, 0));
     Bytes emptyData = png(1, 1, 8, 6, {}, false);
-    Bytes tga = {0, 0, 10, 0,    0, 0,    0,  0, 0,    0,
-                 0, 0, 0,  0x40, 0, 0x40, 32, 0, 0xff, 0};  // RLE, 16384 x 16384
+    // Run-length true colour, 16384 x 16384 at 32 bits, then one packet of two bytes.
+    Bytes tga(18, 0);
+    tga[2] = 10;
+    tga[13] = tga[15] = 0x40;
+    tga[16] = 32;
+    tga.insert(tga.end(), {0xff, 0});
     struct Case {
         const char* what;
         Bytes bytes;
