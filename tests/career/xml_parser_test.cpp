@@ -107,6 +107,8 @@ TEST(XMLParser, QuirksOfTheFormat) {
          Expect::list(1)},
         {"an empty tag ends at its >", "<A><>x</A>", "A>0>_text", Expect::text_("x")},
         {"and its > starts the next tag's name", "<A><>x</A>", "A>0", Expect::list(1), ">/A"},
+        {"a self-closing tag keeps that name for the next", "<R><A>< /><b>1</b></R>", "R>0> b>0>_text",
+         Expect::text_("1")},
     };
     for (const QueryCase& c : cases)
         expectCase(c);
