@@ -53,7 +53,7 @@ public:
     // Makes pixel changes visible to the renderer.
     void apply() { ++version_; }
 
-    // Decodes a PNG (or JPEG, BMP, TGA) image in place, taking its size; RGB images
+    // Decodes a PNG (or BMP, TGA) image in place, taking its size; RGB images
     // become RGB24, the rest RGBA32. False, leaving the texture as it was, on bad data
     // and on images over the decoding caps above.
     bool loadImage(const std::vector<std::uint8_t>& bytes);

@@ -11,6 +11,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Texture2D.h"
 
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
 using engine::Color32;
 using engine::Texture2D;
 
@@ -101,6 +104,15 @@ TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
     tga[13] = tga[15] = 0x40;
     tga[16] = 32;
     tga.insert(tga.end(), {0xff, 0});
+    Bytes jpeg;
+    const std::uint8_t grey[4] = {10, 20, 30, 40};
+    stbi_write_jpg_to_func(
+        [](void* out, void* data, int size) {
+            auto* p = static_cast<const std::uint8_t*>(data);
+            static_cast<Bytes*>(out)->insert(static_cast<Bytes*>(out)->end(), p, p + size);
+        },
+        &jpeg, 2, 2, 1, grey, 90);
+    ASSERT_FALSE(jpeg.empty());
     struct Case {
         const char* what;
         Bytes bytes;
@@ -117,6 +129,8 @@ TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
         {"a run-length TGA of 16384 x 16384 in 20 bytes", tga, false},
         {"over the pixel cap though well packed", png(4097, 4096, 1, 0, rows4097), false},
         {"at the pixel cap", png(4096, 4096, 1, 0, rows4096), true},
+        // The JPEG decoder once wrote past a table of its own on a crafted Huffman segment.
+        {"a JPEG: its decoder is not built", jpeg, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
