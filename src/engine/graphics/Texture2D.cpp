@@ -29,11 +29,24 @@ void appendBytes(void* context, void* bytes, int size) {
     out->insert(out->end(), p, p + size);
 }
 
+bool isPng(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
+}
+
+// The most pixels the best packing of each format gets out of a byte: deflate's 1032 to 1 with eight
+// one-bit pixels a byte for PNG, eight one-bit pixels for BMP (stb reads no packed BMP), and a run of
+// 128 pixels in two bytes for TGA.
+std::uint64_t maxPixelsPerByte(const std::vector<std::uint8_t>& bytes) {
+    if (isPng(bytes)) return std::uint64_t{8} * 1032;
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return 8;
+    return 64;
+}
+
 // stb reads the first data chunk of a PNG into a buffer it has not made yet when that chunk is empty;
 // no encoder writes one.
 bool pngStartsWithEmptyData(const std::vector<std::uint8_t>& bytes) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
+    if (!isPng(bytes)) return false;
     std::size_t at = 8;
     while (bytes.size() - at >= 8) {
         const std::uint8_t* c = bytes.data() + at;
@@ -145,9 +158,9 @@ bool Texture2D::loadImage(const std::vector<std::uint8_t>& bytes) {
     if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &n)) return false;
     if (w < 1 || h < 1 || w > kMaxSize || h > kMaxSize) return false;
     // The decoder allocates what the header claims and fills a short file with zeros, pixel by pixel:
-    // a tiny file claiming a huge picture would take gigabytes or seconds.
+    // a small file claiming a huge picture would take gigabytes or seconds.
     const std::uint64_t area = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
-    if (area > kMaxDecodedPixels || area > bytes.size() * kMaxPixelsPerByte) return false;
+    if (area > kMaxDecodedPixels || area > bytes.size() * maxPixelsPerByte(bytes)) return false;
     if (pngStartsWithEmptyData(bytes)) return false;
     int wanted = n == 3 ? 3 : 4;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), len, &w, &h, &n, wanted);

@@ -18,10 +18,9 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D {
 public:
     static constexpr int kMaxSize = 16384;
-    // Decoded images are smaller: 64 MiB of RGBA at most, and no more pixels than the best compression
-    // (deflate's 1032 to 1, eight one-bit pixels a byte) could pack into the file.
+    // Decoded images are smaller: 64 MiB of RGBA at most, and no more pixels than the format's best
+    // packing could put into the file.
     static constexpr std::uint64_t kMaxDecodedPixels = std::uint64_t{4096} * 4096;
-    static constexpr std::uint64_t kMaxPixelsPerByte = std::uint64_t{8} * 1032;
 
     // Sizes are clamped to 1..kMaxSize; the pixels start transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);

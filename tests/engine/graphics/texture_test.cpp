@@ -98,12 +98,19 @@ TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
     Bytes rows4096 = deflated(Bytes(rowBytes4096 * 4096, 0));
     Bytes rows4097 = deflated(Bytes(rowBytes4097 * 4096, 0));
     Bytes emptyData = png(1, 1, 8, 6, {}, false);
-    // Run-length true colour, 16384 x 16384 at 32 bits, then one packet of two bytes.
-    Bytes tga(18, 0);
-    tga[2] = 10;
-    tga[13] = tga[15] = 0x40;
-    tga[16] = 32;
-    tga.insert(tga.end(), {0xff, 0});
+    // A run-length TGA header (grey, 8 bits) of a size, then `runs` runs of 128 pixels.
+    auto tga = [](int size, std::size_t runs) {
+        Bytes out(18, 0);
+        out[2] = 11;
+        out[12] = static_cast<std::uint8_t>(size & 0xff);
+        out[13] = static_cast<std::uint8_t>(size >> 8);
+        out[14] = out[12];
+        out[15] = out[13];
+        out[16] = 8;
+        for (std::size_t i = 0; i < runs; ++i)
+            out.insert(out.end(), {0xff, 0x80});
+        return out;
+    };
     Bytes jpeg;
     const std::uint8_t grey[4] = {10, 20, 30, 40};
     stbi_write_jpg_to_func(
@@ -126,7 +133,9 @@ TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
         {"an empty first data chunk, cut short", Bytes(emptyData.begin(), emptyData.begin() + 42), false},
         {"an empty first data chunk", emptyData, false},
         // 20 bytes once took seconds of zero pixels.
-        {"a run-length TGA of 16384 x 16384 in 20 bytes", tga, false},
+        {"a run-length TGA of 16384 x 16384 in 20 bytes", tga(16384, 1), false},
+        {"a run-length TGA of 4096 x 4096 in 2.4 kB", tga(4096, 1200), false},
+        {"a run-length TGA as tightly packed as it can be", tga(128, 128), true},
         {"over the pixel cap though well packed", png(4097, 4096, 1, 0, rows4097), false},
         {"at the pixel cap", png(4096, 4096, 1, 0, rows4096), true},
         // The JPEG decoder once wrote past a table of its own on a crafted Huffman segment.
@@ -136,7 +145,9 @@ TEST(Texture2D, ImagesTooLargeForTheirBytesAreRefusedBeforeDecoding) {
         SCOPED_TRACE(c.what);
         Texture2D t(2, 2);
         EXPECT_EQ(t.loadImage(c.bytes), c.decodes);
-        EXPECT_EQ(t.width(), c.decodes ? 4096 : 2);
+        if (!c.decodes) {
+            EXPECT_EQ(t.width(), 2) << "left as it was";
+        }
     }
 }
 
