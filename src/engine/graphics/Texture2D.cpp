@@ -36,7 +36,7 @@ bool isPng(const std::vector<std::uint8_t>& bytes) {
 
 // The most pixels the best packing of each format gets out of a byte: deflate's 1032 to 1 with eight
 // one-bit pixels a byte for PNG, eight one-bit pixels for BMP (stb reads no packed BMP), and a run of
-// 128 pixels in two bytes for TGA.
+// 128 pixels in two bytes for TGA, the one other format built.
 std::uint64_t maxPixelsPerByte(const std::vector<std::uint8_t>& bytes) {
     if (isPng(bytes)) return std::uint64_t{8} * 1032;
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return 8;
