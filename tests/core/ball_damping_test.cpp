@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/APlayer.h"
 #include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/NetCollider.h"
@@ -201,6 +202,33 @@ TEST_F(BallDamping, SoonAfterTheShotOrOnceTheKickIsOverSomeRulesStandAside) {
     GameObject* board = surface(UTags::BILLBOARD);
     touch(*board, {0, 1, 30}, {2, 4, 6}, {1, 2, 3}, {0, 1, 30.11f});
     expectNear(body->velocity(), {2, 4, 6});
+}
+
+TEST_F(BallDamping, AnOpponentsTouchIsRecordedATeamMatesIsNot) {
+    struct Case {
+        const char* what;
+        bool friendly;
+        float sinceShot;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"team-mate", true, 1, false},
+        {"opponent", false, 1, true},
+        {"opponent right after the shot", false, 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->hitPlayer = false;
+        session->lastHitBallPlayer.reset();
+        session->shootTime = engine::Time::time() - c.sinceShot;
+        GameObject* root = surface(UTags::PLAYER);
+        root->addComponent<APlayer>()->setIsFriend(c.friendly);
+        GameObject* shin = surface("Untagged");
+        shin->transform()->setParent(root->transform());
+        touch(*shin, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30.11f});
+        EXPECT_EQ(session->hitPlayer, c.recorded);
+        EXPECT_EQ(session->lastHitBallPlayer.get(), c.recorded ? root : nullptr);
+    }
 }
 
 TEST_F(BallDamping, FrameRingsOnlyWhenTheBallIsNearTheLine) {
