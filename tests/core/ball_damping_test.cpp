@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/BodyRig.h"
 #include "core/APlayer.h"
 #include "core/KeeperHand.h"
 #include "core/Layers.h"
@@ -229,6 +230,24 @@ TEST_F(BallDamping, AnOpponentsTouchIsRecordedATeamMatesIsNot) {
         EXPECT_EQ(session->hitPlayer, c.recorded);
         EXPECT_EQ(session->lastHitBallPlayer.get(), c.recorded ? root : nullptr);
     }
+}
+
+// The keeper's template: his gloves keep most of the ball's pace, his body takes most of it.
+TEST_F(BallDamping, TheKeepersHandsAreTheHandsOfTheContactRule) {
+    GameObject* keeper = buildKeeperBody(world);
+    keeper->transform()->setPosition({0, 0, 39});
+    for (const char* hand : {BodyPaths::HAND_L, BodyPaths::HAND_R}) {
+        SCOPED_TRACE(hand);
+        engine::Transform* glove =
+            keeper->transform()->find(std::string(hand) + "/" + BodyPaths::HAND_COLLIDER);
+        ASSERT_TRUE(glove);
+        touch(*glove->gameObject(), {0, 1, 38.5f}, {0, 0, 10}, {1, 2, 3}, glove->position());
+        EXPECT_GE(body->velocity().z, 8.5f - 1e-4f);
+    }
+    engine::Transform* chest = keeper->transform()->find(BodyPaths::UP_BODY_COLLIDER);
+    ASSERT_TRUE(chest);
+    touch(*chest->gameObject(), {0, 1, 38.5f}, {0, 0, 10}, {1, 2, 3}, chest->position());
+    EXPECT_LE(body->velocity().z, 5.0f + 1e-4f);
 }
 
 TEST_F(BallDamping, FrameRingsOnlyWhenTheBallIsNearTheLine) {
