@@ -8,6 +8,7 @@
 
 #include "SeasonFixture.h"
 #include "career/K4RHistoryCookie.h"
+#include "career/K4RHistoryUtil.h"
 #include "career/K4RUtil.h"
 
 namespace {
@@ -188,6 +189,27 @@ TEST_F(LeagueTable, TheSeasonGoesIntoTheHistoryOnceEvenWhenClosedTwice) {
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].goals, 25);
     EXPECT_TRUE(logged(warnings_, "histroy repeat 0"));
+}
+
+TEST_F(LeagueTable, TheRunningSeasonShowsAsAHistoryRecordSoFar) {
+    K4RGlobalStatusVO& record = finalTable();
+    record.roundRecords.resize(7);
+    record.goals = 5;
+    record.season = 3;
+    K4RCupStatus cup;
+    cup.cupID = 6;
+    cup.assists = 2;
+    cup.roundRecords.resize(3, K4RRoundsVO{0, 0, K4RMatchResult::LOSE});
+    cup.round = 4;
+    record.leagueCupStatus = cup;
+    const K4RHistroyVO h = K4RHistoryUtil::makeFakeHistroyVO(record);
+    EXPECT_EQ(std::make_tuple(h.season, h.goals, h.matches, h.teamOrder),
+              std::make_tuple(3, 5, 7, K4RUtil::getLeagueTeamOrder(28)));
+    EXPECT_EQ(std::make_tuple(h.team, h.points, h.diffculty), std::make_tuple(0, 0, 1));
+    EXPECT_TRUE(h.playerName.empty());
+    ASSERT_EQ(h.cupRecords.size(), 1u);
+    EXPECT_EQ(std::make_tuple(h.cupRecords[0].cupID, h.cupRecords[0].order, h.cupRecords[0].playerAssists),
+              std::make_tuple(6, 32, 2));
 }
 
 }  // namespace
