@@ -135,6 +135,7 @@ protected:
         engine::Random::InitState(5);
         K4RQuickSim::reset();
         std::vector<K4RQuickSimResult> scores;
+        scores.reserve(static_cast<std::size_t>(matches));
         for (int i = 0; i < matches; ++i)
             scores.push_back(K4RQuickSim::getResult(team1, team2, canDraw, isCup));
         return scores;
