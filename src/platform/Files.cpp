@@ -18,7 +18,7 @@ namespace {
 struct FaultState {
     std::mutex mutex;
     Files::Faults faults;
-    std::array<int, 5> calls{};
+    std::array<int, static_cast<std::size_t>(Files::Op::Read) + 1> calls{};
 };
 
 FaultState& faultState() {
@@ -115,30 +115,53 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
-void tooLarge(const std::string& path, std::size_t maxBytes) {
+Files::ReadResult readFailure(const std::string& path, Files::ReadResult::Status status, int err = 0) {
+    using Status = Files::ReadResult::Status;
+    if (status == Status::Failed) engine::Log::error("cannot read " + path + ": " + errorText(err));
+    if (status == Status::NotAFile) engine::Log::error("cannot read " + path + ": not a regular file");
+    Files::ReadResult result;
+    result.status = status;
+    result.error = err;
+    return result;
+}
+
+Files::ReadResult tooLarge(const std::string& path, std::size_t maxBytes) {
     engine::Log::error("cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+    return readFailure(path, Files::ReadResult::Status::TooLarge);
+}
+
+ssize_t readSome(int fd, char* buffer, std::size_t size) {
+    if (int err = injected(Files::Op::Read)) {
+        errno = err;
+        return -1;
+    }
+    return ::read(fd, buffer, size);
 }
 
 // The size can change under us: read to the end, but never past the limit.
-std::optional<std::string> readToEnd(int fd, const std::string& path, std::size_t sizeHint,
-                                     std::size_t maxBytes) {
-    std::string data;
-    data.reserve(sizeHint);
+Files::ReadResult readToEnd(int fd, const std::string& path, std::size_t sizeHint, std::size_t maxBytes) {
+    Files::ReadResult result;
+    result.bytes.reserve(sizeHint);
     char buffer[65536];
     while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = readSome(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            engine::Log::error("cannot read " + path + ": " + errorText(errno));
-            return std::nullopt;
+        if (n < 0) return readFailure(path, Files::ReadResult::Status::Failed, errno);
+        if (n == 0) {
+            result.status = Files::ReadResult::Status::Ok;
+            return result;
         }
-        if (n == 0) return data;
-        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
-            tooLarge(path, maxBytes);
-            return std::nullopt;
-        }
-        data.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge(path, maxBytes);
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+int openForReading(const std::string& path) {
+    if (int err = injected(Files::Op::OpenRead)) {
+        errno = err;
+        return -1;
+    }
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 bool fail(const std::string& path, const char* step, int err) {
@@ -176,23 +199,31 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> Files::readAll(const std::string& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Files::ReadResult Files::read(const std::string& path, std::size_t maxBytes) {
+    int fd = openForReading(path);
     if (fd < 0) {
-        if (errno != ENOENT) engine::Log::error("cannot read " + path + ": " + errorText(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return readFailure(path, ReadResult::Status::Missing);
+        return readFailure(path, ReadResult::Status::Failed, errno);
     }
-    std::optional<std::string> out;
+    ReadResult result;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        engine::Log::error("cannot read " + path + ": not a regular file");
+    if (::fstat(fd, &info) != 0) {
+        result = readFailure(path, ReadResult::Status::Failed, errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result = readFailure(path, ReadResult::Status::NotAFile);
     } else if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        tooLarge(path, maxBytes);
+        result = tooLarge(path, maxBytes);
     } else {
-        out = readToEnd(fd, path, static_cast<std::size_t>(info.st_size), maxBytes);
+        result = readToEnd(fd, path, static_cast<std::size_t>(info.st_size), maxBytes);
     }
     ::close(fd);
-    return out;
+    return result;
+}
+
+std::optional<std::string> Files::readAll(const std::string& path, std::size_t maxBytes) {
+    ReadResult result = read(path, maxBytes);
+    if (!result.ok()) return std::nullopt;
+    return std::move(result.bytes);
 }
 
 void Files::setFaults(const Faults& faults) {

@@ -19,13 +19,24 @@ public:
     // then, and the old file is untouched unless only the final folder sync failed.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
 
-    // The whole file, or nullopt when it is missing, unreadable, not a regular file or larger than
-    // maxBytes (all but a missing file are logged).
+    // What a whole-file read found. Only Ok holds the bytes. Failed is the system's refusal at that
+    // moment (EIO, EMFILE, EACCES, ...): the file may well read on a later try.
+    struct ReadResult {
+        enum class Status { Ok, Missing, TooLarge, NotAFile, Failed };
+        Status status = Status::Failed;
+        std::string bytes;
+        int error = 0;  // errno of Failed
+        bool ok() const { return status == Status::Ok; }
+    };
+    // The whole file, read to its end but never past maxBytes; every outcome but Ok and Missing is
+    // logged.
+    static ReadResult read(const std::string& path, std::size_t maxBytes = kDefaultReadLimit);
+    // The bytes of read(), or nullopt for any other outcome.
     static std::optional<std::string> readAll(const std::string& path,
                                               std::size_t maxBytes = kDefaultReadLimit);
 
-    // Test seam: the system calls of writeAtomic, counted from the last setFaults().
-    enum class Op { Open, Write, Sync, Rename, SyncFolder };
+    // Test seam: the system calls of writeAtomic and read, counted from the last setFaults().
+    enum class Op { Open, Write, Sync, Rename, SyncFolder, OpenRead, Read };
     struct Faults {
         std::optional<Op> failOp;       // which call fails...
         int failOnCall = 1;             // ...on its N-th use (1 = the first)

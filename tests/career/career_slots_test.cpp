@@ -109,6 +109,11 @@ TEST_F(CareerSlots, AnUnreadableSlotIsMovedAsideAndReadsAsEmpty) {
     for (const Case& c : cases) {
         ASSERT_TRUE(platform::DataFolder::ensureFolder("/leaguedata/"));
         writeFile(slotFile("NEW_DATA2"), c.content);
+        // Asking is only a query: the file stays until it is loaded.
+        EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(1)) << c.what;
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, K4RGlobalCookie::SlotState::Damaged)
+            << c.what;
+        EXPECT_EQ(readFile(slotFile("NEW_DATA2")), c.content) << c.what;
         EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2")) << c.what;
         EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr) << c.what;
         EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA2"))) << c.what;
@@ -116,10 +121,56 @@ TEST_F(CareerSlots, AnUnreadableSlotIsMovedAsideAndReadsAsEmpty) {
         EXPECT_TRUE(std::filesystem::exists(kept) && readFile(kept) == c.content) << c.what;
         EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(1)) << c.what;
     }
-    // The slot takes a new career, and the copies aside stay.
+    // A new career made in a slot that shows as empty keeps the damaged file it replaces, as do the
+    // copies already aside.
+    writeFile(slotFile("NEW_DATA2"), "damaged, never loaded");
+    ASSERT_FALSE(K4RGlobalCookie::haveDataInSlot(1));
     ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
     EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
-    EXPECT_EQ(saveFolder().size(), 1u + std::size(cases));
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2") + ".bad-" + std::to_string(++aside)), "damaged, never loaded");
+    EXPECT_EQ(saveFolder().size(), 2u + std::size(cases));
+}
+
+TEST_F(CareerSlots, ASlotTheSystemCannotReadNowStaysInPlaceAndReadsLater) {
+    using State = K4RGlobalCookie::SlotState;
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    const std::string saved = readFile(slotFile("NEW_DATA2"));
+    struct Case {
+        const char* what;
+        platform::Files::Op op;
+        int error;
+    };
+    const Case cases[] = {
+        {"too many open files", platform::Files::Op::OpenRead, EMFILE},
+        {"no permission", platform::Files::Op::OpenRead, EACCES},
+        {"an I/O error mid-read", platform::Files::Op::Read, EIO},
+    };
+    // Each fault hits the first read after it is set, and only that one.
+    auto failNextRead = [](const Case& c) { platform::Files::setFaults({c.op, 1, c.error, 0}); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        K4RGlobalCookie::reset();
+        failNextRead(c);
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, State::CannotReadNow);
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, State::Career);
+        failNextRead(c);
+        EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1)) << "not offered as an empty slot";
+        failNextRead(c);
+        EXPECT_FALSE(K4RGlobalCookie::getData("NEW_DATA2"));
+        EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2"), career(1));
+        failNextRead(c);
+        EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+        EXPECT_EQ(readFile(slotFile("NEW_DATA2")), saved);
+
+        // The hub entered again while the file cannot be read keeps the career it has.
+        ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        failNextRead(c);
+        EXPECT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+        EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), career(1));
+    }
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
 }
 
 TEST_F(CareerSlots, AFailedSaveKeepsTheOldFileAndTheChangesInMemory) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/Files.h"
@@ -98,6 +99,21 @@ TEST_F(FilesTest, ReadAllHonoursTheCapAndTellsMissingFromBroken) {
     std::size_t logged = log.lines().size();
     EXPECT_FALSE(Files::readAll(dir_.file("missing")));
     EXPECT_EQ(log.lines().size(), logged) << "a missing file is an empty slot, not an error";
+
+    using Status = Files::ReadResult::Status;
+    EXPECT_EQ(Files::read(dir_.file("missing")).status, Status::Missing);
+    EXPECT_EQ(Files::read(target_, 9).status, Status::TooLarge);
+    EXPECT_EQ(Files::read(dir_.path()).status, Status::NotAFile);
+    Files::setFaults({Files::Op::OpenRead, 1, EMFILE, 0});
+    Files::ReadResult refused = Files::read(target_);
+    EXPECT_EQ(refused.status, Status::Failed);
+    EXPECT_EQ(refused.error, EMFILE);
+    Files::setFaults({Files::Op::Read, 1, EIO, 0});
+    EXPECT_EQ(Files::read(target_).status, Status::Failed);
+    EXPECT_TRUE(log.contains(std::strerror(EIO)));
+    Files::ReadResult again = Files::read(target_);
+    EXPECT_EQ(again.status, Status::Ok);
+    EXPECT_EQ(again.bytes, "0123456789");
 }
 
 TEST_F(FilesTest, ReadAllOfAnEmptyFileIsEmptyNotMissing) {
