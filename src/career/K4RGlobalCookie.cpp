@@ -181,7 +181,12 @@ bool K4RGlobalCookie::setCurrentLeauge(std::string_view name) {
 bool K4RGlobalCookie::save(std::string_view name, std::span<const std::uint8_t> bytes) {
     if (!checkedName(name)) return false;
     if (bytes.empty()) {
-        engine::Log::error("refused to write an empty career to " + std::string(name));
+        engine::Log::error("nothing written to " + std::string(name) + ": no career to write");
+        return false;
+    }
+    if (bytes.size() > SeralizeUtil::MAX_SLOT_BYTES) {
+        engine::Log::error("refused to write " + std::to_string(bytes.size()) + " bytes to " +
+                           std::string(name) + ": more than a slot file may hold");
         return false;
     }
     if (!platform::DataFolder::ensureFolder(FOLDER)) return false;

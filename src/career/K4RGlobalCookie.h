@@ -70,7 +70,8 @@ public:
     // Makes that slot the current one and loads it; false when it holds no career. When the file of the
     // current career cannot be read at this moment, the record in memory stays (it is what was saved).
     static bool setCurrentLeauge(std::string_view name);
-    // Replaces the slot file atomically; false when it could not be written (or the bytes are empty).
+    // Replaces the slot file atomically; false when it could not be written, or the bytes are empty or
+    // more than a slot file may hold.
     static bool save(std::string_view name, std::span<const std::uint8_t> bytes);
     // False, with the file untouched, when there is no current record or slot.
     static bool saveCurrentLeague();

@@ -7,6 +7,7 @@
 #include "career/BinaryRecordReader.h"
 #include "career/BinaryRecordWriter.h"
 #include "career/XmlRecordFields.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -44,7 +45,16 @@ std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
 std::vector<std::uint8_t> SeralizeUtil::SerializeObject(const K4RGlobalStatusVO& record) {
     std::vector<std::uint8_t> out(kHeaderBytes, 0);
     out.reserve(8192);
-    BinaryRecordWriter(out).writeBody(record);
+    BinaryRecordWriter writer(out);
+    if (!writer.writeBody(record)) {
+        engine::Log::error("career record not saved: " + writer.refusal() + ", more than a slot may hold");
+        return {};
+    }
+    if (out.size() > MAX_SLOT_BYTES) {
+        engine::Log::error("career record not saved: " + std::to_string(out.size()) +
+                           " bytes, more than the " + std::to_string(MAX_SLOT_BYTES) + " a slot may hold");
+        return {};
+    }
     const std::size_t body = out.size() - kHeaderBytes;
     std::copy(std::begin(kMagic), std::end(kMagic), out.begin());
     putU16(out, 4, FORMAT_VERSION);

@@ -8,6 +8,7 @@
 #include "TempDataFolder.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
+#include "career/RecordLimits.h"
 #include "career/SeralizeUtil.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
@@ -219,6 +220,32 @@ TEST_F(CareerSlots, ACareerThatCannotBeCreatedStaysInMemoryAndIsNotRemembered) {
     platform::Files::resetFaults();
     EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA3"), career(2));
+}
+
+TEST_F(CareerSlots, ACareerBeyondWhatASlotMayHoldIsNotSavedAndTheOldFileStays) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    const std::string before = readFile(slotFile("NEW_DATA2"));
+    K4RGlobalCookie::currentLeagueData()->shownNewsList.assign(RecordLimits::MAX_LIST_COUNT + 1, "news_1");
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_TRUE(K4RGlobalCookie::hasUnsavedChanges());
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+    EXPECT_FALSE(
+        K4RGlobalCookie::save("NEW_DATA2", std::vector<std::uint8_t>(RecordLimits::MAX_SLOT_BYTES + 1)));
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+
+    // At the limit it saves, and the next load finds the same career rather than a damaged file.
+    K4RGlobalCookie::currentLeagueData()->shownNewsList.pop_back();
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    const K4RGlobalStatusVO saved = *K4RGlobalCookie::currentLeagueData();
+    K4RGlobalCookie::reset();
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+    EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), saved);
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+
+    K4RGlobalStatusVO huge = career(2);
+    huge.playerName.assign(RecordLimits::MAX_TEXT_BYTES + 1, 'a');
+    EXPECT_FALSE(K4RGlobalCookie::createLeagueData(huge, "NEW_DATA3"));
+    EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA3")));
 }
 
 TEST_F(CareerSlots, NothingIsSavedWithoutARecordOrASlot) {

@@ -9,6 +9,7 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
 #include "career/RecordFields.h"
+#include "career/RecordLimits.h"
 #include "career/SeralizeUtil.h"
 #include "engine/core/Log.h"
 
@@ -343,6 +344,64 @@ TEST(CareerRecordFormat, SeededGarbageNeverBreaksTheReader) {
         decoded += SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(slotFile(mutated)).has_value();
     }
     EXPECT_LT(decoded, 6000);
+}
+
+// A record holding a list, a text or a whole file at a limit, or one past it.
+struct LimitCase {
+    const char* what;
+    void (*fill)(K4RGlobalStatusVO& r);
+    bool fits;
+};
+
+// Four texts, the last sized so that the whole slot file is `total` bytes.
+void slotOfSize(K4RGlobalStatusVO& r, std::size_t total) {
+    const std::string mib(RecordLimits::MAX_TEXT_BYTES, 'm');
+    r.shownNewsList = {mib, mib, mib, ""};
+    const std::size_t without = SeralizeUtil::SerializeObject(r).size();
+    r.shownNewsList[3].assign(total - without, 'x');
+}
+
+const LimitCase kLimitCases[] = {
+    {"a list at the limit",
+     [](K4RGlobalStatusVO& r) { r.traningList.assign(RecordLimits::MAX_LIST_COUNT, 3); }, true},
+    {"a list past it",
+     [](K4RGlobalStatusVO& r) { r.traningList.assign(RecordLimits::MAX_LIST_COUNT + 1, 3); }, false},
+    {"a list of records past it, deep in a cup",
+     [](K4RGlobalStatusVO& r) {
+         r.leagueCupStatus.emplace().groundTeams.resize(RecordLimits::MAX_LIST_COUNT + 1);
+     },
+     false},
+    {"a text at the limit",
+     [](K4RGlobalStatusVO& r) { r.playerName.assign(RecordLimits::MAX_TEXT_BYTES, 'a'); }, true},
+    {"a text past it",
+     [](K4RGlobalStatusVO& r) { r.playerName.assign(RecordLimits::MAX_TEXT_BYTES + 1, 'a'); }, false},
+    {"a text of a list past it",
+     [](K4RGlobalStatusVO& r) {
+         r.shownNewsList = {"news_1", std::string(RecordLimits::MAX_TEXT_BYTES + 1, 'n')};
+     },
+     false},
+    {"a file at the limit", [](K4RGlobalStatusVO& r) { slotOfSize(r, RecordLimits::MAX_SLOT_BYTES); }, true},
+    {"a file past it", [](K4RGlobalStatusVO& r) { slotOfSize(r, RecordLimits::MAX_SLOT_BYTES + 1); }, false},
+};
+
+TEST(CareerRecordFormat, WhatTheWriterAcceptsTheReaderGivesBackAndTheRestIsRefused) {
+    for (const LimitCase& c : kLimitCases) {
+        K4RGlobalStatusVO record = fullRecord();
+        c.fill(record);
+        std::vector<std::string> errors;
+        auto old = engine::Log::setListener([&](engine::LogLevel level, std::string_view t) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(t);
+        });
+        const Bytes bytes = SeralizeUtil::SerializeObject(record);
+        engine::Log::setListener(old);
+        if (c.fits) {
+            EXPECT_EQ(SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(bytes), record) << c.what;
+            EXPECT_TRUE(errors.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(bytes.empty()) << c.what;
+            EXPECT_EQ(errors.size(), 1u) << c.what;
+        }
+    }
 }
 
 TEST(CareerRecord, SlotNamesAndHistoryKeys) {
