@@ -1,6 +1,6 @@
 #include "career/SeralizeUtil.h"
 
-#include <sstream>
+#include <string_view>
 
 #include <zlib.h>
 
@@ -35,6 +35,20 @@ std::uint32_t getU32(std::span<const std::uint8_t> in, std::size_t at) {
 std::uint16_t getU16(std::span<const std::uint8_t> in, std::size_t at) {
     return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
 }
+
+// The document as text, every carriage return as a character reference: an XML reader turns a bare one
+// into a line feed. pugixml writes one bare only inside a text, never in its own layout.
+struct CarriageReturnEscaper : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override {
+        std::string_view rest(static_cast<const char*>(data), size);
+        for (std::size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+            text.append(rest.substr(0, cr)).append("&#13;");
+            rest.remove_prefix(cr + 1);
+        }
+        text.append(rest);
+    }
+};
 
 std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
     return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
@@ -89,10 +103,19 @@ std::string SeralizeUtil::SerializeObject(const std::vector<K4RHistroyVO>& histo
     for (const K4RHistroyVO& season : history) {
         XmlRecordWriter writer(root.append_child(K4RHistroyVO::xmlName));
         K4RHistroyVO::fields(writer, season);
+        if (!writer.ok()) {
+            engine::Log::error("career history not saved: " + writer.refusal());
+            return {};
+        }
     }
-    std::ostringstream out;
+    CarriageReturnEscaper out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    if (out.text.size() > MAX_HISTORY_BYTES) {
+        engine::Log::error("career history not saved: " + std::to_string(out.text.size()) +
+                           " bytes, more than the " + std::to_string(MAX_HISTORY_BYTES) + " it may hold");
+        return {};
+    }
+    return std::move(out.text);
 }
 
 template <>
@@ -100,8 +123,10 @@ std::optional<std::vector<K4RHistroyVO>> SeralizeUtil::DeserializeObject<std::ve
     std::string_view text) {
     if (text.size() > MAX_HISTORY_BYTES) return std::nullopt;
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
-        return std::nullopt;
+    // A text of spaces alone is a value here, and line ends stay as they are: a text an older build
+    // wrote with a bare carriage return keeps it.
+    const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+    if (!doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)) return std::nullopt;
     pugi::xml_node root = doc.child(kHistoryRoot);
     if (!root) return std::nullopt;
     std::vector<K4RHistroyVO> history;

@@ -25,7 +25,8 @@ public:
     // No bytes (logged) for a record beyond RecordLimits, which the reader would refuse; a record that
     // is written always reads back equal.
     static std::vector<std::uint8_t> SerializeObject(const K4RGlobalStatusVO& record);
-    // The history list as UTF-8 XML.
+    // The history list as UTF-8 XML, every character of its texts kept; "" (logged) for a text holding a
+    // NUL, which XML cannot carry, or a list beyond MAX_HISTORY_BYTES.
     static std::string SerializeObject(const std::vector<K4RHistroyVO>& history);
 
     // No record for bytes that are truncated, damaged, of another record type, of a newer format or

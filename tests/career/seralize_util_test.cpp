@@ -443,6 +443,47 @@ TEST(CareerHistoryText, EveryFieldRoundTrips) {
               std::vector<K4RHistroyVO>{});
 }
 
+TEST(CareerHistoryText, EveryCharacterOfATextComesBack) {
+    const char* texts[] = {
+        "a\r\nb",
+        "\r",
+        "\r\r\n",
+        "   ",
+        "\n",
+        "\t",
+        " lead and trail ",
+        "\x01\x1f\x7f",
+        "]]> & < > \" ' &#13;",
+        "M\xc3\xbcller \xe6\x9d\x8e",
+    };
+    for (const char* text : texts) {
+        std::vector<K4RHistroyVO> history = twoSeasons();
+        history[0].playerName = text;
+        history[1].leagueIndex = text;
+        const std::string xml = K4RHistoryCookie::formatHistory(history);
+        EXPECT_EQ(xml.find('\r'), std::string::npos) << "a bare carriage return is not XML's: " << text;
+        EXPECT_EQ(K4RHistoryCookie::parseHistory(xml), history) << text;
+    }
+    // Texts an older build wrote raw read back whole too.
+    const std::string older =
+        "<ArrayOfK4RHistroyVO><K4RHistroyVO><playerName>a\r\nb</playerName><leagueIndex>  </leagueIndex>"
+        "</K4RHistroyVO></ArrayOfK4RHistroyVO>";
+    const std::vector<K4RHistroyVO> back = K4RHistoryCookie::parseHistory(older);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].playerName, "a\r\nb");
+    EXPECT_EQ(back[0].leagueIndex, "  ");
+}
+
+TEST(CareerHistoryText, AHistoryTheTextCannotCarryIsRefused) {
+    std::vector<K4RHistroyVO> withNul = twoSeasons();
+    withNul[1].playerName = std::string("An\0n", 4);
+    std::vector<K4RHistroyVO> tooLarge(1);
+    tooLarge[0].cupRecords.resize(SeralizeUtil::MAX_HISTORY_BYTES / 100);
+    for (const auto* history : {&withNul, &tooLarge}) {
+        EXPECT_EQ(K4RHistoryCookie::formatHistory(*history), "");
+    }
+}
+
 TEST(CareerHistoryText, UnreadableTextsAreAnEmptyHistory) {
     std::vector<std::string> warnings;
     auto old = engine::Log::setListener([&](engine::LogLevel level, std::string_view t) {
