@@ -102,10 +102,10 @@ void GMTTimer::onDestroy() {
 
 void GMTTimer::getTime() {
     cancelRequests();
-    if (timeout_) stopRoutine(timeout_);
+    stopTimeOut();
     const std::uint64_t query = ++query_;
     failNum = 0;
-    reported_ = false;
+    failureReported_ = false;
     platform::Http& http = HttpService::http(world());
     engine::Ref<GMTTimer> self(this);
     for (const std::string& url : urls) {
@@ -124,19 +124,26 @@ void GMTTimer::onAnswer(std::uint64_t query, const platform::HttpResponse& respo
     if (date) {
         startClientTime = platform::Clock::monotonicSeconds();
         startServerTime = *date;
+        // The first time received ends the query: the others would only say the same again.
         cancelRequests();
-        if (!reported_) report();
+        stopTimeOut();
+        onResultHandler.invoke();
         return;
     }
     ++failNum;
-    if (failNum >= static_cast<int>(urls.size()) && !reported_) report();
+    if (failNum >= static_cast<int>(urls.size())) reportFailure();
 }
 
-void GMTTimer::report() {
-    reported_ = true;
+void GMTTimer::reportFailure() {
+    if (failureReported_) return;
+    failureReported_ = true;
+    stopTimeOut();
+    onResultHandler.invoke();
+}
+
+void GMTTimer::stopTimeOut() {
     if (timeout_) stopRoutine(timeout_);
     timeout_ = {};
-    onResultHandler.invoke();
 }
 
 void GMTTimer::cancelRequests() {
@@ -151,5 +158,6 @@ engine::Routine GMTTimer::timeOut(std::uint64_t query) {
     // Real seconds: a paused game must not keep the daily award waiting.
     co_await engine::realSeconds(timeoutSeconds);
     timeout_ = {};
-    if (query == query_ && !reported_) report();
+    // The requests go on: an answer that comes later is still reported.
+    if (query == query_) reportFailure();
 }

@@ -97,6 +97,21 @@ TEST_F(ServerTime, NoAnswerInTimeCallsBackAtTheTimeOutOnly) {
     EXPECT_EQ(results_, 1);
 }
 
+TEST_F(ServerTime, AnAnswerAfterTheTimeOutIsReportedOnceMore) {
+    GMTTimer* t = timer({"/silent", "/late", "/missing"}, 0.25f);
+    ASSERT_TRUE(pumpUntil(world_, [this] { return results_ > 0; }));
+    EXPECT_FALSE(t->isReady()) << "the time-out reports first";
+    runOn(20);
+    EXPECT_EQ(results_, 1);
+
+    server_.releaseLate();
+    ASSERT_TRUE(pumpUntil(world_, [this] { return results_ > 1; }));
+    EXPECT_TRUE(t->isReady());
+    EXPECT_EQ(t->nowServerTime(), kServerTime);
+    runOn(100);
+    EXPECT_EQ(results_, 2);
+}
+
 TEST_F(ServerTime, ANewQueryReplacesTheRunningOne) {
     GMTTimer* t = timer({"/silent", "/silent", "/silent"}, 0.5f);
     world_.runFrames(10);
