@@ -18,38 +18,6 @@ engine::Ref<GMTTimer>& registered() {
     return timer;
 }
 
-bool digits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "+hhmm", "+hh:mm" or "-..." in seconds east of UTC.
-std::optional<int> zoneOffset(std::string_view zone) {
-    if (zone.size() < 3 || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
-    std::string hhmm(zone.substr(1));
-    if (hhmm.size() == 5 && hhmm[2] == ':') hhmm.erase(2, 1);
-    if (hhmm.size() != 4 || !digits(hhmm)) return std::nullopt;
-    const int hours = std::stoi(hhmm.substr(0, 2));
-    const int minutes = std::stoi(hhmm.substr(2));
-    if (hours > 23 || minutes > 59) return std::nullopt;
-    const int offset = (hours * 60 + minutes) * 60;
-    return zone[0] == '-' ? -offset : offset;
-}
-
-// A date written with a numeric zone, "Thu, 17 Dec 2026 16:12:24 +01:00", any "GMT" in it dropped.
-std::optional<std::int64_t> numericZoneDate(std::string text) {
-    for (std::size_t at = text.find("GMT"); at != std::string::npos; at = text.find("GMT"))
-        text.erase(at, 3);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    const std::size_t cut = text.rfind(' ');
-    if (cut == std::string::npos) return std::nullopt;
-    const std::optional<int> offset = zoneOffset(std::string_view(text).substr(cut + 1));
-    if (!offset) return std::nullopt;
-    const std::optional<std::int64_t> utc = platform::parseHttpDate(text.substr(0, cut) + " GMT");
-    if (!utc) return std::nullopt;
-    return *utc - *offset;
-}
-
 }  // namespace
 
 GMTTimer* GMTTimer::instance() {
@@ -59,8 +27,7 @@ GMTTimer* GMTTimer::instance() {
 
 std::optional<std::int64_t> GMTTimer::GMT2Local(std::string_view text) {
     if (text.empty() || text == "null") return std::nullopt;
-    if (text.find("+0") != std::string_view::npos) return numericZoneDate(std::string(text));
-    return platform::parseHttpDate(text);
+    return platform::parseHttpDateAnyZone(text);
 }
 
 double GMTTimer::nowLocalSeconds() {

@@ -53,7 +53,8 @@ public:
     double nowServerSeconds() const;
     // The device's clock, for energy and event refresh.
     static double nowLocalSeconds();
-    // The UTC seconds of an HTTP "date" header, or none for "null" or anything unreadable.
+    // The UTC seconds of an HTTP "date" header in any of its three forms, with "GMT", "UTC" or a
+    // numeric zone; none for "null" or anything unreadable.
     static std::optional<std::int64_t> GMT2Local(std::string_view text);
 
     void awake() override;
