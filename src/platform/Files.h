@@ -14,10 +14,24 @@ public:
     // Files on disk are outside input: nothing larger than this is read unless asked for.
     static constexpr std::size_t kDefaultReadLimit = 64u << 20;
 
+    // What the name of every temporary file of writeAtomic holds.
+    static constexpr std::string_view kTemporaryMark = ".tmp-";
+
     // Temporary file beside the target, everything written, synced, renamed over the target and the
     // folder synced. The folder must exist. False when any step failed; the temporary file is gone
     // then, and the old file is untouched unless only the final folder sync failed.
+    //
+    // The temporary is "<path>.tmp-<random>", so no process meets the name of another's leftovers
+    // (even one with the same process id), and it is locked while it is written.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
+
+    // Deletes the temporaries in a folder that no writeAtomic is writing: the leftovers of a process
+    // that was killed mid-save. Gives how many were deleted.
+    static int removeStaleTemporaries(const std::string& folder);
+
+    // Renames a file only when the target name is free; false (logged) when it is taken or the move
+    // fails.
+    static bool renameNoReplace(const std::string& from, const std::string& to);
 
     // What a whole-file read found. Only Ok holds the bytes. Failed is the system's refusal at that
     // moment (EIO, EMFILE, EACCES, ...): the file may well read on a later try.
