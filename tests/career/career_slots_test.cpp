@@ -12,6 +12,7 @@
 #include "career/SeralizeUtil.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
+#include "support/FullDiskVfs.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -246,6 +247,43 @@ TEST_F(CareerSlots, ACareerBeyondWhatASlotMayHoldIsNotSavedAndTheOldFileStays) {
     huge.playerName.assign(RecordLimits::MAX_TEXT_BYTES + 1, 'a');
     EXPECT_FALSE(K4RGlobalCookie::createLeagueData(huge, "NEW_DATA3"));
     EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA3")));
+}
+
+class CareerSlotsOnAFullDisk : public CareerSlots {
+protected:
+    platform::test::FullDiskVfs disk_;  // outlives the shared settings store, closed in TearDown
+};
+
+TEST_F(CareerSlotsOnAFullDisk, TheCareerStillLoadsAndSlotAndHistorySaveTogetherOnceThereIsSpace) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    K4RHistroyVO first;
+    first.goals = 10;
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(1, {first}));
+
+    // The game starts again on a disk that is full.
+    K4RGlobalCookie::reset();
+    reopenSettings();
+    disk_.setFull(true);
+    ASSERT_EQ(K4RGlobalCookie::lastUsedDataName(), "NEW_DATA2");
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge(K4RGlobalCookie::lastUsedDataName()));
+    EXPECT_EQ(K4RHistoryCookie::getHistory(1), std::vector<K4RHistroyVO>{first});
+
+    // The season ends while it is full: neither the slot nor the history is written.
+    K4RHistroyVO second;
+    second.season = 1;
+    second.goals = 12;
+    K4RGlobalCookie::currentLeagueData()->season = 1;
+    platform::Files::setFaults({platform::Files::Op::Write, 1, ENOSPC, 0});
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(K4RHistoryCookie::setHistory(1, {first, second}));
+
+    // Space comes back within the same run: both are written.
+    disk_.setFull(false);
+    EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_TRUE(K4RHistoryCookie::setHistory(1, {first, second}));
+    reopenSettings();
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2")->season, 1);
+    EXPECT_EQ(K4RHistoryCookie::getHistory(1), (std::vector<K4RHistroyVO>{first, second}));
 }
 
 TEST_F(CareerSlots, NothingIsSavedWithoutARecordOrASlot) {
