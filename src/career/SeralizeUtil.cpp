@@ -54,28 +54,64 @@ std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
     return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> SeralizeUtil::SerializeObject(const K4RGlobalStatusVO& record) {
+// The whole slot file of a career; none, with the reason, for one beyond RecordLimits.
+std::optional<std::vector<std::uint8_t>> slotFile(const K4RGlobalStatusVO& record, std::string& refusal) {
     std::vector<std::uint8_t> out(kHeaderBytes, 0);
     out.reserve(8192);
     BinaryRecordWriter writer(out);
     if (!writer.writeBody(record)) {
-        engine::Log::error("career record not saved: " + writer.refusal() + ", more than a slot may hold");
-        return {};
+        refusal = writer.refusal() + ", more than a slot may hold";
+        return std::nullopt;
     }
-    if (out.size() > MAX_SLOT_BYTES) {
-        engine::Log::error("career record not saved: " + std::to_string(out.size()) +
-                           " bytes, more than the " + std::to_string(MAX_SLOT_BYTES) + " a slot may hold");
-        return {};
+    if (out.size() > RecordLimits::MAX_SLOT_BYTES) {
+        refusal = std::to_string(out.size()) + " bytes, more than the " +
+                  std::to_string(RecordLimits::MAX_SLOT_BYTES) + " a slot may hold";
+        return std::nullopt;
     }
     const std::size_t body = out.size() - kHeaderBytes;
     std::copy(std::begin(kMagic), std::end(kMagic), out.begin());
-    putU16(out, 4, FORMAT_VERSION);
-    putU16(out, 6, TYPE_CAREER);
+    putU16(out, 4, SeralizeUtil::FORMAT_VERSION);
+    putU16(out, 6, SeralizeUtil::TYPE_CAREER);
     putU32(out, 8, static_cast<std::uint32_t>(body));
     putU32(out, 12, crcOf(out.data() + kHeaderBytes, body));
     return out;
+}
+
+// The history as XML; none, with the reason, for one the text cannot carry.
+std::optional<std::string> historyText(const std::vector<K4RHistroyVO>& history, std::string& refusal) {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = doc.append_child(kHistoryRoot);
+    for (const K4RHistroyVO& season : history) {
+        XmlRecordWriter writer(root.append_child(K4RHistroyVO::xmlName));
+        K4RHistroyVO::fields(writer, season);
+        if (!writer.ok()) {
+            refusal = writer.refusal();
+            return std::nullopt;
+        }
+    }
+    CarriageReturnEscaper out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (out.text.size() > RecordLimits::MAX_HISTORY_BYTES) {
+        refusal = std::to_string(out.text.size()) + " bytes, more than the " +
+                  std::to_string(RecordLimits::MAX_HISTORY_BYTES) + " it may hold";
+        return std::nullopt;
+    }
+    return std::move(out.text);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SeralizeUtil::SerializeObject(const K4RGlobalStatusVO& record) {
+    std::string refusal;
+    std::optional<std::vector<std::uint8_t>> out = slotFile(record, refusal);
+    if (!out) {
+        engine::Log::error("career record not saved: " + refusal);
+        return {};
+    }
+    return std::move(*out);
 }
 
 template <>
@@ -91,31 +127,21 @@ std::optional<K4RGlobalStatusVO> SeralizeUtil::DeserializeObject<K4RGlobalStatus
     if (crcOf(begin, body) != getU32(bytes, 12)) return std::nullopt;
     K4RGlobalStatusVO record;
     if (!BinaryRecordReader(begin, begin + body).readBody(record)) return std::nullopt;
+    // Fields the file leaves out are written in full by the next save: a file of many bare records
+    // can read and yet never be saved again.
+    std::string refusal;
+    if (!slotFile(record, refusal)) return std::nullopt;
     return record;
 }
 
 std::string SeralizeUtil::SerializeObject(const std::vector<K4RHistroyVO>& history) {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child(kHistoryRoot);
-    for (const K4RHistroyVO& season : history) {
-        XmlRecordWriter writer(root.append_child(K4RHistroyVO::xmlName));
-        K4RHistroyVO::fields(writer, season);
-        if (!writer.ok()) {
-            engine::Log::error("career history not saved: " + writer.refusal());
-            return {};
-        }
-    }
-    CarriageReturnEscaper out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    if (out.text.size() > MAX_HISTORY_BYTES) {
-        engine::Log::error("career history not saved: " + std::to_string(out.text.size()) +
-                           " bytes, more than the " + std::to_string(MAX_HISTORY_BYTES) + " it may hold");
+    std::string refusal;
+    std::optional<std::string> text = historyText(history, refusal);
+    if (!text) {
+        engine::Log::error("career history not saved: " + refusal);
         return {};
     }
-    return std::move(out.text);
+    return std::move(*text);
 }
 
 template <>
@@ -133,5 +159,8 @@ std::optional<std::vector<K4RHistroyVO>> SeralizeUtil::DeserializeObject<std::ve
     for (pugi::xml_node season : root.children(K4RHistroyVO::xmlName)) {
         if (!XmlRecordReader::read(season, history.emplace_back())) return std::nullopt;
     }
+    // As with a slot: elements left out are written in full, and the whole must still fit.
+    std::string refusal;
+    if (!historyText(history, refusal)) return std::nullopt;
     return history;
 }

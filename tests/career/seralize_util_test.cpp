@@ -271,6 +271,31 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
+Bytes u32(std::size_t v) {
+    Bytes out(4);
+    putU32(out, 0, static_cast<std::uint32_t>(v));
+    return out;
+}
+
+// A list field of `count` records that hold no field at all, four bytes each.
+Bytes bareRecords(int tag, std::uint32_t count) {
+    Bytes items;
+    for (std::uint32_t v = count;; v >>= 7) {
+        items.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+        if (v < 0x80) break;
+    }
+    items.resize(items.size() + 4 * std::size_t{count}, 0);
+    return key(tag, 2, u32(items.size()) + items);
+}
+
+// Within every limit as it stands, but the next save writes each record's fields in full: 8 MB.
+Bytes savedPastASlot() {
+    const std::uint32_t n = RecordLimits::MAX_LIST_COUNT;
+    const Bytes cupLists = bareRecords(2, n) + bareRecords(8, n) + bareRecords(13, n);
+    return slotFile(bareRecords(28, n) + bareRecords(29, n) + bareRecords(54, n) +
+                    key(30, 2, u32(cupLists.size()) + cupLists));
+}
+
 TEST(CareerRecordFormat, ForeignNewerAndHostileFilesAreNoRecord) {
     const Bytes good = SeralizeUtil::SerializeObject(K4RGlobalStatusVO{});
     Bytes body(good.begin() + 16, good.end());
@@ -305,6 +330,7 @@ TEST(CareerRecordFormat, ForeignNewerAndHostileFilesAreNoRecord) {
         {"a list of records counting 2^32", slotFile(key(28, 2, {5, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x10}))},
         {"a nested record holding garbage", slotFile(key(30, 2, {2, 0, 0, 0, 0x00, 0x00}))},
         {"an unknown block past the end", slotFile(key(201, 2, {9, 0, 0, 0}))},
+        {"bare records a save would write past a slot's size", savedPastASlot()},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(c.file)) << c.what;
@@ -484,6 +510,14 @@ TEST(CareerHistoryText, AHistoryTheTextCannotCarryIsRefused) {
     }
 }
 
+// Seasons that hold no field: each is written in full by the next save.
+std::string bareSeasons(int count) {
+    std::string text = "<ArrayOfK4RHistroyVO>";
+    for (int i = 0; i < count; ++i)
+        text += "<K4RHistroyVO/>";
+    return text + "</ArrayOfK4RHistroyVO>";
+}
+
 TEST(CareerHistoryText, UnreadableTextsAreAnEmptyHistory) {
     std::vector<std::string> warnings;
     auto old = engine::Log::setListener([&](engine::LogLevel level, std::string_view t) {
@@ -504,6 +538,7 @@ TEST(CareerHistoryText, UnreadableTextsAreAnEmptyHistory) {
         {"cut in half", good.substr(0, good.size() / 2), true},
         {"a field that is no number", badNumber, true},
         {"larger than a history can be", std::string(SeralizeUtil::MAX_HISTORY_BYTES + 1, ' '), true},
+        {"bare seasons a save would write past its size", bareSeasons(20000), true},
     };
     for (const Case& c : cases) {
         warnings.clear();
