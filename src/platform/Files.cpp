@@ -72,11 +72,13 @@ std::string randomSuffix() {
     return hex;
 }
 
-// Held while the file is written, so that a clean-up at start never takes a live temporary.
-bool lockedAndLinked(int fd) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+// Locks a new temporary for as long as it is written, so that a clean-up at start never takes a live
+// one. False when a clean-up got to it first: it holds the lock, or has already deleted the file. A
+// file system without locks writes unlocked.
+bool ownTemporary(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+    return ::fstat(fd, &info) != 0 || info.st_nlink > 0;
 }
 
 int openTemporary(const std::string& path, std::string& tmpPath) {
@@ -89,7 +91,7 @@ int openTemporary(const std::string& path, std::string& tmpPath) {
         int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
-        if (lockedAndLinked(fd)) return fd;
+        if (ownTemporary(fd)) return fd;
         // A clean-up took it between the open and the lock: it is gone or going; take another name.
         ::close(fd);
     }
@@ -270,7 +272,7 @@ int Files::removeStaleTemporaries(const std::string& folder) {
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         struct stat info {};
-        // A writer holds its lock until the rename; a free lock means its process is gone.
+        // A writer holds its lock while it writes; a free lock means its process is gone.
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::unlink(path.c_str()) == 0) {
             ++removed;
