@@ -164,6 +164,23 @@ TEST_F(CameraPlay, TheHandOverWaitsForATeamMateWithTheBallOutOfPlay) {
     EXPECT_FLOAT_EQ(session->switchCamTime, engine::Time::time());
 }
 
+TEST_F(CameraPlay, SwitchingACameraSwitchesItsCameraAndItsLight) {
+    ACam* cam = cams[CamType::LEFT_SIDE];
+    engine::GameObject* lamp = world.createObject("lamp");
+    cam->light = lamp->addComponent<engine::Light>();
+    cam->setEnabled(true);
+    EXPECT_TRUE(cam->cam->enabled());
+    EXPECT_TRUE(lamp->activeSelf());
+    EXPECT_TRUE(cam->light->enabled());
+    cam->setEnabled(false);
+    EXPECT_FALSE(cam->cam->enabled());
+    EXPECT_FALSE(lamp->activeSelf());
+    EXPECT_FALSE(cam->light->enabled());
+    // Built switched off: none of the nine draws until the kick enables one.
+    for (CamType type : kAllCams)
+        EXPECT_FALSE(buildGameplayCams(world)[type]->cam->enabled());
+}
+
 TEST_F(CameraPlay, InAReplayNoGameplayCameraDraws) {
     KickSession::isReplay = true;
     const GameplayCams replayCams = buildGameplayCams(world);
