@@ -125,7 +125,7 @@ protected:
         for (int i = 0; i < 200; ++i) {
             KickSession::mode = KickGameMode::TEST_LEAGUE;
             LevelDataCondition condition{true, shot.kind};
-            const KickLevelData d = *LeagueLevelManager::getData(condition);
+            KickLevelData d = *LeagueLevelManager::getData(condition);
             if (d.camType == shot.cam) return d;
         }
         ADD_FAILURE() << "no kick for " << shot.file;
