@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,15 @@ struct BoneTrack {
 };
 
 // A clip of one skeleton: a length, a loop flag, events, and per-bone tracks with keys sorted by time.
+//
+// Rotation keys are normalised when the clip is made. Between two keys less than kNlerpDegrees apart
+// (and with an ease that stays within [0, 1]) the sampler blends linearly and renormalises, which stays
+// within kNlerpErrorDegrees of the exact slerp; farther keys get a slerp in float.
 class AnimationClip {
 public:
+    static constexpr float kNlerpDegrees = 20;
+    static constexpr float kNlerpErrorDegrees = 0.01f;
+
     AnimationClip(std::string name, float length, bool loop, std::vector<BoneTrack> tracks,
                   std::vector<AnimationEvent> events);
 
@@ -49,12 +57,59 @@ public:
     // The same without wrapping: time is clamped to [0, length].
     void sampleClamped(float time, Pose& pose) const;
 
+    // The distinct key time lists of the clip's channels (one for a clip of key poses).
+    int timelineCount() const { return static_cast<int>(timelines_.size()); }
+    // The same sample, starting each key search where hints (one per timeline) point and leaving them
+    // where this time was found: a player that samples one clip at rising times searches almost never.
+    // Any hint values are valid; poor ones only cost a search.
+    void sampleClamped(float time, Pose& pose, std::span<int> hints) const;
+
 private:
+    struct Timeline {
+        int first = 0;  // into times_ and eases_
+        int count = 0;
+    };
+    // Where a time falls on a timeline: between key and key + 1 at p, or held at key.
+    struct Span {
+        int key = 0;
+        float p = 0;
+        bool hold = true;
+    };
+    struct Channel {
+        int bone = 0;
+        int timeline = 0;
+        int first = 0;  // into positions_ or rotations_
+        bool rotation = false;
+    };
+    // A rotation key with what the way to the next key needs: for close keys the next one on this key's
+    // side of the hypersphere (theta 0), otherwise the unit quaternion orthogonal to this key in their
+    // plane and the angle to the next one.
+    struct RotationKey {
+        Quaternion value;
+        Quaternion toward;
+        float theta = 0;
+    };
+
+    static RotationKey prepare(const Quaternion& a, Quaternion b, Ease ease);
+    void compile();
+    template <class Key>
+    int timelineOf(const std::vector<Key>& keys);
+    int addTimeline(const std::vector<float>& times, const std::vector<Ease>& eases);
+    Span locate(const Timeline& t, float time, int* hint) const;
+    void sampleAt(float time, Pose& pose, int* hints) const;
+
     std::string name_;
     float length_;
     bool loop_;
     std::vector<BoneTrack> tracks_;
     std::vector<AnimationEvent> events_;
+
+    std::vector<float> times_;
+    std::vector<Ease> eases_;
+    std::vector<Timeline> timelines_;
+    std::vector<Channel> channels_;  // by timeline
+    std::vector<Vector3> positions_;
+    std::vector<RotationKey> rotations_;
 };
 
 }  // namespace engine

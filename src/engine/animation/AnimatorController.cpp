@@ -5,17 +5,11 @@
 namespace engine {
 
 int AnimatorController::findState(std::string_view name) const {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return stateIndex_.find(name);
 }
 
 int AnimatorController::findParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return parameterIndex_.find(name);
 }
 
 bool AnimatorController::requireStates(const std::vector<std::string_view>& names) const {
@@ -53,6 +47,24 @@ void AnimatorController::findAnimatedChannels() {
         if (s.clip) mark(s.clip);
         for (const BlendMotion& m : s.blend)
             mark(m.clip);
+    }
+    for (std::size_t b = 0; b < bones; ++b) {
+        if (animatedPositions_[b] || animatedRotations_[b])
+            animatedBones_.push_back({static_cast<int>(b), animatedPositions_[b], animatedRotations_[b]});
+    }
+}
+
+void AnimatorController::assignHints() {
+    hintCount_ = 0;
+    auto take = [&](const AnimationClip& clip) {
+        int first = hintCount_;
+        hintCount_ += clip.timelineCount();
+        return first;
+    };
+    for (AnimatorState& s : states_) {
+        if (s.clip) s.hints = take(*s.clip);
+        for (BlendMotion& m : s.blend)
+            m.hints = take(*m.clip);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -71,7 +72,10 @@ private:
     bool exitTimeReached(const AnimatorTransition& t) const;
     bool fireTransition(std::vector<FiredAnimationEvent>& events);
     bool tryTransition(int index, std::vector<FiredAnimationEvent>& events);
-    void sampleState(const Playback& p, Pose& out, Pose& scratch) const;
+    std::span<int> hints(int first, const AnimationClip& clip) {
+        return {hints_.data() + first, static_cast<std::size_t>(clip.timelineCount())};
+    }
+    void sampleState(const Playback& p, Pose& out, Pose& scratch);
     void sample();
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -86,6 +90,7 @@ private:
     Pose source_;
     Pose target_;
     Pose scratch_;
+    std::vector<int> hints_;
 };
 
 }  // namespace engine

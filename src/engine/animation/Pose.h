@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// One bone's local position and rotation.
+// One bone's local position and rotation (of unit length).
 struct BonePose {
     Vector3 position = Vector3::zero;
     Quaternion rotation = Quaternion::identity;

@@ -24,14 +24,12 @@ Skeleton::Skeleton(std::string rootPath, std::vector<Bone> bones, std::vector<Ma
         std::string prefix = b.parent >= 0 ? paths_[static_cast<std::size_t>(b.parent)] : rootPath_;
         paths_.push_back(prefix.empty() ? b.name : prefix + "/" + b.name);
         rest_.push_back({b.position, b.rotation});
+        index_.add(b.name, static_cast<int>(paths_.size()) - 1);
     }
 }
 
 int Skeleton::indexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        if (bones_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return index_.find(name);
 }
 
 std::string Skeleton::markerPath(const Marker& marker) const {
