@@ -37,11 +37,8 @@ void AnimatorController::findAnimatedChannels() {
     animatedPositions_.assign(bones, false);
     animatedRotations_.assign(bones, false);
     auto mark = [&](const AnimationClip* clip) {
-        for (const BoneTrack& t : clip->tracks()) {
-            std::size_t b = static_cast<std::size_t>(t.bone);
-            if (!t.positions.empty()) animatedPositions_[b] = true;
-            if (!t.rotations.empty()) animatedRotations_[b] = true;
-        }
+        for (const AnimationChannel& c : clip->keys().channels)
+            (c.rotation ? animatedRotations_ : animatedPositions_)[static_cast<std::size_t>(c.bone)] = true;
     };
     for (const AnimatorState& s : states_) {
         if (s.clip) mark(s.clip);
