@@ -13,6 +13,7 @@ namespace {
 // Bumped whenever the layout below changes; a cache of another version is not used.
 constexpr std::array<char, 8> kMagic = {'K', '4', 'R', 'A', 'N', 'I', 'M', 'S'};
 constexpr std::uint32_t kVersion = 1;
+static_assert(AnimationSetCache::kHeaderSize == sizeof kMagic + sizeof kVersion + 2 * sizeof(std::uint64_t));
 
 class Writer {
 public:

@@ -16,6 +16,9 @@ namespace engine {
 // anything out of place refuses the whole file, the caller then reading the XML.
 class AnimationSetCache {
 public:
+    // The bytes before the set: a magic word, the format's version, the source's length and hash.
+    static constexpr std::size_t kHeaderSize = 28;
+
     // The file name of an asset path's cache under the cache folder ("anim/player_body.bin").
     static std::string fileFor(std::string_view assetPath);
 

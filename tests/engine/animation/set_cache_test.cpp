@@ -116,7 +116,7 @@ TEST(AnimationSetCache, AnyOtherOrDamagedFileIsRefused) {
     }
 
     std::mt19937 random(11);
-    std::uniform_int_distribution<std::size_t> at(28, good.size() - 1);  // past the header
+    std::uniform_int_distribution<std::size_t> at(AnimationSetCache::kHeaderSize, good.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     int refused = 0;
     for (int i = 0; i < 3000; ++i) {
