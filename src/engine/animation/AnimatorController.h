@@ -57,13 +57,6 @@ struct AnimatorState {
     int hints = 0;                 // where a plain state's key-search hints start in an animator's hints
 };
 
-// A bone some state animates, with the channels it animates.
-struct AnimatedBone {
-    int bone = 0;
-    bool position = false;
-    bool rotation = false;
-};
-
 // The animator's state machine as an asset (assets/anim/*.xml), over the clips of one animation set:
 //
 //   <animatorController clips="anim/test_body" default="Idle">

@@ -225,7 +225,7 @@ void AnimatorStateMachine::sampleState(const Playback& p, Pose& out, Pose& scrat
     scratch = rest;
     second.clip->sampleClamped(static_cast<float>(phase * second.clip->length()), scratch,
                                hints(second.hints, *second.clip));
-    blendPoses(out, scratch, b.w, out);
+    blendPoses(out, scratch, b.w, out, controller_->animatedBones());
 }
 
 void AnimatorStateMachine::sample() {
@@ -236,7 +236,7 @@ void AnimatorStateMachine::sample() {
     sampleState(next_, target_, scratch_);
     if (!frozenSource_) sampleState(current_, source_, scratch_);
     float w = static_cast<float>(std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0));
-    blendPoses(frozenSource_ ? frozen_ : source_, target_, w, output_);
+    blendPoses(frozenSource_ ? frozen_ : source_, target_, w, output_, controller_->animatedBones());
 }
 
 }  // namespace engine

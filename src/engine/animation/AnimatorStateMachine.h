@@ -35,6 +35,7 @@ public:
     void crossFade(int state, float seconds, float normalizedOffset);
     // One frame; deltaTime is already scaled by the animator's speed. Clip events crossed are appended.
     void update(float deltaTime, std::vector<FiredAnimationEvent>& events);
+    // The channels some state animates; the others hold the rest pose (blends skip them).
     const Pose& pose() const { return output_; }
 
     int currentState() const { return current_.state; }

@@ -26,4 +26,12 @@ void blendPoses(const Pose& a, const Pose& b, float w, Pose& out) {
     }
 }
 
+void blendPoses(const Pose& a, const Pose& b, float w, Pose& out, const std::vector<AnimatedBone>& channels) {
+    for (const AnimatedBone& c : channels) {
+        auto i = static_cast<std::size_t>(c.bone);
+        if (c.position) out[i].position = Vector3::LerpUnclamped(a[i].position, b[i].position, w);
+        if (c.rotation) out[i].rotation = nlerp(a[i].rotation, b[i].rotation, w);
+    }
+}
+
 }  // namespace engine
