@@ -36,12 +36,17 @@ std::string Skeleton::markerPath(const Marker& marker) const {
     return bonePath(marker.bone) + "/" + marker.name;
 }
 
+// Each bone under its parent's transform, found already: one level of children searched per bone, the
+// same transforms as a search of every bone's whole path.
 std::vector<Transform*> Skeleton::bind(const Transform& root) const {
     std::vector<Transform*> out;
     out.reserve(bones_.size());
-    for (const std::string& path : paths_) {
-        Transform* t = root.find(path);
-        if (!t) Log::error("skeleton: missing bone " + path + " under " + root.gameObject()->name());
+    const Transform* base = rootPath_.empty() ? &root : root.find(rootPath_);
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const Bone& b = bones_[i];
+        const Transform* parent = b.parent >= 0 ? out[static_cast<std::size_t>(b.parent)] : base;
+        Transform* t = parent ? parent->find(b.name) : nullptr;
+        if (!t) Log::error("skeleton: missing bone " + paths_[i] + " under " + root.gameObject()->name());
         out.push_back(t);
     }
     return out;
