@@ -232,32 +232,42 @@ std::string AnimationSetCache::fileFor(std::string_view assetPath) {
     return std::string(assetPath) + ".bin";
 }
 
+namespace {
+
+constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ULL;
+
+std::uint64_t step(std::uint64_t h, std::uint64_t word) {
+    h = (h + word) * kMul;
+    return (h << 31) | (h >> 33);
+}
+
+std::uint64_t word(const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+}  // namespace
+
 // Four lanes of multiply-and-rotate over the 8-byte words, folded at the end; the tail is zero-padded and
 // the length mixed in, so texts of different lengths differ too.
 std::uint64_t AnimationSetCache::hash(std::string_view text) {
-    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ULL;
-    std::uint64_t lane[4] = {0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL, 0xa4093822299f31d0ULL,
-                             0x082efa98ec4e6c89ULL};
-    auto step = [](std::uint64_t h, std::uint64_t word) {
-        h = (h + word) * kMul;
-        return (h << 31) | (h >> 33);
-    };
+    std::uint64_t a = 0x243f6a8885a308d3ULL, b = 0x13198a2e03707344ULL, c = 0xa4093822299f31d0ULL,
+                  d = 0x082efa98ec4e6c89ULL;
     const char* at = text.data();
     std::size_t n = text.size();
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, at + i, sizeof w);
-        for (int k = 0; k < 4; ++k)
-            lane[k] = step(lane[k], w[k]);
+        a = step(a, word(at + i));
+        b = step(b, word(at + i + 8));
+        c = step(c, word(at + i + 16));
+        d = step(d, word(at + i + 24));
     }
-    std::uint64_t h = n;
-    for (std::uint64_t l : lane)
-        h = step(h, l);
+    std::uint64_t h = step(step(step(step(n, a), b), c), d);
     for (; i < n; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at + i, std::min<std::size_t>(8, n - i));
-        h = step(h, word);
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, at + i, std::min<std::size_t>(8, n - i));
+        h = step(h, tail);
     }
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
