@@ -27,7 +27,10 @@ bool staysWithinKeys(Ease ease) {
 // Keys this close (the cosine of the angle between them on the hypersphere, half the rotation angle) are
 // the same rotation to float precision, whatever the ease does.
 constexpr double kSameKeyCos = 0.999999995;  // 1e-4 radians
-const double kCloseCos = std::cos(AnimationClip::kNlerpDegrees * 3.14159265358979323846 / 360.0);
+double closeCos() {
+    static const double c = std::cos(AnimationClip::kNlerpDegrees * 3.14159265358979323846 / 360.0);
+    return c;
+}
 
 std::size_t index(int first, int i) {
     return static_cast<std::size_t>(first) + static_cast<std::size_t>(i);
@@ -178,7 +181,7 @@ AnimationClip::Segment AnimationClip::prepare(const Quaternion& a, Quaternion b,
         b = {-b.x, -b.y, -b.z, -b.w};
         d = -d;
     }
-    if (d >= kSameKeyCos || (d >= kCloseCos && staysWithinKeys(ease))) return {b, 0};
+    if (d >= kSameKeyCos || (d >= closeCos() && staysWithinKeys(ease))) return {b, 0};
     double theta = std::acos(std::min(d, 1.0));
     Quaternion ortho =
         Quaternion::Normalize({static_cast<float>(b.x - a.x * d), static_cast<float>(b.y - a.y * d),

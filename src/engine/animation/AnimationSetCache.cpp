@@ -10,10 +10,22 @@
 namespace engine {
 namespace {
 
-// Bumped whenever the layout below changes; a cache of another version is not used.
 constexpr std::array<char, 8> kMagic = {'K', '4', 'R', 'A', 'N', 'I', 'M', 'S'};
+// Bumped whenever the layout below changes; a cache of another version is not used.
 constexpr std::uint32_t kVersion = 1;
 static_assert(AnimationSetCache::kHeaderSize == sizeof kMagic + sizeof kVersion + 2 * sizeof(std::uint64_t));
+
+// One lane of the source hash.
+std::uint64_t step(std::uint64_t h, std::uint64_t word) {
+    h = (h + word) * 0x9e3779b97f4a7c15ULL;
+    return (h << 31) | (h >> 33);
+}
+
+std::uint64_t word(const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
 
 class Writer {
 public:
@@ -231,23 +243,6 @@ std::string AnimationSetCache::fileFor(std::string_view assetPath) {
         assetPath.remove_suffix(xml.size());
     return std::string(assetPath) + ".bin";
 }
-
-namespace {
-
-constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ULL;
-
-std::uint64_t step(std::uint64_t h, std::uint64_t word) {
-    h = (h + word) * kMul;
-    return (h << 31) | (h >> 33);
-}
-
-std::uint64_t word(const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-}
-
-}  // namespace
 
 // Four lanes of multiply-and-rotate over the 8-byte words, folded at the end; the tail is zero-padded and
 // the length mixed in, so texts of different lengths differ too.
