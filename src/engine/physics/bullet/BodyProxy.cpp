@@ -126,8 +126,11 @@ bool BodyProxy::solid(const ColliderProxy* m) {
 
 void BodyProxy::refreshLayers() {
     collidesWith = 0;
+    layersOn = 0;
     for (const ColliderProxy* m : members) {
-        if (solid(m)) collidesWith |= ~PhysicsSettings::get().ignore[static_cast<std::size_t>(m->layer)];
+        if (!solid(m)) continue;
+        collidesWith |= ~PhysicsSettings::get().ignore[static_cast<std::size_t>(m->layer)];
+        layersOn |= 1u << static_cast<unsigned>(m->layer);
     }
 }
 

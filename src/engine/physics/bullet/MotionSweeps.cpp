@@ -28,7 +28,8 @@ struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
     // Its own body would be an overlapping start, which costs Bullet a penetration solve.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag* other = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return other && other->role != ObjectRole::Trigger && objectsInteract(self->tag, *other);
+        return other && other->role != ObjectRole::Trigger && objectsInteract(self->tag, *other) &&
+               layersMeet(self->tag, *other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const ObjectTag* other = tagOf(r.m_hitCollisionObject);
