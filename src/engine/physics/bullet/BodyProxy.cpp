@@ -121,7 +121,7 @@ void BodyProxy::buildDynamic(Vector3 velocity, Vector3 angularVelocity) {
 }
 
 bool BodyProxy::solid(const ColliderProxy* m) {
-    return !m->trigger && m->hasShape() && m->dims().type != ShapeType::Mesh;
+    return !m->trigger && m->hasShape() && !staticOnly(m->dims().type);
 }
 
 void BodyProxy::refreshLayers() {

@@ -304,8 +304,8 @@ void PhysicsScene::attachBody(BodyProxy& b) {
     for (ColliderProxy* m : b.members) {
         if (m->trigger && m->hasShape()) {
             attachStandalone(*m, ObjectRole::Trigger);
-        } else if (m->dims().type == ShapeType::Mesh) {
-            Log::warning("mesh collider on a moving body is left out: " + m->collider->name());
+        } else if (staticOnly(m->dims().type)) {
+            Log::warning("mesh or plane collider on a moving body is left out: " + m->collider->name());
         }
     }
 }
