@@ -60,7 +60,8 @@ struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
     KinematicSweep(const ColliderProxy& mover, const btVector3& move) : self(&mover), motion(move) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner;
+        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner &&
+               layersMeet(self->tag, *tag);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = childIndex(r.m_localShapeInfo);
@@ -96,7 +97,7 @@ bool MotionSweeps::nearDynamicBody(const ColliderProxy& p,
     lo.setMin(handle->m_aabbMin + move);
     hi.setMax(handle->m_aabbMax + move);
     for (const BodyProxy* b : dynamicBodies) {
-        if (b == p.owner) continue;
+        if (b == p.owner || !layersMeet(p.tag, b->tag)) continue;
         const btBroadphaseProxy* other = b->body->getBroadphaseHandle();
         if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax)) return true;
     }
