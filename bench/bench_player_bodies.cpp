@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BallTemplate.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
@@ -113,7 +114,7 @@ void BM_PlayerBodiesFrame(benchmark::State& state) {
         ground->setLayer(8);
         ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
         engine::GameObject* ball = world.createObject("ball");
-        ball->transform()->setPosition({0, 0.11f, 18});
+        ball->transform()->setPosition({0, BallTemplate::radius, 18});
         for (int i = 0; i < kBodies; ++i)
             makeBody(world, controller, i, ball->transform());
         world.runFrames(60);
