@@ -97,9 +97,10 @@ bool MotionSweeps::nearDynamicBody(const ColliderProxy& p,
     lo.setMin(handle->m_aabbMin + move);
     hi.setMax(handle->m_aabbMax + move);
     for (const BodyProxy* b : dynamicBodies) {
-        if (b == p.owner || !layersMeet(p.tag, b->tag)) continue;
+        if (b == p.owner) continue;
         const btBroadphaseProxy* other = b->body->getBroadphaseHandle();
-        if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax)) return true;
+        if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax) && layersMeet(p.tag, b->tag))
+            return true;
     }
     return false;
 }

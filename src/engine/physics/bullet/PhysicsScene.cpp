@@ -24,6 +24,9 @@ namespace {
 constexpr float kPlacementSpeed = 100.0f;
 // The well-known engine's bounce threshold: slower impacts do not bounce.
 constexpr float kBounceThreshold = 2.0f;
+// A moving object's broadphase box reaches this share of its size ahead along its move, so a body
+// running across the pitch re-enters the broadphase tree every few steps, not every step.
+constexpr btScalar kBoundsLead = 0.5f;
 
 Vector3 absolute(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -83,6 +86,7 @@ PhysicsScene::PhysicsScene(World& world)
       sweeps_(std::make_unique<MotionSweeps>(*dynamics_, *dispatcher_)),
       matrixRevision_(PhysicsSettings::get().matrixRevision) {
     installPairCallbacks();
+    broadphase_->setVelocityPrediction(kBoundsLead);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     dynamics_->setGravity(toBt(gravity_));
     btContactSolverInfo& solver = dynamics_->getSolverInfo();
