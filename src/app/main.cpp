@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "career/Cookie.h"
 #include "content/Scenes.h"
 #include "core/GamePhysics.h"
 #include "engine/assets/Assets.h"
@@ -22,6 +23,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "platform/DataFolder.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
                      platform::DataFolder::root().c_str());
         return 2;
     }
+
+    LM::setCURRENT_LANG(Cookie::lang());
 
     std::unique_ptr<engine::ScriptedInput> script;
     if (!options->inputFile.empty()) {

@@ -2,11 +2,19 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/config/K4RCupConfProxy.h"
+#include "career/config/K4RLeagueConfProxy.h"
+#include "services/LM.h"
 
 namespace {
 
 const K4RCupVO* cupRow(int cupID) {
     return cupID != 0 ? K4RCupConfProxy::instance().getCupVO(cupID) : nullptr;
+}
+
+// The round's name belongs to the season calendar's cup texts (K4RUtil.getCupRoundName); until they
+// exist a cup title carries only the cup's name.
+std::string cupRoundName(const K4RAgainstVO&, int) {
+    return {};
 }
 
 }  // namespace
@@ -36,4 +44,17 @@ int K4RAgainstVO::myTeam() const {
 
 int K4RAgainstVO::otherTeam() const {
     return otherTeam(K4RGlobalCookie::currentLeagueData());
+}
+
+std::string K4RAgainstVO::getName(int round) const {
+    if (isLeague()) {
+        const LeagueVO* league = K4RLeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+        return LM::getText("roundInfo_", {round, league ? league->leagueName : leagueIndex});
+    }
+    if (isCup()) {
+        const K4RCupVO* cup = cupRow(cupID);
+        return (cup ? cup->name : std::string()) + " " + cupRoundName(*this, round);
+    }
+    if (isEvent()) return LM::getText("eventMatch");
+    return {};
 }
