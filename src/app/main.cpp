@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "career/Cookie.h"
 #include "content/Scenes.h"
+#include "content/SoundTemplate.h"
 #include "core/GamePhysics.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
         return 2;
     }
+    // Long-lived, so the first scene's load keeps it.
+    world.instantiate(kSoundManagerTemplate);
     world.loadScene(scene);
     return options->headless ? runHeadless(world, *options, std::move(script))
                              : runWindow(world, *options, std::move(script));

@@ -16,6 +16,7 @@
 #include "core/BallCollision.h"
 #include "core/GamePhysics.h"
 #include "core/GoalNet.h"
+#include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"
@@ -24,14 +25,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 // Sounds as the sound manager was asked to play them.
 class SoundLog : public SoundManager {
 public:
     std::vector<std::pair<std::string, float>> played;
-    void play(std::string_view clip, float volume) override { played.emplace_back(clip, volume); }
+    void play(std::string_view clip, float, float volume, float) override {
+        played.emplace_back(clip, volume);
+    }
     int count(std::string_view clip) const {
         int n = 0;
         for (const auto& p : played)
