@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BallTemplate.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
@@ -114,7 +115,7 @@ void BM_PlayerBodiesFrame(benchmark::State& state) {
         ground->transform()->setPosition({0, -0.5f, 0});
         ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         engine::GameObject* ball = world.createObject("ball");
-        ball->transform()->setPosition({0, 0.11f, 18});
+        ball->transform()->setPosition({0, BallTemplate::radius, 18});
         for (int i = 0; i < kBodies; ++i)
             makeBody(world, controller, i, ball->transform());
         world.runFrames(60);

@@ -23,7 +23,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* optionsUsage() {
     return "usage: striker [--headless] [--frames N] [--data-dir DIR] [--log FILE] [--screen WxH]\n"
-           "               [--screenshot FILE] [--assets DIR] [--developer] [--input FILE] [--scene NAME]\n";
+           "               [--screenshot FILE] [--assets DIR] [--developer] [--input FILE] [--scene NAME]\n"
+           "               [--reload-after N]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +50,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             if (!parseInt(v, o.frames) || o.frames < 0) {
                 error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--reload-after") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, o.reloadAfter) || o.reloadAfter < 0) {
+                error = "--reload-after needs a whole number";
                 return std::nullopt;
             }
         } else if (a == "--screen") {

@@ -11,8 +11,9 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string assetsDir;
-    std::string inputFile;  // a scripted input file; empty: the window's mouse and keys (none headless)
-    std::string scene;      // empty: the default scene
+    std::string inputFile;       // a scripted input file; empty: the window's mouse and keys (none headless)
+    std::string scene;           // empty: the default scene
+    long long reloadAfter = -1;  // the frame after which the scene loads once more; < 0: never
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool developer = false;

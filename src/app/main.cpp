@@ -32,13 +32,19 @@ bool framesLeft(long long frame, const Options& o, const engine::World& world) {
     return (o.frames < 0 || frame < o.frames) && !world.quitRequested();
 }
 
+// One frame, and the reload asked for after it (a warm load, for measuring).
+void step(engine::World& world, const Options& o, long long frame) {
+    world.step();
+    if (frame + 1 == o.reloadAfter) world.reloadScene();
+}
+
 int runHeadless(engine::World& world, const Options& o, std::unique_ptr<engine::ScriptedInput> script) {
     engine::Screen::setSize(o.screenWidth, o.screenHeight);
     if (!script) script = std::make_unique<engine::ScriptedInput>();
     world.addSystem(std::make_unique<engine::InputSystem>(std::move(script)));
     world.addSystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
     for (long long f = 0; framesLeft(f, o, world); ++f)
-        world.step();
+        step(world, o, f);
     return 0;
 }
 
@@ -77,7 +83,7 @@ int runWindow(engine::World& world, const Options& o, std::unique_ptr<engine::Sc
             SDL_Delay(50);
             continue;
         }
-        world.step();
+        step(world, o, f);
         ++f;
         if (!o.screenshot.empty() && !framesLeft(f, o, world)) {
             if (!drawing->readPixels()->savePng(o.screenshot)) return 1;

@@ -2,6 +2,7 @@
 
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
+#include "content/KickBench.h"
 #include "content/PitchPreview.h"
 #include "content/Templates.h"
 #include "engine/core/World.h"
@@ -12,4 +13,6 @@ void registerScenes(engine::World& world) {
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
     world.registerScene(kAnimTestScene, buildAnimTest);
     world.registerScene(kBallTestScene, buildBallTest);
+    world.registerScene(kKickBenchScene, buildKickBench);
+    world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/BallTemplate.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
@@ -193,7 +194,7 @@ protected:
         go->setTag("ball");
         go->setLayer(Layers::getLayerMask(Layers::BALL));
         go->transform()->setPosition(at);
-        go->addComponent<engine::SphereCollider>()->setRadius(0.11f);
+        go->addComponent<engine::SphereCollider>()->setRadius(BallTemplate::radius);
         auto* rig = go->addComponent<engine::Rigidbody>();
         rig->setMass(0.43f);
         rig->setUseGravity(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplate.h"
 #include "core/NetCloth.h"
 #include "core/NetCollider.h"
 #include "support/KickSceneFixture.h"
@@ -16,7 +17,7 @@ bool inGoal(const BallBody& b) {
 
 TEST_F(BallContacts, BallIntoTheGoalWinsOnlyAfterThePlayersShot) {
     // Before any shot input of the player nothing is judged, not even a ball in the net.
-    shoot({1, 0.11f, 20}, {0, 4, 22}, {}, false);
+    shoot({1, BallTemplate::radius, 20}, {0, 4, 22}, {}, false);
     ASSERT_TRUE(runUntil([&] { return inGoal(*body); }));
     world.runFrames(10);
     EXPECT_FALSE(session->isWin());
@@ -27,10 +28,10 @@ TEST_F(BallContacts, BallIntoTheGoalWinsOnlyAfterThePlayersShot) {
     session->revive();
     session->holded = true;
     session->setWillLose(true);
-    shoot({1, 0.11f, 20}, {0, 4, 22});
+    shoot({1, BallTemplate::radius, 20}, {0, 4, 22});
     float shotAt = engine::Time::time();
     ASSERT_TRUE(runUntil([&] { return session->isWin(); }, 120));
-    EXPECT_GT(body->position().z, 40.11f);  // the whole ball over the line
+    EXPECT_GT(body->position().z, 40 + BallTemplate::radius);  // the whole ball over the line
     EXPECT_GT(session->winTime, shotAt);
     EXPECT_FALSE(session->holded);
     EXPECT_FALSE(session->willLose());
@@ -48,9 +49,9 @@ TEST_F(BallContacts, LeavingThePitchLosesAndBehindTheGoalLineRecordsWhere) {
         bool baseLine;
     };
     const Case cases[] = {
-        {"over the bar", {0, 0.11f, 25}, {0, 9, 20}, true},
-        {"wide of the post", {-6, 0.11f, 30}, {-1, 2, 18}, true},
-        {"over the touch line", {20, 0.11f, 20}, {15, 1, 0}, false},
+        {"over the bar", {0, BallTemplate::radius, 25}, {0, 9, 20}, true},
+        {"wide of the post", {-6, BallTemplate::radius, 30}, {-1, 2, 18}, true},
+        {"over the touch line", {20, BallTemplate::radius, 20}, {15, 1, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,10 +68,10 @@ TEST_F(BallContacts, LeavingThePitchLosesAndBehindTheGoalLineRecordsWhere) {
     // A missed touch counts as the player's input for the pitch's edge; a ball nobody shot does not.
     session->revive();
     session->dontCatchBall = true;
-    shoot({20, 0.11f, 20}, {15, 1, 0}, {}, false);
+    shoot({20, BallTemplate::radius, 20}, {15, 1, 0}, {}, false);
     EXPECT_TRUE(runUntil([&] { return session->isLose(); }, 120));
     session->revive();
-    shoot({20, 0.11f, 20}, {15, 1, 0}, {}, false);
+    shoot({20, BallTemplate::radius, 20}, {15, 1, 0}, {}, false);
     EXPECT_FALSE(runUntil([&] { return session->isLose(); }, 120));
 }
 

@@ -28,6 +28,7 @@ TEST(HeadlessRun, BadFlagsAreRefused) {
     EXPECT_EQ(runGame("--bogus"), 2);
     EXPECT_EQ(runGame("--headless --screen 10"), 2);
     EXPECT_EQ(runGame("--headless --frames 1 --scene NoSuchScene"), 2);
+    EXPECT_EQ(runGame("--headless --frames 1 --reload-after soon"), 2);
     EXPECT_EQ(runGame("--headless --frames 1 --input /nonexistent/input.txt"), 2);
     EXPECT_EQ(runGame("--headless --frames 1 --screenshot out.png"), 2);  // nothing is drawn headless
 }
@@ -43,6 +44,7 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 30 --scene Empty"), 0);
     EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
     EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
+    EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
         body = go->getComponent<BallBody>();
         collision = go->getComponent<BallCollision>();
         net = door->getComponent<GoalNet>();
-        go->transform()->setPosition({0, 0.11f, 20});
+        go->transform()->setPosition({0, BallTemplate::radius, 20});
         engine::GameObject* cam = world.createObject("Main Camera");
         cam->setTag(engine::Camera::kMainCameraTag);
         camera = cam->addComponent<engine::Camera>();
