@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "career/Cookie.h"
+#include "content/PhoneServicesTemplate.h"
 #include "content/Scenes.h"
 #include "content/SoundTemplate.h"
 #include "core/GamePhysics.h"
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
         return 2;
     }
-    // Long-lived, so the first scene's load keeps it.
+    // Long-lived, so the first scene's load keeps them.
     world.instantiate(kSoundManagerTemplate);
+    world.instantiate(kPhoneServicesTemplate);
     world.loadScene(scene);
     return options->headless ? runHeadless(world, *options, std::move(script))
                              : runWindow(world, *options, std::move(script));

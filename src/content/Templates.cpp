@@ -2,6 +2,7 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/PhoneServicesTemplate.h"
 #include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
@@ -9,4 +10,5 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
+    world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
 }
