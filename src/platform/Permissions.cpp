@@ -1,9 +1,11 @@
 #include "platform/Permissions.h"
 
+#include "platform/SettingsStore.h"
+
 namespace platform {
 
-bool Permissions::isGranted(std::string_view) {
-    return true;
+bool Permissions::isGranted(std::string_view permission) {
+    return SettingsStore::shared().getString(settingKey(permission), "granted") == "granted";
 }
 
 void Permissions::request(std::string_view permission, Callback done) {
@@ -15,8 +17,10 @@ void Permissions::poll() {
     std::vector<std::pair<std::string, Callback>> now;
     now.swap(pending_);
     for (auto& [permission, done] : now) {
-        const std::vector<Answer> answer{
-            {permission, isGranted(permission) ? State::Granted : State::Denied}};
+        SettingsStore& store = SettingsStore::shared();
+        const bool refused = store.getString(settingKey(permission), "granted") == "denied";
+        if (!refused) store.setString(settingKey(permission), "granted");  // the player said yes
+        const std::vector<Answer> answer{{permission, refused ? State::Denied : State::Granted}};
         if (done) done(answer);
     }
 }

@@ -178,18 +178,24 @@ TEST_F(StandIns, SharedAndSavedImagesBecomeFilesInTheDataFolder) {
     EXPECT_EQ(test::readFile(DataFolder::path("/shared/text-1.txt")), "Striker Career\nJoin me\n");
 }
 
-TEST(PermissionRequests, EveryRequestIsAnsweredInTheNextPoll) {
+TEST_F(StandIns, EveryPermissionRequestIsAnsweredInTheNextPoll) {
+    EXPECT_TRUE(Permissions::isGranted("CAMERA"));
+    store().setString(Permissions::settingKey("STORAGE"), "ask");
+    store().setString(Permissions::settingKey("CONTACTS"), "denied");
+    EXPECT_FALSE(Permissions::isGranted("STORAGE"));
     Permissions permissions;
     std::vector<std::string> answered;
-    for (const char* p : {"WRITE_EXTERNAL_STORAGE", "CAMERA"})
+    for (const char* p : {"STORAGE", "CONTACTS", "STORAGE"})
         permissions.request(p, [&answered](const std::vector<Permissions::Answer>& a) {
             ASSERT_EQ(a.size(), 1u);
-            EXPECT_EQ(a[0].state, Permissions::State::Granted);
-            answered.push_back(a[0].permission);
+            answered.push_back(a[0].permission +
+                               (a[0].state == Permissions::State::Granted ? " yes" : " no"));
         });
     EXPECT_TRUE(answered.empty());
     permissions.poll();
-    EXPECT_EQ(answered, (std::vector<std::string>{"WRITE_EXTERNAL_STORAGE", "CAMERA"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"STORAGE yes", "CONTACTS no", "STORAGE yes"}));
+    EXPECT_TRUE(Permissions::isGranted("STORAGE"));  // granted once, held from then on
+    EXPECT_FALSE(Permissions::isGranted("CONTACTS"));
 }
 
 }  // namespace
