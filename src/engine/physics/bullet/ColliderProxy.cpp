@@ -1,7 +1,9 @@
 // Deriving from btBoxShape emits its inline getPlane here, where g++ 12 takes
 // Bullet's own code for a read of uninitialised memory: quiet inside Bullet only.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "engine/physics/bullet/ColliderProxy.h"
 #pragma GCC diagnostic pop
 
