@@ -1,6 +1,7 @@
 #include "career/K4RAgainstVO.h"
 
 #include "career/K4RGlobalCookie.h"
+#include "career/K4RUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "services/LM.h"
@@ -9,12 +10,6 @@ namespace {
 
 const K4RCupVO* cupRow(int cupID) {
     return cupID != 0 ? K4RCupConfProxy::instance().getCupVO(cupID) : nullptr;
-}
-
-// The round's name belongs to the season calendar's cup texts (K4RUtil.getCupRoundName); until they
-// exist a cup title carries only the cup's name.
-std::string cupRoundName(const K4RAgainstVO&, int) {
-    return {};
 }
 
 }  // namespace
@@ -53,7 +48,12 @@ std::string K4RAgainstVO::getName(int round) const {
     }
     if (isCup()) {
         const K4RCupVO* cup = cupRow(cupID);
-        return (cup ? cup->name : std::string()) + " " + cupRoundName(*this, round);
+        const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+        const std::optional<K4RCupStatus>* state = nullptr;
+        if (career) state = isNationalCup() ? &career->nationalCupStatus : &career->leagueCupStatus;
+        const std::string roundName =
+            state && state->has_value() ? K4RUtil::getCupRoundName(**state, round, false) : std::string();
+        return (cup ? cup->name : std::string()) + " " + roundName;
     }
     if (isEvent()) return LM::getText("eventMatch");
     return {};

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "career/K4RExpUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
 #include "career/K4RMatchResult.h"
+#include "career/K4RUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
@@ -31,25 +33,6 @@ bool isTopLeague(const std::string& leagueIndex) {
 
 std::vector<K4RHistroyVO> history(const K4RGlobalStatusVO& career) {
     return K4RHistoryCookie::getHistory(career.saveSlotID);
-}
-
-// The foot skill level of an experience: the first level i in 0..99 with 30 x (i + 1) above it, else
-// 100. (The wallet's K4RExpUtil.getLevel once the career has it.)
-int skillLevel(int experience) {
-    for (int i = 0; i < 100; ++i)
-        if (30 * (i + 1) > experience) return i;
-    return 100;
-}
-
-// The player won that cup: every round is played, the last one (the final) was won, and with a match
-// for third place the semi-final before it was won too, so the last round was the final.
-// (K4RUtil.getCupOrder of 1 once the season model has it.)
-bool wonCup(const K4RCupStatus& status, const K4RCupVO& cup) {
-    const int rounds = cup.totalRounds();
-    const auto& records = status.roundRecords;
-    if (static_cast<int>(records.size()) < rounds || records.back().round < rounds) return false;
-    if (records.back().result != K4RMatchResult::WIN) return false;
-    return !cup.have3rdMatch || records[static_cast<std::size_t>(rounds) - 2].result == K4RMatchResult::WIN;
 }
 
 bool hasCupTitle(const K4RHistroyVO& season, int cupID) {
@@ -128,7 +111,7 @@ void Achievements::checkCupResult(int cupID) {
     if (!career || !cup) return;
     const std::optional<K4RCupStatus>& status =
         cup->isNationalMatch ? career->nationalCupStatus : career->leagueCupStatus;
-    if (!status || status->cupID != cupID || !wonCup(*status, *cup)) return;
+    if (!status || status->cupID != cupID || K4RUtil::getCupOrder(&*status) != 1) return;
     if (cup->isNationalMatch) {
         unlock(cup->isWC() ? WORLD_CHAMPION : CONTINENT_CHAMPION);
         return;
@@ -181,6 +164,7 @@ void Achievements::checkNewSeason() {
 void Achievements::chcekSkillFull() {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     if (!career) return;
-    if (skillLevel(career->skill.rightFootExpNew) >= 100 && skillLevel(career->skill.leftFootExpNew) >= 100)
+    if (K4RExpUtil::getLevel(career->skill.rightFootExpNew) >= 100 &&
+        K4RExpUtil::getLevel(career->skill.leftFootExpNew) >= 100)
         unlock(SKILL_FULL);
 }

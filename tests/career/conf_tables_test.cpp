@@ -4,6 +4,7 @@
 
 #include "TestAssets.h"
 #include "career/K4RAgainstVO.h"
+#include "career/K4RGlobalCookie.h"
 #include "career/config/CoinVO.h"
 #include "career/config/ConfReader.h"
 #include "career/config/GemVO.h"
@@ -297,7 +298,9 @@ TEST_F(ConfTables, NamesOfRowsAndFixturesSpeakTheCurrentLanguage) {
         "<lang><id>talentUnlock_2</id><en>Play a top league</en></lang>"
         "<lang><id>coin</id><en>Coins</en></lang><lang><id>gems</id><en>Gems</en></lang>"
         "<lang><id>roundInfo_</id><en>Round #0# of #1#</en></lang>"
-        "<lang><id>eventMatch</id><en>Event match</en></lang></Langs>");
+        "<lang><id>eventMatch</id><en>Event match</en></lang>"
+        "<lang><id>round8_4</id><en>Quarter-final</en></lang></Langs>");
+    write("conf/league/cups", "<Cups>" + cupRow(5, 16, false, false, false, "10000_1#1_4", "") + "</Cups>");
     write("conf/league/leagues",
           "<Leagues>" + leagueRow("10000_1", 4, 3, "10000_1", "10000_1", 0, 0) + "</Leagues>");
     ItemVO item;
@@ -317,6 +320,14 @@ TEST_F(ConfTables, NamesOfRowsAndFixturesSpeakTheCurrentLanguage) {
     K4REventMatchVO event;
     EXPECT_EQ(K4RAgainstVO(event).getName(7), "Event match");
     EXPECT_EQ(K4RAgainstVO().getName(7), "");
+    K4RAgainstVO cupTie;
+    cupTie.cupID = 5;
+    K4RGlobalStatusVO career;
+    career.leagueCupStatus = K4RCupStatus{};
+    career.leagueCupStatus->cupID = 5;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    EXPECT_EQ(cupTie.getName(4), "C5 Quarter-final");
+    K4RGlobalCookie::reset();
 
     LM::setCURRENT_LANG(8);
     EXPECT_EQ(item.name(), "Münzschuhe");
