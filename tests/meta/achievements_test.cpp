@@ -91,7 +91,7 @@ protected:
         }
     }
     static K4RHistroyVO season(int team, const std::string& league, int place,
-                               std::vector<int> cupTitles = {}) {
+                               const std::vector<int>& cupTitles = {}) {
         K4RHistroyVO h;
         h.team = team;
         h.leagueIndex = league;
@@ -240,6 +240,7 @@ TEST_F(AchievementRules, LeagueTitlesAndSeasonsOfTheHistory) {
     Achievements::checkLeagueResult(false);
     EXPECT_EQ(unlocked(), Set{});
     std::vector<K4RHistroyVO> titles;
+    titles.reserve(Achievements::TOP_LEAGUES.size());
     for (const auto& top : Achievements::TOP_LEAGUES)
         titles.push_back(season(1, top.leagueIndex, 1));
     ASSERT_TRUE(K4RHistoryCookie::setHistory(1, titles));

@@ -196,7 +196,7 @@ protected:
     }
     std::string rewardedBy(AD_SHOW_ENUM type, std::vector<float> values) {
         bool paid = false;
-        const std::string by = usedBy(Kind::Rewarded, [&] {
+        std::string by = usedBy(Kind::Rewarded, [&] {
             ShowAwardAdCommand(draws(std::move(values))).excute([&paid] { paid = true; }, {}, type);
         });
         runFor(61);  // paid, reloaded and past the interval
@@ -243,7 +243,7 @@ TEST_F(AdCommands, RequestsFallBackOrStopWhenNetworksAreEmpty) {
 TEST_F(AdCommands, InterstitialsReportWhetherOneWasShown) {
     auto shownBy = [&](std::vector<float> values) {
         bool shown = false;
-        const std::string by =
+        std::string by =
             usedBy(Kind::Interstitial, [&] { shown = ShowFullAdCommand(draws(std::move(values))).excute(); });
         EXPECT_EQ(shown, !by.empty());
         runFor(61);

@@ -18,9 +18,9 @@ namespace {
 std::string table(const std::vector<std::pair<std::string, std::map<std::string, std::string>>>& rows) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Langs>\n";
     for (const auto& [key, texts] : rows) {
-        xml += "<lang><id>" + key + "</id>";
+        xml.append("<lang><id>").append(key).append("</id>");
         for (const auto& [code, text] : texts)
-            xml += "<" + code + ">" + text + "</" + code + ">";
+            xml.append("<").append(code).append(">").append(text).append("</").append(code).append(">");
         xml += "</lang>\n";
     }
     return xml + "</Langs>\n";
