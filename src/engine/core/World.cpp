@@ -207,6 +207,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
+    ++scans_;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy() && o->name() == nameOrPath) return o.get();
     }

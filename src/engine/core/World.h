@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTable.h"
@@ -46,14 +47,24 @@ public:
     void destroyImmediate(Object* object);
     void dontDestroyOnLoad(GameObject* object);
 
-    // An active object by name, or by a path from a root ("Canvas/Panel").
+    // An active object by name (a search of the whole scene), or by a path from a root ("Canvas/Panel").
     GameObject* find(std::string_view nameOrPath) const;
     std::vector<GameObject*> rootObjects() const;
     std::vector<Transform*>& rootTransforms() { return roots_; }
+    // Searches of the whole scene, for rare calls: what runs every frame walks the lists below.
     template <class T>
     T* findObjectOfType() const;
     template <class T>
     std::vector<T*> findObjectsOfType() const;
+    // How many whole-scene searches the world has made: a frame should make none.
+    std::uint64_t wholeSceneScans() const { return scans_; }
+
+    // The components of kind T that keep themselves listed here (cameras, lights, drawables, audio
+    // sources), in the order a whole-scene search gives.
+    template <class T>
+    ComponentList& listOf() {
+        return lists_[std::type_index(typeid(T))];
+    }
 
     // One whole frame of the cycle.
     void step();
@@ -149,11 +160,14 @@ private:
     bool developerMode_ = false;
     bool quitRequested_ = false;
     bool needsCompact_ = false;
+    mutable std::uint64_t scans_ = 0;
+    std::map<std::type_index, ComponentList> lists_;
     World* previous_ = nullptr;
 };
 
 template <class T>
 T* World::findObjectOfType() const {
+    ++scans_;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy()) {
             if (T* t = o->getComponent<T>()) return t;
@@ -164,6 +178,7 @@ T* World::findObjectOfType() const {
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const {
+    ++scans_;
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy()) {
