@@ -60,7 +60,8 @@ GameObject* World::createObject(std::string name) {
 
 void World::componentAdded(Component* c) {
     if (c->isTransform_) return;
-    newBehaviours_.push_back({c->objectId(), c->executionOrder()});
+    if (c->overrides(hooks::kFixedUpdate | hooks::kUpdate | hooks::kLateUpdate))
+        newBehaviours_.push_back({{c->objectId(), c->executionOrder()}, c->hooks_});
     pendingStarts_.push_back(c->objectId());
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;  // awake waits for the first activation
@@ -73,6 +74,7 @@ void World::componentAdded(Component* c) {
 }
 
 void World::activationChanged(GameObject& object, bool active) {
+    if (active) startsMayWake_ = true;
     std::vector<ObjectId> ids;
     for (const auto& c : object.components_) {
         if (!c->isTransform_) ids.push_back(c->objectId());
@@ -139,6 +141,7 @@ void World::dontDestroyOnLoad(GameObject* object) {
 
 void World::notifyDestroy(GameObject* object) {
     object->dying_ = true;
+    componentsGone_ = true;
     std::vector<ObjectId> ids;
     for (const auto& c : object->components_) {
         if (!c->isTransform_) ids.push_back(c->objectId());
@@ -190,6 +193,7 @@ void World::destroyComponentNow(Component* c) {
         c->onDisable();
     }
     if (live(id) != c) return;
+    componentsGone_ = true;
     c->destroyPending_ = true;
     if (c->awoken_) c->onDestroy();
     routines_.dropOwner(*c);
@@ -230,14 +234,14 @@ void World::step() {
         s->readInput();
     runPhysics();
     runStarts();
-    runPhase(&Component::update);
+    runPhase(updates_, &Component::update);
     routines_.runAfterUpdate(time_);
     // By index: a hook may add a system (its module's first use).
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->afterUpdate();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->animate();
-    runPhase(&Component::lateUpdate);
+    runPhase(lateUpdates_, &Component::lateUpdate);
     for (const auto& s : systems_)
         s->draw();
     endFrame();
@@ -259,45 +263,56 @@ void World::runPhysics() {
         physicsAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        runPhase(&Component::fixedUpdate);
+        runPhase(fixedUpdates_, &Component::fixedUpdate);
         for (const auto& s : systems_)
             s->fixedStep(static_cast<float>(step));
         time_.inFixedStep = false;
     }
 }
 
+// Components whose start waits for their object or themselves to be switched on are looked at again
+// only after something was switched on, ahead of the newer ones as before.
 void World::runStarts() {
-    std::vector<ObjectId> deferred;
+    if (startsMayWake_) {
+        startsMayWake_ = false;
+        pendingStarts_.insert(pendingStarts_.begin(), waitingStarts_.begin(), waitingStarts_.end());
+        waitingStarts_.clear();
+    }
     for (int round = 0; round < kMaxStartRounds && !pendingStarts_.empty(); ++round) {
-        std::vector<ObjectId> batch = std::exchange(pendingStarts_, {});
-        for (ObjectId id : batch) {
+        startBatch_.swap(pendingStarts_);  // starts add to pendingStarts_, left empty here
+        for (ObjectId id : startBatch_) {
             Component* c = live(id);
             if (!c || c->isDestroyPending()) continue;
             if (!c->isActiveAndEnabled()) {
-                deferred.push_back(id);
+                waitingStarts_.push_back(id);
                 continue;
             }
             c->started_ = true;
             c->start();
         }
+        startBatch_.clear();
     }
-    pendingStarts_.insert(pendingStarts_.end(), deferred.begin(), deferred.end());
 }
 
 void World::mergeNewBehaviours() {
-    for (const Behaviour& b : newBehaviours_) {
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b.order,
+    auto insert = [](std::vector<Behaviour>& list, const Behaviour& b) {
+        auto at = std::upper_bound(list.begin(), list.end(), b.order,
                                    [](int order, const Behaviour& e) { return order < e.order; });
-        behaviours_.insert(at, b);
+        list.insert(at, b);
+    };
+    for (const NewBehaviour& n : newBehaviours_) {
+        if (n.hooks & hooks::kFixedUpdate) insert(fixedUpdates_, n.behaviour);
+        if (n.hooks & hooks::kUpdate) insert(updates_, n.behaviour);
+        if (n.hooks & hooks::kLateUpdate) insert(lateUpdates_, n.behaviour);
     }
     newBehaviours_.clear();
 }
 
-void World::runPhase(void (Component::*hook)()) {
+void World::runPhase(std::vector<Behaviour>& list, void (Component::*hook)()) {
     mergeNewBehaviours();
-    std::size_t count = behaviours_.size();
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live(behaviours_[i].id);
+        Component* c = live(list[i].id);
         if (c && c->started_ && !c->isDestroyPending() && !c->gameObject()->isDestroyPending() &&
             c->isActiveAndEnabled()) {
             (c->*hook)();
@@ -325,7 +340,14 @@ void World::endFrame() {
 }
 
 void World::compact() {
-    std::erase_if(behaviours_, [this](const Behaviour& b) { return live(b.id) == nullptr; });
+    if (componentsGone_) {
+        componentsGone_ = false;
+        auto dead = [this](const Behaviour& b) { return live(b.id) == nullptr; };
+        std::erase_if(fixedUpdates_, dead);
+        std::erase_if(updates_, dead);
+        std::erase_if(lateUpdates_, dead);
+        std::erase_if(waitingStarts_, [this](ObjectId id) { return live(id) == nullptr; });
+    }
     if (!needsCompact_) return;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i)

@@ -112,6 +112,7 @@ public:
 
     // Called by GameObject and Component.
     void componentAdded(Component* component);
+    void componentEnabled() { startsMayWake_ = true; }
     void activationChanged(GameObject& object, bool active);
     void layerChanged(GameObject& object);
     void parentChanged(GameObject& object);
@@ -120,7 +121,11 @@ private:
     void beginFrame();
     void runPhysics();
     void runStarts();
-    void runPhase(void (Component::*hook)());
+    struct Behaviour {
+        ObjectId id;
+        int order;
+    };
+    void runPhase(std::vector<Behaviour>& list, void (Component::*hook)());
     void endFrame();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
@@ -140,15 +145,26 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destruction
     std::vector<Transform*> roots_;
-    struct Behaviour {
-        ObjectId id;
-        int order;
+    struct NewBehaviour {
+        Behaviour behaviour;
+        std::uint16_t hooks;
     };
     void mergeNewBehaviours();
     Component* live(ObjectId id) const;
-    std::vector<Behaviour> behaviours_;     // execution order; dead ones dropped at the end of the frame
-    std::vector<Behaviour> newBehaviours_;  // added since the last phase began
+    // Per phase, the components whose type has the phase's hook, in execution order; dead ones are
+    // dropped at the end of a frame in which a component went.
+    std::vector<Behaviour> fixedUpdates_;
+    std::vector<Behaviour> updates_;
+    std::vector<Behaviour> lateUpdates_;
+    std::vector<NewBehaviour> newBehaviours_;  // added since the last phase began
     std::vector<ObjectId> pendingStarts_;
+    // Not active and enabled when their start was due: looked at again after an activation or enable.
+    std::vector<ObjectId> waitingStarts_;
+    std::vector<ObjectId> startBatch_;
+    bool startsMayWake_ = false;
+    bool componentsGone_ = false;
+    mutable std::uint64_t scans_ = 0;
+    std::map<std::type_index, ComponentList> lists_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
@@ -160,8 +176,6 @@ private:
     bool developerMode_ = false;
     bool quitRequested_ = false;
     bool needsCompact_ = false;
-    mutable std::uint64_t scans_ = 0;
-    std::map<std::type_index, ComponentList> lists_;
     World* previous_ = nullptr;
 };
 
