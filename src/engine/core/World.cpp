@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,30 @@ World* gCurrent = nullptr;
 constexpr double kStepSlack = 1e-9;
 constexpr int kMaxStartRounds = 64;
 }  // namespace
+
+// The ids of an object's components but its transform, taken before their hooks run (a hook may add or
+// remove components). Most objects have a handful: those stay on the stack.
+class World::ComponentIds {
+public:
+    explicit ComponentIds(const GameObject& object) {
+        for (const auto& c : object.components_) {
+            if (c->isTransform_) continue;
+            if (count_ < small_.size())
+                small_[count_] = c->objectId();
+            else
+                more_.push_back(c->objectId());
+            ++count_;
+        }
+        if (!more_.empty()) more_.insert(more_.begin(), small_.begin(), small_.end());
+    }
+    const ObjectId* begin() const { return more_.empty() ? small_.data() : more_.data(); }
+    const ObjectId* end() const { return begin() + count_; }
+
+private:
+    std::array<ObjectId, 16> small_{};
+    std::vector<ObjectId> more_;
+    std::size_t count_ = 0;
+};
 
 World::World() : previous_(gCurrent) {
     gCurrent = this;
@@ -75,11 +100,7 @@ void World::componentAdded(Component* c) {
 
 void World::activationChanged(GameObject& object, bool active) {
     if (active) startsMayWake_ = true;
-    std::vector<ObjectId> ids;
-    for (const auto& c : object.components_) {
-        if (!c->isTransform_) ids.push_back(c->objectId());
-    }
-    for (ObjectId id : ids) {
+    for (ObjectId id : ComponentIds(object)) {
         Component* c = live(id);
         if (!c) continue;
         if (active) {
@@ -142,10 +163,7 @@ void World::dontDestroyOnLoad(GameObject* object) {
 void World::notifyDestroy(GameObject* object) {
     object->dying_ = true;
     componentsGone_ = true;
-    std::vector<ObjectId> ids;
-    for (const auto& c : object->components_) {
-        if (!c->isTransform_) ids.push_back(c->objectId());
-    }
+    ComponentIds ids(*object);
     for (ObjectId id : ids) {
         Component* c = live(id);
         if (c && c->enableCalled_) {
@@ -323,7 +341,8 @@ void World::runPhase(std::vector<Behaviour>& list, void (Component::*hook)()) {
 void World::endFrame() {
     routines_.runEndOfFrame(time_);
     for (int round = 0; round < kMaxStartRounds; ++round) {
-        std::vector<ObjectId> due;
+        std::vector<ObjectId>& due = dueDestroys_;
+        due.clear();
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) {
             if (p.due > time_.time + kStepSlack) return false;
             due.push_back(p.id);

@@ -145,6 +145,7 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destruction
     std::vector<Transform*> roots_;
+    class ComponentIds;
     struct NewBehaviour {
         Behaviour behaviour;
         std::uint16_t hooks;
@@ -166,6 +167,7 @@ private:
     mutable std::uint64_t scans_ = 0;
     std::map<std::type_index, ComponentList> lists_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<ObjectId> dueDestroys_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::string activeScene_;

@@ -181,6 +181,29 @@ TEST(ComponentHooks, ReadFromTheTypeThroughItsBases) {
     EXPECT_TRUE(world.createObject("a")->addComponent<Late>()->overrides(h::kLateUpdate));
 }
 
+// However many components an object has, switching it off and destroying it reaches each of them once, in
+// order.
+TEST(FrameCycle, EveryComponentOfALargeObjectIsSwitchedOffAndDestroyed) {
+    Journal j;
+    World world;
+    GameObject* go = world.createObject("a");
+    std::vector<std::string> disabled, destroyed;
+    for (int i = 0; i < 40; ++i) {
+        go->addComponent<Recorder>(j, std::to_string(i));
+        disabled.push_back(std::to_string(i) + ".onDisable");
+        destroyed.push_back(std::to_string(i) + ".onDestroy");
+    }
+    j.clear();
+    go->setActive(false);
+    EXPECT_EQ(j.lines, disabled);
+    go->setActive(true);
+    j.clear();
+    world.destroyImmediate(go);
+    std::vector<std::string> ends = disabled;
+    ends.insert(ends.end(), destroyed.begin(), destroyed.end());
+    EXPECT_EQ(j.lines, ends);
+}
+
 TEST(FrameCycle, DeactivatingAParentDisablesChildren) {
     Journal j;
     World world;
