@@ -23,12 +23,8 @@ void ComponentList::add(Component* c) {
 }
 
 void ComponentList::remove(Component* c) {
-    auto at = std::find(items_.begin(), items_.end(), c);
-    if (at != items_.end()) items_.erase(at);
-}
-
-bool ComponentList::contains(const Component* c) const {
-    return std::find(items_.begin(), items_.end(), c) != items_.end();
+    auto at = std::lower_bound(items_.begin(), items_.end(), c, before);
+    if (at != items_.end() && *at == c) items_.erase(at);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ public:
     // Adding a listed component or removing an unlisted one does nothing.
     void add(Component* component);
     void remove(Component* component);
-    bool contains(const Component* component) const;
 
     const std::vector<Component*>& items() const { return items_; }
     std::size_t size() const { return items_.size(); }
