@@ -13,10 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
-#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallFlight.h"
+#include "core/MovePredict.h"
 #include "core/ObjectsInScene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -86,7 +86,7 @@ void BM_BallInFlightFrame(benchmark::State& state) {
         Ball* ball = go->getComponent<Ball>();
         BallBody* body = go->getComponent<BallBody>();
         auto strike = [&] {
-            body->setPosition({-9, 0.11f, 17});
+            body->setPosition({-9, BallTemplate::radius, 17});
             body->setVelocity({4, 6.6f, 25.2f});
             body->setAngularVelocity({7, 14, 0});
             ball->reset();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BallTemplate.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
@@ -21,9 +22,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -132,10 +133,9 @@ void BM_PlayerBodiesFrame(benchmark::State& state) {
         }
         engine::GameObject* ground = world.createObject("ground");
         ground->setLayer(Layers::getLayerMask(Layers::GROUND));
-        ground->transform()->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+        ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
         engine::GameObject* ball = world.createObject("ball");
-        ball->transform()->setPosition({0, 0.11f, 18});
+        ball->transform()->setPosition({0, BallTemplate::radius, 18});
         for (int i = 0; i < kBodies; ++i)
             makeBody(world, controller, i, ball->transform());
         world.runFrames(60);

@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
                      platform::DataFolder::root().c_str());
         return 2;
     }
+    // Temporary files of saves a killed run never finished; one another running game still writes is
+    // locked and stays.
+    platform::DataFolder::removeStaleTemporaries();
 
     std::unique_ptr<engine::ScriptedInput> script;
     if (!options->inputFile.empty()) {

@@ -1,13 +1,13 @@
 #include "content/BallTemplate.h"
 
 #include "content/ContentUtil.h"
-#include "core/MovePredict.h"
 #include "controls/Shoot.h"
 #include "core/Ball.h"
 #include "core/BallCollision.h"
 #include "core/BallFakeShadow.h"
 #include "core/BallTrail.h"
 #include "core/Layers.h"
+#include "core/MovePredict.h"
 #include "core/NetCollider.h"
 #include "core/PhysicsBallBody.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +26,7 @@ using engine::Material;
 namespace {
 
 constexpr float kTrailTime = 0.4f;
-constexpr float kShadowRadius = 0.13f;
+constexpr float kShadowRadius = BallTemplate::radius * 1.2f;  // at rest it shows at 0.95 of this
 
 void body(GameObject& ball) {
     auto* collider = ball.addComponent<engine::SphereCollider>();

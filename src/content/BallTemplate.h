@@ -1,4 +1,5 @@
 #pragma once
+#include "core/BallPredictUtil.h"
 
 namespace engine {
 class GameObject;
@@ -11,10 +12,12 @@ inline constexpr const char* kBallTemplate = "prefabs/Ball";
 
 // The ball's physical values, as the ball asset sets them.
 struct BallTemplate {
-    // A size 5 ball.
-    static constexpr float radius = 0.11f;
+    // Larger than a real ball: the game's world is measured for this one. It rests at the height every
+    // prediction takes for the ground, and the dip under the bar is judged in its radii.
+    static constexpr float radius = BallPredictUtil::REST_HEIGHT;
     // The shot launches by impulse (0.165 N·s at full power): this mass makes a full-power strike leave
     // the boot at about 26 to 30 m/s, by the kicker's foot skill, and arrive from 25 m at nearly that pace.
+    // The size plays no part in it: there is no air drag, and the spin is set, not driven.
     static constexpr float mass = 0.0062f;
     // No air drag: the flight model and every prediction assume none, and a shot keeps its pace; the
     // rolling ball is slowed by the grass rule instead.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/AnimRequirements.h"
+#include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/UTags.h"
 #include "engine/animation/AnimationAssets.h"
@@ -176,10 +177,12 @@ public:
         trunkCollider(BodyPaths::DOWN_BODY_COLLIDER, {0, -0.08f, 0}, 0.19f, 0.55f);
     }
 
+    // Marked as hands: the ball's contact rules let a glove keep more of the ball's pace than the body.
     void handColliders() {
         for (const char* hand : {BodyPaths::HAND_L, BodyPaths::HAND_R}) {
             GameObject* go = child(at(hand), BodyPaths::HAND_COLLIDER, {0, -0.07f, 0.02f});
             go->addComponent<engine::SphereCollider>()->setRadius(0.1f);
+            go->addComponent<KeeperHand>();
             go->setActive(false);
         }
     }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "core/GameConfig.h"
+#include "content/BallTemplate.h"
 #include "content/ContentUtil.h"
+#include "core/GameConfig.h"
 #include "core/GoalNet.h"
 #include "core/Layers.h"
 #include "core/NetCloth.h"
@@ -34,7 +35,7 @@ constexpr float kNetDepth = 2.0f;
 constexpr float kNetMesh = 0.3f;
 constexpr float kNetThickness = 0.1f;  // the solid behind each net panel
 constexpr float kStrandWidth = 0.025f;
-constexpr float kBallDiameter = 0.22f;
+constexpr float kBallDiameter = 2 * BallTemplate::radius;
 // Far enough that no ball in play ever reaches the outer faces.
 constexpr float kFar = 40.0f;
 constexpr float kSky = 30.0f;

@@ -1,5 +1,6 @@
 #include "content/PitchPreview.h"
 
+#include "content/BallTemplate.h"
 #include "content/ContentUtil.h"
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
@@ -14,8 +15,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Vector3 kBallPos{0.0f, 0.11f, 20.0f};
-constexpr float kBallRadius = 0.11f;
+constexpr Vector3 kBallPos{0.0f, BallTemplate::radius, 20.0f};
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 
 }  // namespace
@@ -26,7 +26,7 @@ void buildPitchPreview(engine::World& world) {
 
     // A picture of the ball on its spot, not the match ball.
     engine::GameObject* ball =
-        meshObject(world, "Ball", engine::primitives::sphere(kBallRadius),
+        meshObject(world, "Ball", engine::primitives::sphere(BallTemplate::radius),
                    engine::Material::create(engine::ShaderKind::Lit, engine::Color::white, "ball"));
     ball->transform()->setPosition(kBallPos);
 

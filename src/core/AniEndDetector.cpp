@@ -23,6 +23,7 @@ AniEndDetector* AniEndDetector::create(engine::Animator* animator, std::string s
     d->onDone = std::move(onDone);
     d->onStart = std::move(onStart);
     d->_fadeSeconds = fadeSeconds;
+    d->_lastCurrent = animator->currentStateName();
     return d;
 }
 
@@ -62,11 +63,18 @@ void AniEndDetector::check(bool countTime) {
         return;
     }
     if (!a->isActiveAndEnabled()) return;
-    if (a->currentStateName() != stateName) {
+    const std::string& current = a->currentStateName();
+    if (current != stateName) {
         if (_seen) return;  // it played and was left: waits for it to come back
-        if (countTime) _waited += engine::Time::deltaTime() * a->speed();
+        if (current != _lastCurrent) {
+            _lastCurrent = current;
+            _waited = 0;
+        } else if (countTime) {
+            _waited += engine::Time::deltaTime() * a->speed();
+        }
         if (_waited <= a->stateLength(stateName) + _fadeSeconds + kNeverPlayedMargin) return;
-        // Never reached (a transition took over, or another state was played first): the caller goes on.
+        // The animator stopped short of it (a transition took over, or another state was played): the
+        // caller goes on.
         engine::Log::warning("AniEndDetector on " + name() + ": " + stateName + " never played; done anyway");
         Callback done = std::move(onDone);
         finish();

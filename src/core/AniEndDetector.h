@@ -14,7 +14,8 @@ public:
     using Callback = std::function<void()>;
 
     // Animation time allowed beyond the state's length and fade before a state that never becomes
-    // current is given up.
+    // current is given up, counted from the animator's last change of state: states on the way to it
+    // (a dive's fly and drop before its get-up) hold the give-up off.
     static constexpr float kNeverPlayedMargin = 1.0f;
 
     engine::Ref<engine::Animator> animator;
@@ -40,7 +41,8 @@ private:
 
     float _startTime = 0;
     float _fadeSeconds = 0;
-    float _waited = 0;  // animation seconds while the state has not yet been current
+    float _waited = 0;  // animation seconds since the animator last changed state, before it was current
+    std::string _lastCurrent;  // the animator's current state when last checked
     bool _seen = false;
     bool _over = false;
 };

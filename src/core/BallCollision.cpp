@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "core/KeeperHand.h"
-#include "core/GameConfig.h"
+#include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallContactRules.h"
+#include "core/GameConfig.h"
+#include "core/K4RReplayManager.h"
+#include "core/KeeperHand.h"
 #include "core/KickSession.h"
 #include "core/KickSound.h"
 #include "core/Layers.h"
@@ -18,7 +20,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 using engine::GameObject;
@@ -88,7 +89,7 @@ void BallCollision::onContact(GameObject& other, const engine::Collision& collis
     } else if (other.compareTag(UTags::DOOR)) {
         hitDoor(r);
     } else if (rootTagged(other, UTags::PLAYER)) {
-        hitPlayer(r);
+        hitPlayer(other, r);
     } else if (other.compareTag(UTags::KEEPER)) {
         hitKeeper(other, r);
     } else if (other.compareTag(UTags::NET)) {
@@ -127,14 +128,19 @@ void BallCollision::hitDoor(float r) {
     _rig->setVelocity(Rules::afterDoor(_rig->velocity()));
 }
 
-// Whether the body was an opponent's (hitPlayer, lastHitBallPlayer) is for the player bodies to tell.
-void BallCollision::hitPlayer(float r) {
+void BallCollision::hitPlayer(GameObject& other, float r) {
     KickSession* session = KickSession::instance();
     float sinceShot = now() - (session ? session->shootTime : 0.0f);
     if (sinceShot > kAfterShot) damp(0.3f, 0.8f);
     if (now() - _hitBodyTime > kSoundGap && sinceShot > kAfterShot) {
         _hitBodyTime = now();
         KickSound::playSound(SoundManager::bodyHitBallSound, 0.5f * r);
+    }
+    // A limb is a child of the body: the player is found up the hierarchy.
+    APlayer* player = other.getComponentInParent<APlayer>();
+    if (session && player && !player->isFriend()) {
+        session->hitPlayer = true;
+        session->lastHitBallPlayer = player->gameObject();
     }
 }
 

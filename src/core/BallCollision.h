@@ -41,7 +41,7 @@ private:
                    const engine::ContactPoint& point);
     void hitGround(engine::GameObject& other, engine::Vector3 relativeVelocity);
     void hitDoor(float r);
-    void hitPlayer(float r);
+    void hitPlayer(engine::GameObject& other, float r);
     void hitKeeper(engine::GameObject& other, float r);
     void hitNet(engine::GameObject& other, engine::Vector3 point, float r);
     void hitWall(engine::GameObject& other, float r);

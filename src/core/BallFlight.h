@@ -1,4 +1,5 @@
 #pragma once
+#include "core/BallPredictUtil.h"
 #include "core/GameConfig.h"
 #include "engine/math/Vector3.h"
 
@@ -14,8 +15,8 @@ struct BallFlight {
         engine::Vector3 velocity{0.0f, 0.0f, 0.0f};
         engine::Vector3 angularVelocity{0.0f, 0.0f, 0.0f};
         engine::Vector3 shootPos{0.0f, 0.0f, 0.0f};
-        engine::Vector3 doorPos = GameConfig::doorPos;  // the goal object's place
-        float ballRadius = 0.11f;
+        engine::Vector3 doorPos = GameConfig::doorPos;    // the goal object's place
+        float ballRadius = BallPredictUtil::REST_HEIGHT;  // the match ball rests at its radius
         float spinRatio = 1;
         float dropRatio = 1;
         float dropRatioByTalent = 0;  // m/s², nothing at 0 or less

@@ -62,17 +62,24 @@ void PlayerPosForCornor::placeFriends() {
             if (c.pos.z < 0.365f || c.pos.z > 0.75f) return false;
             return leftCam_ ? (lo < c.pos.x && c.pos.x < hi) : (-hi < c.pos.x && c.pos.x < -lo);
         };
-        auto apart = [&](const PosGrid& c, bool acrossToo) {
+        // The rules a cell keeps from the team-mates already placed, strictest first.
+        enum Apart { ALL, NO_COLUMN, ROW_ONLY };
+        auto apart = [&](const PosGrid& c, Apart rules) {
             return allOf(friendGrids, [&](const PosGrid& m) {
                 if (std::abs(c.z - m.z) < 4) return false;
-                return !acrossToo ||
-                       (getDis(c, m) >= static_cast<float>(numH) / 3.0f && std::abs(c.x - m.x) >= 4);
+                if (rules == ROW_ONLY) return true;
+                if (getDis(c, m) < static_cast<float>(numH) / 3.0f) return false;
+                return rules == NO_COLUMN || std::abs(c.x - m.x) >= 4;
             });
         };
-        PosGrid* cell = draw(cells([&](const PosGrid& c) { return inBand(c) && apart(c, true); }));
         // On a wide screen the grid has too few columns for two bands 4 columns apart (11 at 16:9: the
-        // second team-mate would never stand); then the team-mates are kept apart by depth alone.
-        if (!cell) cell = draw(cells([&](const PosGrid& c) { return inBand(c) && apart(c, false); }));
+        // second team-mate would never stand); then the column rule goes first, and the distance only
+        // when no cell of the band keeps it.
+        PosGrid* cell = nullptr;
+        for (Apart rules : {ALL, NO_COLUMN, ROW_ONLY}) {
+            cell = draw(cells([&](const PosGrid& c) { return inBand(c) && apart(c, rules); }));
+            if (cell) break;
+        }
         if (cell) friendGrids.push_back(cell);
     }
     std::stable_sort(friendGrids.begin(), friendGrids.end(), [&](const PosGrid* a, const PosGrid* b) {

@@ -147,6 +147,33 @@ std::string cupRow(int id, int maxTeams, bool homeAway, bool national, bool thir
            "</teams><roundsArr>" + rounds + "</roundsArr></cup>";
 }
 
+TEST_F(ConfTables, NumbersAtTheEndsOfAnIntAreCheckedWithoutOverflow) {
+    // teamNum, counterNum and totalRounds as written, with no consistency of their own.
+    auto league = [](const std::string& index, const std::string& teamNum, const std::string& rounds) {
+        return "<league><index>" + index + "</index><name>L</name><upTeamNum>0</upTeamNum><downTeamNum>0" +
+               "</downTeamNum><teamNum>" + teamNum + "</teamNum><downLeagueIndex>" + index +
+               "</downLeagueIndex><upLeagueIndex>" + index + "</upLeagueIndex><totalRounds>" + rounds +
+               "</totalRounds><difficulty>1</difficulty><counterNum>2</counterNum></league>";
+    };
+    write("conf/league/teams", "<Teams>" + teamRow(1, 80, "1_1") + teamRow(40, 80, "2_1") + "</Teams>");
+    // 2147483647 * 2 wraps to -2 in an int.
+    write("conf/league/leagues",
+          "<Leagues>" + league("1_1", "2147483647", "-2") + league("2_1", "-2147483648", "0") + "</Leagues>");
+    EXPECT_TRUE(K4RLeagueConfProxy::instance().checkIsAnyError());
+    int brokenRows = 0;
+    for (const std::string& line : errors_)
+        brokenRows += line == "error1_1" ? 1 : 0;
+    EXPECT_EQ(brokenRows, 2) << "its team count and its rounds";
+    EXPECT_EQ(K4RTeamsConfigProxy::instance().getTeamVOByID(40)->needStarPoints(), 0);
+
+    errors_.clear();
+    write("conf/league/cups",
+          "<Cups>" + cupRow(5, 16, false, false, false, "1_1#-2147483648_2147483647", "1|2|3|4|5|6") +
+              "</Cups>");
+    K4RCupConfProxy::instance();
+    EXPECT_FALSE(logged("cup error 5")) << "2^32 places are enough";
+}
+
 TEST_F(ConfTables, CupRoundsMapBothWays) {
     write("conf/league/cups", "<Cups>" + cupRow(3, 16, false, true, false, "", "3|7|11|13|15|17") +
                                   cupRow(4, 16, false, true, false, "", "3|7|7|13|15|17") + "</Cups>");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BallTemplate.h"
 #include "content/BodyRig.h"
 #include "content/PlayerTemplates.h"
 #include "core/PlayerBodyFixture.h"
@@ -130,11 +131,12 @@ TEST_F(PlayerTemplate, BallAtEachHeightGivesItsBand) {
         float height;
         TouchPoint band;
     };
-    const Case cases[] = {{0.11f, TouchPoint::LOW},
+    const Case cases[] = {{BallTemplate::radius, TouchPoint::LOW},
                           {0.8f, TouchPoint::MIDDLE},
                           {1.35f, TouchPoint::HIGH},
                           {1.8f, TouchPoint::TOP}};
     std::vector<ProbeAI*> probes;
+    probes.reserve(4);
     for (int i = 0; i < 4; ++i)
         probes.push_back(probe(fieldPlayer({3.0f * static_cast<float>(i), 0, 0})));
     steps(30);

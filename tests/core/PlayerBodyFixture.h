@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/BallTemplate.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -105,8 +107,7 @@ protected:
         ASSERT_TRUE(controller);
         engine::GameObject* ground = world.createObject("ground");
         ground->setLayer(Layers::getLayerMask(Layers::GROUND));
-        ground->transform()->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+        ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
     }
 
     void TearDown() override {
@@ -193,7 +194,7 @@ protected:
         go->setTag("ball");
         go->setLayer(Layers::getLayerMask(Layers::BALL));
         go->transform()->setPosition(at);
-        go->addComponent<engine::SphereCollider>()->setRadius(0.11f);
+        go->addComponent<engine::SphereCollider>()->setRadius(BallTemplate::radius);
         auto* rig = go->addComponent<engine::Rigidbody>();
         rig->setMass(0.43f);
         rig->setUseGravity(false);

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "PlayerBodyFixture.h"
-#include "core/MovePredict.h"
+#include "content/BallTemplate.h"
 #include "core/ApplyPosByAni.h"
 #include "core/Ball.h"
 #include "core/HeadProcedulAni.h"
+#include "core/MovePredict.h"
 #include "core/ToAniWithTransApply.h"
 #include "engine/core/Time.h"
 #include "support/FakeBallBody.h"
@@ -121,7 +122,7 @@ TEST_F(AniChainTest, DribblingNodIsSlowerWithTheBallBehind) {
     };
     const Row rows[] = {{1, true}, {-1, false}};
     for (const Row& r : rows) {
-        ballObject->transform()->setPosition({0, 0.11f, r.ballZ});
+        ballObject->transform()->setPosition({0, BallTemplate::radius, r.ballZ});
         b.head->setLocalRotation(Quaternion::identity);
         b.root->addComponent<HeadProcedulAni>();
         steps(16);  // 0.25 s after its start

@@ -122,6 +122,47 @@ TEST_F(AniControlerTest, DoneDetectorOfAStateThatNeverPlaysGivesUpAfterItsLength
     EXPECT_TRUE(log.has("Run never played"));
 }
 
+// States played before the watched one (a dive's fly and drop before its get-up) each restart the wait:
+// only an animator that has stopped changing state for the watched state's length and the margin is
+// given up on.
+TEST_F(AniControlerTest, StatesPlayedBeforeTheWatchedOneHoldOffTheGiveUp) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> chain;  // each state played for so many frames
+        bool reachesRun;
+    };
+    // Each step alone is shorter than Run's 0.7 s and the margin, the two together longer.
+    const Case cases[] = {
+        {"reaches the watched state", {{"Walk", 60}, {"Idle", 60}, {"Run", 0}}, true},
+        {"stalls before it", {{"Walk", 60}, {"Idle", 0}}, false},
+    };
+    const int limit = static_cast<int>((0.7f + AniEndDetector::kNeverPlayedMargin) * 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogLines log;
+        int doneAt = -1;
+        std::string doneIn;
+        AniEndDetector::create(
+            b.animator, "Run", [&] { doneAt = frame, doneIn = current(); }, nullptr);
+        frame = 0;
+        int lastChange = 0;
+        for (const auto& [state, frames] : c.chain) {
+            b.animator->play(state);
+            lastChange = frame;
+            stepCounting(frames);
+        }
+        stepCounting(limit + 60);
+        if (c.reachesRun) {
+            EXPECT_EQ(doneIn, "Run");
+            EXPECT_NEAR(doneAt, lastChange + 42, 2);  // Run's first cycle
+            EXPECT_FALSE(log.has("never played"));
+        } else {
+            EXPECT_NEAR(doneAt, lastChange + limit, 2);
+            EXPECT_TRUE(log.has("Run never played"));
+        }
+    }
+}
+
 TEST_F(AniControlerTest, UnknownStateIsAnErrorAtTheRequest) {
     int oldDone = 0, newDone = 0;
     b.ani->play("ShootStright_R", [&] { ++oldDone; });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplate.h"
 #include "core/NetCloth.h"
 #include "core/NetCollider.h"
+#include "engine/graphics/LineRenderer.h"
 #include "support/KickSceneFixture.h"
 
 using engine::Vector3;
@@ -16,7 +18,7 @@ bool inGoal(const BallBody& b) {
 
 TEST_F(BallContacts, BallIntoTheGoalWinsOnlyAfterThePlayersShot) {
     // Before any shot input of the player nothing is judged, not even a ball in the net.
-    shoot({1, 0.11f, 20}, {0, 4, 22}, {}, false);
+    shoot({1, BallTemplate::radius, 20}, {0, 4, 22}, {}, false);
     ASSERT_TRUE(runUntil([&] { return inGoal(*body); }));
     world.runFrames(10);
     EXPECT_FALSE(session->isWin());
@@ -27,10 +29,10 @@ TEST_F(BallContacts, BallIntoTheGoalWinsOnlyAfterThePlayersShot) {
     session->revive();
     session->holded = true;
     session->setWillLose(true);
-    shoot({1, 0.11f, 20}, {0, 4, 22});
+    shoot({1, BallTemplate::radius, 20}, {0, 4, 22});
     float shotAt = engine::Time::time();
     ASSERT_TRUE(runUntil([&] { return session->isWin(); }, 120));
-    EXPECT_GT(body->position().z, 40.11f);  // the whole ball over the line
+    EXPECT_GT(body->position().z, 40 + BallTemplate::radius);  // the whole ball over the line
     EXPECT_GT(session->winTime, shotAt);
     EXPECT_FALSE(session->holded);
     EXPECT_FALSE(session->willLose());
@@ -48,9 +50,9 @@ TEST_F(BallContacts, LeavingThePitchLosesAndBehindTheGoalLineRecordsWhere) {
         bool baseLine;
     };
     const Case cases[] = {
-        {"over the bar", {0, 0.11f, 25}, {0, 9, 20}, true},
-        {"wide of the post", {-6, 0.11f, 30}, {-1, 2, 18}, true},
-        {"over the touch line", {20, 0.11f, 20}, {15, 1, 0}, false},
+        {"over the bar", {0, BallTemplate::radius, 25}, {0, 9, 20}, true},
+        {"wide of the post", {-6, BallTemplate::radius, 30}, {-1, 2, 18}, true},
+        {"over the touch line", {20, BallTemplate::radius, 20}, {15, 1, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,10 +69,10 @@ TEST_F(BallContacts, LeavingThePitchLosesAndBehindTheGoalLineRecordsWhere) {
     // A missed touch counts as the player's input for the pitch's edge; a ball nobody shot does not.
     session->revive();
     session->dontCatchBall = true;
-    shoot({20, 0.11f, 20}, {15, 1, 0}, {}, false);
+    shoot({20, BallTemplate::radius, 20}, {15, 1, 0}, {}, false);
     EXPECT_TRUE(runUntil([&] { return session->isLose(); }, 120));
     session->revive();
-    shoot({20, 0.11f, 20}, {15, 1, 0}, {}, false);
+    shoot({20, BallTemplate::radius, 20}, {15, 1, 0}, {}, false);
     EXPECT_FALSE(runUntil([&] { return session->isLose(); }, 120));
 }
 
@@ -129,6 +131,42 @@ TEST_F(BallContacts, NetHitBulgesItsClothAndAtMostThreeHitsAreRecorded) {
     EXPECT_FALSE(back->enabled());
     EXPECT_EQ(clothBulge(back->grid()), 0.0f);
     EXPECT_EQ(net->addedEventsNum(), 0);
+}
+
+TEST_F(BallContacts, SettledNetSleepsDrawnAsItWasUntilTheBallHitsItAgain) {
+    NetCloth* back = net->cloths[NetCollider::NET_TYPE_FRONT].get();
+    NetCloth* top = net->cloths[NetCollider::NET_TYPE_TOP].get();
+    shoot({0, 1, 35}, {0, 0, 20});
+    ASSERT_TRUE(runUntil([&] { return net->hitted(); }, 60));
+    world.runFrames(6);
+    EXPECT_FALSE(back->asleep());
+    ASSERT_TRUE(runUntil([&] { return back->asleep(); }, 400));
+    EXPECT_LT(clothBulge(back->grid()), back->settings.sleepReach);
+
+    // Asleep it stays as it was, and so do its strands.
+    std::vector<Vector3> shape = back->grid().pos;
+    auto* firstRow = back->transform()->child(0)->getComponent<engine::LineRenderer>();
+    ASSERT_NE(firstRow, nullptr);
+    std::vector<Vector3> drawn = firstRow->positions;
+    world.runFrames(60);
+    EXPECT_TRUE(back->asleep());
+    EXPECT_EQ(back->grid().pos, shape);
+    EXPECT_EQ(firstRow->positions, drawn);
+    for (int c = 0; c < back->grid().columns; ++c)
+        EXPECT_EQ(drawn[static_cast<std::size_t>(c)], shape[static_cast<std::size_t>(c)]);
+
+    // A ball in the top net leaves the sleeping back net be; one in the back net wakes it.
+    top->setEnabled(true);
+    net->simEffect({0, -8, 0}, NetCollider::NET_TYPE_TOP, {0, 2.6f, 40.6f});
+    world.runFrames(3);
+    EXPECT_TRUE(back->asleep());
+    EXPECT_FALSE(top->asleep());
+    world.runFrames(120);
+    shoot({0, 1, 35}, {0, 0, 20});
+    ASSERT_TRUE(runUntil([&] { return net->hitted(); }, 60));
+    world.runFrames(6);
+    EXPECT_FALSE(back->asleep());
+    EXPECT_GT(clothBulge(back->grid()), 0.3f);
 }
 
 TEST_F(BallContacts, GroundSoundsOnlyOnScreenButSpinIsCutEverywhere) {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "content/BallTemplate.h"
+#include "content/BodyRig.h"
+#include "core/APlayer.h"
 #include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/NetCollider.h"
@@ -16,6 +19,10 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+// Contacts are made on the ball's front, one radius ahead of its centre; the cases keep the ball clear of
+// the real goal's nets, so only the hand-made contacts touch it.
+constexpr float kR = BallTemplate::radius;
 
 void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -85,10 +92,10 @@ TEST_F(BallDamping, EverySurfaceDampsInItsOwnWay) {
     const Vector3 inGoal{0, 1, 41.8f};
     const Case cases[] = {
         {"board", tagged(UTags::BILLBOARD), {0, 1, 30}, {2, 4, 6}, {1, 2, 3}, 0.5f},
-        {"frame, rising ball", tagged(UTags::DOOR), {0, 2.5f, 39.9f}, {4, 4, 8}, {3, 3, 6}, 0.95f},
+        {"frame, rising ball", tagged(UTags::DOOR), {0, 2.2f, 39.9f}, {4, 4, 8}, {3, 3, 6}, 0.95f},
         {"frame, falling ball keeps its fall",
          tagged(UTags::DOOR),
-         {0, 2.5f, 39.9f},
+         {0, 2.2f, 39.9f},
          {4, -4, 8},
          {3, -4, 6},
          0.95f},
@@ -118,31 +125,31 @@ TEST_F(BallDamping, EverySurfaceDampsInItsOwnWay) {
          1},
         {"roof, falling from above",
          netPart(NetCollider::NET_TYPE_TOP),
-         {0, 2.9f, 41},
+         {0, 3.1f, 41},
          {1, -2, 3},
          {0.8f, -0.8f, 2.4f},
          0.9f},
         {"roof, rising from inside",
          netPart(NetCollider::NET_TYPE_TOP),
-         {0, 2.5f, 41},
+         {0, 2.3f, 41},
          {1, 2, 3},
          {0.8f, 1.6f, 2.4f},
          0.9f},
         {"left side net from inside",
          netPart(NetCollider::NET_TYPE_SIDE_LEFT),
-         {-3.6f, 1, 41},
+         {-3.5f, 1, 41},
          {-2, 0, 4},
          {-1.28f, 0, 2.88f},
          0.9f},
         {"left side net from outside",
          netPart(NetCollider::NET_TYPE_SIDE_LEFT),
-         {-3.9f, 1, 41},
+         {-4.1f, 1, 41},
          {-2, 0, 4},
          {-1.6f, 0, 3.2f},
          0.9f},
         {"right side net from inside",
          netPart(NetCollider::NET_TYPE_SIDE_RIGHT),
-         {3.6f, 1, 41},
+         {3.5f, 1, 41},
          {2, 0, 4},
          {1.28f, 0, 2.88f},
          0.9f},
@@ -153,7 +160,7 @@ TEST_F(BallDamping, EverySurfaceDampsInItsOwnWay) {
         SCOPED_TRACE(c.what);
         world.runFrames(2);  // no two net contacts within 0.03 s
         GameObject* other = c.make(*this);
-        touch(*other, c.pos, c.v, w, c.pos + Vector3{0, 0, 0.11f});
+        touch(*other, c.pos, c.v, w, c.pos + Vector3{0, 0, kR});
         expectNear(body->velocity(), c.expectedV);
         expectNear(body->angularVelocity(), w * c.spinKept);
     }
@@ -167,40 +174,85 @@ TEST_F(BallDamping, SoonAfterTheShotOrOnceTheKickIsOverSomeRulesStandAside) {
     // A deflection within 0.35 s of the shot keeps pace, spin and silence.
     GameObject* root = surface(UTags::PLAYER);
     session->shootTime = engine::Time::time() - 0.2f;
-    touch(*root, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30.11f});
+    touch(*root, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30 + kR});
     expectNear(body->velocity(), {0, 5, 10});
     EXPECT_EQ(sounds->count(SoundManager::bodyHitBallSound), 0);
     session->shootTime = engine::Time::time() - 0.5f;
-    touch(*root, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30.11f});
+    touch(*root, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30 + kR});
     ASSERT_EQ(sounds->count(SoundManager::bodyHitBallSound), 1);
     EXPECT_FLOAT_EQ(sounds->played.back().second, 0.25f);
 
     // After the referee has ended the kick the keeper no longer slows the ball, but is still heard.
     session->isEnd = true;
     GameObject* keeper = surface(UTags::KEEPER);
-    touch(*keeper, {0, 1, 39}, {0, 5, 10}, {1, 2, 3}, {0, 1, 39.11f});
+    touch(*keeper, {0, 1, 39}, {0, 5, 10}, {1, 2, 3}, {0, 1, 39 + kR});
     expectNear(body->velocity(), {0, 5, 10});
     ASSERT_EQ(sounds->count(SoundManager::keeperHitBallSound), 1);
     EXPECT_FLOAT_EQ(sounds->played.back().second, 0.4f);
     EXPECT_FLOAT_EQ(collision->hitKeeperTime, engine::Time::time());
     // Heard at most once per 0.35 s, whoever played it last.
-    touch(*keeper, {0, 1, 39}, {0, 5, 10}, {1, 2, 3}, {0, 1, 39.11f});
+    touch(*keeper, {0, 1, 39}, {0, 5, 10}, {1, 2, 3}, {0, 1, 39 + kR});
     EXPECT_EQ(sounds->count(SoundManager::keeperHitBallSound), 1);
 
     // A second net contact within 0.03 s changes nothing.
     GameObject* netPart = surface(UTags::NET);
     netPart->addComponent<NetCollider>();
-    touch(*netPart, {0, 1, 41.8f}, {2, 1, -3}, {1, 2, 3}, {0, 1, 41.91f});
+    touch(*netPart, {0, 1, 41.8f}, {2, 1, -3}, {1, 2, 3}, {0, 1, 41.8f + kR});
     body->setVelocity({2, 1, -3});
-    collision->onCollisionEnter(contact(*netPart, {0, 1, 41.91f}, {0, 0, 10}));
+    collision->onCollisionEnter(contact(*netPart, {0, 1, 41.8f + kR}, {0, 0, 10}));
     expectNear(body->velocity(), {2, 1, -3});
     EXPECT_EQ(sounds->count(SoundManager::netHitBallSound), 1);
 
     // A replay plays the recorded ball back: its contacts change nothing.
     KickSession::isReplay = true;
     GameObject* board = surface(UTags::BILLBOARD);
-    touch(*board, {0, 1, 30}, {2, 4, 6}, {1, 2, 3}, {0, 1, 30.11f});
+    touch(*board, {0, 1, 30}, {2, 4, 6}, {1, 2, 3}, {0, 1, 30 + kR});
     expectNear(body->velocity(), {2, 4, 6});
+}
+
+TEST_F(BallDamping, AnOpponentsTouchIsRecordedATeamMatesIsNot) {
+    struct Case {
+        const char* what;
+        bool friendly;
+        float sinceShot;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"team-mate", true, 1, false},
+        {"opponent", false, 1, true},
+        {"opponent right after the shot", false, 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->hitPlayer = false;
+        session->lastHitBallPlayer.reset();
+        session->shootTime = engine::Time::time() - c.sinceShot;
+        GameObject* root = surface(UTags::PLAYER);
+        root->addComponent<APlayer>()->setIsFriend(c.friendly);
+        GameObject* shin = surface("Untagged");
+        shin->transform()->setParent(root->transform());
+        touch(*shin, {0, 1, 30}, {0, 5, 10}, {1, 2, 3}, {0, 1, 30 + kR});
+        EXPECT_EQ(session->hitPlayer, c.recorded);
+        EXPECT_EQ(session->lastHitBallPlayer.get(), c.recorded ? root : nullptr);
+    }
+}
+
+// The keeper's template: his gloves keep most of the ball's pace, his body takes most of it.
+TEST_F(BallDamping, TheKeepersHandsAreTheHandsOfTheContactRule) {
+    GameObject* keeper = buildKeeperBody(world);
+    keeper->transform()->setPosition({0, 0, 39});
+    for (const char* hand : {BodyPaths::HAND_L, BodyPaths::HAND_R}) {
+        SCOPED_TRACE(hand);
+        engine::Transform* glove =
+            keeper->transform()->find(std::string(hand) + "/" + BodyPaths::HAND_COLLIDER);
+        ASSERT_TRUE(glove);
+        touch(*glove->gameObject(), {0, 1, 38.5f}, {0, 0, 10}, {1, 2, 3}, glove->position());
+        EXPECT_GE(body->velocity().z, 8.5f - 1e-4f);
+    }
+    engine::Transform* chest = keeper->transform()->find(BodyPaths::UP_BODY_COLLIDER);
+    ASSERT_TRUE(chest);
+    touch(*chest->gameObject(), {0, 1, 38.5f}, {0, 0, 10}, {1, 2, 3}, chest->position());
+    EXPECT_LE(body->velocity().z, 5.0f + 1e-4f);
 }
 
 TEST_F(BallDamping, FrameRingsOnlyWhenTheBallIsNearTheLine) {
@@ -213,7 +265,7 @@ TEST_F(BallDamping, FrameRingsOnlyWhenTheBallIsNearTheLine) {
         body->setVelocity({0, 0, 10});
         world.step();  // the frame step samples the velocity before the contact
         body->setPosition({0, 1.5f, 40 + behind});
-        collision->onCollisionEnter(contact(*frame, {0, 1.5f, 40 + behind + 0.11f}, {0, 0, -20}));
+        collision->onCollisionEnter(contact(*frame, {0, 1.5f, 40 + behind + kR}, {0, 0, -20}));
         body->setVelocity({10, 0, 0});  // turned square by the frame
         world.runFrames(2);
         EXPECT_EQ(sounds->count(SoundManager::barHitBallSound), behind < 0.65f ? 1 : 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplate.h"
 #include "core/BallFakeShadow.h"
 #include "core/BallTrail.h"
 #include "core/HitTrigger.h"
@@ -30,7 +31,7 @@ TEST_F(BallDressing, ShadowLiesUnderTheBallShrinkingAsItRisesAndHidesWhileThePla
         float scale;
     };
     body->setKinematic(true);  // held where it is put
-    for (Case c : {Case{0.11f, 0.9456f}, Case{5, 0.75f}, Case{10, 0.55f}, Case{30, 0.55f}}) {
+    for (Case c : {Case{BallTemplate::radius, 0.943f}, Case{5, 0.75f}, Case{10, 0.55f}, Case{30, 0.55f}}) {
         body->setPosition({2, c.height, 30});
         world.step();
         EXPECT_EQ(shadow->transform()->position(), (Vector3{2, 0.016f, 30})) << c.height;
@@ -51,7 +52,7 @@ TEST_F(BallDressing, TrailShowsFromTheShotAndHidesWithTheBall) {
     // Outside a replay the trail's replay rule removes itself.
     EXPECT_EQ(ball->tail->getComponent<BallTrail>(), nullptr);
     EXPECT_FALSE(trailOf(*ball)->enabled());
-    shoot({0, 0.11f, 20}, {0, 3, 15});
+    shoot({0, BallTemplate::radius, 20}, {0, 3, 15});
     EXPECT_TRUE(trailOf(*ball)->enabled());
     ball->setVisible(false);
     EXPECT_FALSE(ball->getComponent<engine::MeshRenderer>()->enabled());
@@ -113,7 +114,7 @@ TEST_F(BallDressing, GoalNetBulgesOnlyForBallsThatMeetThePartFromInsideTheGoal) 
 TEST_F(BallDressing, HiddenBallTakesTheHitsDirectionAndShrinksAwayFasterForSlowBalls) {
     engine::Transform* sim = net->simBall->transform();
     // A low ball is lifted into the net; every ball goes in at least 3 m/s.
-    net->simEffect({0, 0, 1}, NetCollider::NET_TYPE_FRONT, {0, 0.11f, 41.8f});
+    net->simEffect({0, 0, 1}, NetCollider::NET_TYPE_FRONT, {0, BallTemplate::radius, 41.8f});
     EXPECT_TRUE(net->simBall->activeSelf());
     EXPECT_EQ(sim->position(), (Vector3{0, 0.3f, 41.8f}));
     Vector3 v = net->simBallRig->velocity();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/BallTemplate.h"
 #include "core/BallFlight.h"
 
 using engine::Vector3;
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kModelGravity = -10.791f;  // extra gravity -0.981 plus -9.81
+constexpr float kRadius = BallTemplate::radius;
 
 BallFlight::State shotAt(Vector3 pos, Vector3 vel, Vector3 spin, Vector3 shootPos = {0, 0, 0}) {
     BallFlight::State s;
@@ -19,6 +21,7 @@ BallFlight::State shotAt(Vector3 pos, Vector3 vel, Vector3 spin, Vector3 shootPo
     s.velocity = vel;
     s.angularVelocity = spin;
     s.shootPos = shootPos;
+    s.ballRadius = kRadius;
     return s;
 }
 
@@ -112,7 +115,8 @@ TEST_P(BallNeedDrop, EachConditionAlone) {
         << c.name;
 }
 
-// The first row passes every test; each later one breaks exactly one of them.
+// The first row passes every test; each later one breaks exactly one of them, or stands just inside an
+// edge and still dips.
 INSTANTIATE_TEST_SUITE_P(
     Conditions, BallNeedDrop,
     ::testing::Values(
@@ -122,10 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         DipCase{"0.3 m behind the line still dips", {0, 3, 40.3f}, {0, 2, 25}, {0, 0, 20}, true},
         DipCase{"further behind the line", {0, 3, 40.31f}, {0, 2, 25}, {0, 0, 20}, false},
         DipCase{"6 m travelled", {0, 3, 30}, {0, 2, 25}, {0, 0, 6}, false},
-        DipCase{"at the bar less one radius", {0, 2.7f - 0.11f, 30}, {0, 2, 25}, {0, 0, 20}, false},
+        DipCase{"at the bar less one radius", {0, 2.7f - kRadius, 30}, {0, 2, 25}, {0, 0, 20}, false},
+        DipCase{"just over the bar less one radius", {0, 2.72f - kRadius, 30}, {0, 2, 25}, {0, 0, 20}, true},
         DipCase{"13.5 m before the line", {0, 3, 26.5f}, {0, 2, 25}, {0, 0, 20}, false},
         DipCase{"15 m to the side", {15, 3, 30}, {0, 2, 25}, {0, 0, 20}, false},
-        DipCase{"predicted under the bar", {0, 3, 30}, {0, 0, 25}, {0, 0, 20}, false}),
+        DipCase{"predicted under the bar", {0, 3, 30}, {0, 0, 25}, {0, 0, 20}, false},
+        // 0.4 s to the line: predicted at about 2.42 m and 2.36 m, either side of 1.8 radii under the bar.
+        DipCase{"predicted just above 1.8 radii under the bar", {0, 3, 30}, {0, 0.7f, 25}, {0, 0, 20}, true},
+        DipCase{
+            "predicted just below 1.8 radii under the bar", {0, 3, 30}, {0, 0.55f, 25}, {0, 0, 20}, false}),
     [](const ::testing::TestParamInfo<DipCase>& row) {
         std::string name = row.param.name;
         for (char& ch : name)

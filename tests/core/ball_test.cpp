@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/MovePredict.h"
+#include "content/BallTemplate.h"
 #include "core/Ball.h"
 #include "core/KickSession.h"
+#include "core/MovePredict.h"
 #include "core/ObjectsInScene.h"
 #include "core/PhysicsSeam.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ TEST_F(BallTest, LateStepCorrectsTheBodyAfterTheFrameStepSampledIt) {
     world.step();
 
     EXPECT_EQ(Ball::instance(), ball);
-    EXPECT_FLOAT_EQ(ball->ballRadius(), 0.11f);
+    EXPECT_FLOAT_EQ(ball->ballRadius(), BallTemplate::radius);
     EXPECT_EQ(ball->ballVel, (Vector3{0, 5, 20}));
     EXPECT_EQ(ball->ballAngleVel, (Vector3{0, 10, 0}));
     expectNear(body->velocity(), {0.066406f, 4.98365f, 19.99989f});

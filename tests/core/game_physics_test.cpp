@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
 #include "content/Templates.h"
 #include "core/GamePhysics.h"
@@ -64,7 +65,7 @@ TEST_F(GamePhysicsTest, RulesQueryTheGoalsVolumesThroughTheWorld) {
     world.instantiate(kDoorTemplate);
     world.step();
     engine::Transform* ball = world.createObject("ball")->transform();
-    ball->setPosition({1, 0.11f, 20});
+    ball->setPosition({1, BallTemplate::radius, 20});
     // Heading for the goal mouth, and just wide of it.
     EXPECT_TRUE(MatchHelper::isBallInDangerTrigger(*ball, {0, 0, 1}, 35));
     EXPECT_FALSE(MatchHelper::isBallInDangerTrigger(*ball, {0, 0, 1}, 15));

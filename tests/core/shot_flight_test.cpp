@@ -42,7 +42,7 @@ float predictedTimeToLine(Vector3 p, Vector3 v, float az) {
 
 TEST_F(ShotFlight, CurledShotCrossesTheGoalLineWhereThePredictionSaidAtLaunch) {
     // A curler from 23 m out on the left, bending about 3 m back into the goal.
-    shoot({-9, 0.11f, 17}, {4, 6.6f, 25.2f}, {7, 14, 0});
+    shoot({-9, BallTemplate::radius, 17}, {4, 6.6f, 25.2f}, {7, 14, 0});
     ball->spinRatio = 0.9f;
     world.step();  // the launch frame: the flight step publishes the spin's pull
     ASSERT_GT(ball->velDeltaBySpin.x, 3.0f);
@@ -74,11 +74,11 @@ TEST_F(ShotFlight, FullPowerShotFrom25MetresReachesTheGoalAt25To30MetresASecond)
         SCOPED_TRACE(s.foot);
         session->revive();
         Vector3 launch = s.direction * (kMaxForce * s.foot / BallTemplate::mass);
-        shoot({0, 0.11f, 15}, launch);
+        shoot({0, BallTemplate::radius, 15}, launch);
         Vector3 before = body->velocity();
         std::optional<Vector3> crossed = runToGoalLine();
         ASSERT_TRUE(crossed);
-        EXPECT_LT(crossed->y, 2.7f - 0.11f);
+        EXPECT_LT(crossed->y, 2.7f - BallTemplate::radius);
         float speed = body->velocity().magnitude();
         EXPECT_GE(speed, 25.0f);
         EXPECT_LE(speed, 30.0f);
@@ -106,16 +106,18 @@ TEST_F(ShotFlight, BallBouncesOnGrassAsTheFlightPredictionExpectsAndRollsToRest)
     EXPECT_EQ(bounces, 2);
     EXPECT_LT(lastFall, 0.1f);
 
-    // Rolled along the grass it slows by its own rule and stops, where the ball sits on the ground.
-    body->setPosition({0, 0.11f, 0});
+    // Rolled along the grass it slows by its own rule and stops, one radius up: the height every
+    // prediction takes for a ball on the ground.
+    body->setPosition({0, BallTemplate::radius, 0});
     body->setVelocity({0, 0, 6});
     body->setAngularVelocity({18, 0, 0});
     ASSERT_TRUE(runUntil([&] { return body->velocity().magnitude() < 0.05f; }, 900));
     EXPECT_GT(body->position().z, 8.0f);
     EXPECT_LT(body->position().z, 20.0f);
-    EXPECT_NEAR(body->position().y, BallTemplate::radius, 0.01f);
     world.runFrames(60);
     EXPECT_LT(body->velocity().magnitude(), 0.05f);
+    EXPECT_NEAR(body->position().y, ball->ballRadius(), 0.01f);
+    EXPECT_NEAR(body->position().y, ball->predict()->estPosOfdot5.y, 0.01f);
 }
 
 }  // namespace

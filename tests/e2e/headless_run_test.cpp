@@ -44,4 +44,16 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
 }
 
+TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("data_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data / "leaguedata");
+    std::ofstream(data / "leaguedata" / "NEW_DATA1") << "career";
+    std::ofstream(data / "leaguedata" / "NEW_DATA1.tmp-1-1") << "half a career";
+    EXPECT_EQ(runGame("--headless --frames 1 --data-dir " + data.string()), 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "leaguedata" / "NEW_DATA1"));
+    EXPECT_FALSE(std::filesystem::exists(data / "leaguedata" / "NEW_DATA1.tmp-1-1"));
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(FormationRulesTest, CornerBallAtTheFlagAndTeamMatesInTheirBands) {
         PlayerPosForCornor f(d, 2, 4, true, 1);
         const bool left = d.camType == CamType::LEFT_CORNOR;
         ASSERT_TRUE(left || d.camType == CamType::RIGHT_CORNOR);
-        EXPECT_EQ(d.ballPos, engine::Vector3(left ? -1.0f : 1.0f, 0, 0));
+        EXPECT_EQ(d.ballPos, (engine::Vector3{left ? -1.0f : 1.0f, 0, 0}));
         EXPECT_EQ(f.bGrid->z, 0);
         EXPECT_EQ(f.bGrid->x, left ? 0 : f.numW - 1);
         ASSERT_EQ(f.friendGrids.size(), 2u);
@@ -152,6 +152,48 @@ TEST_F(FormationRulesTest, CornerBallAtTheFlagAndTeamMatesInTheirBands) {
                   FormationGenerator::getDis(*f.friendGrids[1], *f.bGrid));
         EXPECT_EQ(d.enemeys.size(), 4u);
     }
+}
+
+// At 16:9 the grid is too narrow for the column rule between the two team-mates' bands; they are still
+// kept numH / 3 cells apart whenever a cell of the second one's band allows it.
+TEST_F(FormationRulesTest, CornerTeamMatesKeepTheirDistanceWhenOnlyTheColumnRuleCannotHold) {
+    int apart = 0, needlesslyClose = 0;
+    for (int i = 0; i < RUNS; ++i) {
+        KickLevelData d;
+        PlayerPosForCornor f(d, 2, 0, true, 1);
+        ASSERT_EQ(f.friendGrids.size(), 2u);
+        const float side = d.camType == CamType::LEFT_CORNOR ? 1.0f : -1.0f;
+        const float minDis = static_cast<float>(f.numH) / 3.0f;
+        const PosGrid& a = *f.friendGrids[0];
+        const PosGrid& b = *f.friendGrids[1];
+        EXPECT_GE(std::abs(a.z - b.z), 4);
+        if (FormationGenerator::getDis(a, b) >= minDis) {
+            ++apart;
+            continue;
+        }
+        // Either could have been placed first (the two are sorted afterwards): they are too close only
+        // when, whichever stood in the first band, a cell of the second band kept the distance from it.
+        auto inBand = [&](const PosGrid& c, float lo, float hi) {
+            const float x = side * c.pos.x;
+            return c.pos.z >= 0.365f && c.pos.z <= 0.75f && lo < x && x < hi;
+        };
+        auto roomFor = [&](const PosGrid& first) {
+            return std::any_of(PlayerPosForCornor::grids.begin(), PlayerPosForCornor::grids.end(),
+                               [&](const PosGrid& c) {
+                                   return inBand(c, 0.1f, 0.5f) && std::abs(c.z - first.z) >= 4 &&
+                                          FormationGenerator::getDis(c, first) >= minDis;
+                               });
+        };
+        bool tooClose = true;
+        for (const PosGrid* first : {&a, &b}) {
+            const PosGrid& second = first == &a ? b : a;
+            if (inBand(*first, -0.2f, 0.25f) && inBand(second, 0.1f, 0.5f))
+                tooClose = tooClose && roomFor(*first);
+        }
+        needlesslyClose += tooClose;
+    }
+    EXPECT_EQ(needlesslyClose, 0);
+    EXPECT_GT(apart, RUNS / 2);
 }
 
 TEST_F(FormationRulesTest, SideLineKickKeepsItsBallOnTheLineNearTheCorner) {

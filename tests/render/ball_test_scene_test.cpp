@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include "FrameCapture.h"
+#include "content/BallTemplate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,7 +101,7 @@ TEST_F(BallTestScene, CurledShotEndsDrawnInsideTheGoalWithTheNetBulging) {
     Ball* ball = Ball::instance();
     ASSERT_NE(ball, nullptr);
     Vector3 at = ball->transform()->position();
-    EXPECT_GT(at.z, 40.11f);
+    EXPECT_GT(at.z, 40 + BallTemplate::radius);
     EXPECT_GT(at.x, -9.0f + 5.0f);  // it bent back in from the left
     GoalNet* net = GoalNet::instance();
     ASSERT_NE(net, nullptr);
@@ -121,7 +122,8 @@ TEST_F(BallTestScene, CurledShotEndsDrawnInsideTheGoalWithTheNetBulging) {
             for (float z : {40.0f, 42.0f})
                 goal.add(cam->worldToScreenPoint({x, y, z}));
     Vector3 centre = cam->worldToScreenPoint(at);
-    float radius = (cam->worldToScreenPoint(at + cam->transform()->up() * 0.11f) - centre).magnitude();
+    float radius =
+        (cam->worldToScreenPoint(at + cam->transform()->up() * BallTemplate::radius) - centre).magnitude();
     ASSERT_GT(radius, 2.0f);
     ASSERT_EQ(with->width(), engine::Screen::width());
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/BallTemplate.h"
 #include "core/BallBody.h"
 #include "engine/core/Transform.h"
 
@@ -13,7 +14,8 @@ public:
     void setAngularVelocity(engine::Vector3 w) override { angularVelocity_ = w; }
     bool isKinematic() const override { return kinematic_; }
     void setKinematic(bool on) override { kinematic_ = on; }
-    float colliderWidth() const override { return 0.22f; }
+    // The match ball's size.
+    float colliderWidth() const override { return 2 * BallTemplate::radius; }
 
 private:
     engine::Vector3 velocity_{0.0f, 0.0f, 0.0f};

@@ -16,6 +16,7 @@
 #include "core/BallCollision.h"
 #include "core/GamePhysics.h"
 #include "core/GoalNet.h"
+#include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"
@@ -24,7 +25,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "core/K4RReplayManager.h"
 #include "services/SoundManager.h"
 
 // Sounds as the sound manager was asked to play them.
@@ -81,7 +81,7 @@ protected:
         body = go->getComponent<BallBody>();
         collision = go->getComponent<BallCollision>();
         net = door->getComponent<GoalNet>();
-        go->transform()->setPosition({0, 0.11f, 20});
+        go->transform()->setPosition({0, BallTemplate::radius, 20});
         engine::GameObject* cam = world.createObject("Main Camera");
         cam->setTag(engine::Camera::kMainCameraTag);
         camera = cam->addComponent<engine::Camera>();
