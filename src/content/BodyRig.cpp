@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/AnimRequirements.h"
@@ -310,7 +311,17 @@ private:
         return m;
     }
 
+    // Every body of the run shares one mesh per piece shape: building them per body was most of a
+    // scene load. Shared meshes are never changed in place.
     static std::shared_ptr<engine::Mesh> mesh(const Piece& p) {
+        using Key = std::tuple<Shape, float, float, float>;
+        static std::map<Key, std::shared_ptr<engine::Mesh>> shared;
+        std::shared_ptr<engine::Mesh>& m = shared[Key{p.shape, p.size.x, p.size.y, p.size.z}];
+        if (!m) m = build(p);
+        return m;
+    }
+
+    static std::shared_ptr<engine::Mesh> build(const Piece& p) {
         switch (p.shape) {
             case Shape::Box:
                 return engine::primitives::box(p.size);
