@@ -2,9 +2,11 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/ShotTemplates.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
+    registerShotTemplates(world);
 }
