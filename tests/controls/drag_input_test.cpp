@@ -49,6 +49,20 @@ protected:
     std::vector<Result> results;
 };
 
+// Without a gameplay camera there is no ground to measure a drag on: the input stays off rather than
+// divide by a zero length.
+TEST_F(DragInput, WithoutAGameplayCameraTheInputStaysOff) {
+    KickSceneInit::setEnableCam(nullptr);
+    platform::test::LogCapture log;
+    DragBallDirtection* d = makeDrag();
+    EXPECT_TRUE(log.contains("no view of the ground"));
+    EXPECT_FALSE(d->enabled());
+    const Vector3 press{0, 0, ballPos().z - 1.5f};
+    drag(press, press + Vector3{0, 0, -2}, 30);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(d->isDragingBall());
+}
+
 TEST_F(DragInput, FullPowerIsANinthOfTheViewsDepthOnTheGround) {
     DragBallDirtection* d = makeDrag();
     EXPECT_NEAR(d->maxDragDis, DragBallDirtection::getMaxDragDis(), 1e-6);
