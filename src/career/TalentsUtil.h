@@ -1,6 +1,7 @@
 #pragma once
 
-// The talent ids, as the talent configuration numbers them.
+// The talent ids and the two talent operations the career model needs. The talent screens' unlock rules
+// (getAllNewUnlockedTalent, unlockTalent) belong to the talent work and are not here yet.
 enum class TalentsID {
     BULLET_TIME = 1,
     FREE_REWIND = 2,
@@ -13,10 +14,11 @@ enum class TalentsID {
     FASTER = 9,
 };
 
-// Whether the career has a talent. Only the query the shot controls need, until the talent rules are
-// built.
 class TalentsUtil {
 public:
-    // The current career holds that talent's record with Obtained set; false without a career.
+    // The current career holds that talent's record with Obtained set.
     static bool isObtained(TalentsID id);
+    // Marks an unlocked talent obtained, fires onTalentObtained when a session exists, saves when asked;
+    // nothing for a talent the career has not unlocked.
+    static void obtainTalent(TalentsID id, bool save);
 };

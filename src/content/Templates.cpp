@@ -2,11 +2,15 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/PhoneServicesTemplate.h"
 #include "content/ShotTemplates.h"
+#include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
+    world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
+    world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
     registerShotTemplates(world);
 }

@@ -13,6 +13,7 @@
 #include "core/BallBody.h"
 #include "core/GameConfig.h"
 #include "core/KickSession.h"
+#include "core/KickSound.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +102,7 @@ void Shoot::realShoot(ShootAction type, std::string_view shootAniName) {
         ball->dropRatio = SkillUtil::getDropRatio(shootAniName);
         ball->spinRatio = SkillUtil::getCurveRatio(shootAniName);
     }
-    SoundManager::playSound(SoundManager::kickBallSound, 0.8f * session->powerPercent + 0.1f);
+    KickSound::playSound(SoundManager::kickBallSound, 0.8f * session->powerPercent + 0.1f);
     if (engine::GameObject* effect = engine::instantiate(SHOOT_EFFECT)) {
         effect->transform()->setPosition(transform()->position());
         engine::destroy(effect, SHOOT_EFFECT_LIFE);

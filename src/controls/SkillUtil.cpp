@@ -5,6 +5,7 @@
 #include "career/K4RExpUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalStatusVO.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/math/Mathf.h"
 #include "levelgen/DifficultyUtil.h"
@@ -18,7 +19,7 @@ bool endsWith(std::string_view text, std::string_view end) {
 }
 
 float levelRatio(std::string_view shootAni) {
-    return static_cast<float>(SkillUtil::getSkillLevel(shootAni)) / K4RExpUtil::MAX_LEVEL;
+    return static_cast<float>(SkillUtil::getSkillLevel(shootAni)) / GameConfig::MAX_SKILL_LEVEL;
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ float SkillUtil::getDropRatio(std::string_view shootAni) {
 bool SkillUtil::isSkillFull() {
     const K4RGlobalStatusVO* record = K4RGlobalCookie::currentLeagueData();
     if (!record) return false;
-    return K4RExpUtil::getLevel(record->skill.leftFootExpNew) >= K4RExpUtil::MAX_LEVEL &&
-           K4RExpUtil::getLevel(record->skill.rightFootExpNew) >= K4RExpUtil::MAX_LEVEL;
+    return K4RExpUtil::getLevel(record->skill.leftFootExpNew) >= GameConfig::MAX_SKILL_LEVEL &&
+           K4RExpUtil::getLevel(record->skill.rightFootExpNew) >= GameConfig::MAX_SKILL_LEVEL;
 }
 
 void SkillUtil::setOldExpToNew() {

@@ -168,7 +168,7 @@ void TouchBallPanel::showHitEffect(bool isVibration) {
     if (isVibration) {
         platform::Vibration::vibrate(TAP_VIBRATION_MS);
     } else {
-        SoundManager::playSound(CLICK_BALL_SOUND, 1);
+        SoundManager::playSound(SoundManager::clickBall, 0, 1, 1);
     }
 }
 

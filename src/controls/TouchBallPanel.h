@@ -23,7 +23,6 @@ public:
     static constexpr float HIT_EFFECT_SCALE = 3.5f;
     static constexpr float POWER_ITEM_TOUCH = 0.28f;
     static constexpr int TAP_VIBRATION_MS = 40;
-    static constexpr const char* CLICK_BALL_SOUND = "clickBall";  // the sound manager's clip slot
 
     // The tap's timings: with vibration the sequence is quicker than with the tap sound.
     struct Timing {

@@ -170,17 +170,20 @@ size_t HttpTransfer::onHeader(char* data, size_t size, size_t count, void* self)
         t->tooLarge_ = true;
         return 0;
     }
-    std::string_view line(data, bytes);
+    readAnswerHeaderLine(std::string_view(data, bytes), t->response_.headers);
+    return bytes;
+}
+
+void readAnswerHeaderLine(std::string_view line, HttpFields& headers) {
     if (startsWithNoCase(line, "http/")) {
         // A new status line: the headers of a redirect or "100 Continue" before it are not the answer's.
-        t->response_.headers.clear();
-        return bytes;
+        headers.clear();
+        return;
     }
     std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return bytes;
-    t->response_.headers.emplace_back(std::string(trimmed(line.substr(0, colon))),
-                                      std::string(trimmed(line.substr(colon + 1))));
-    return bytes;
+    if (colon == std::string_view::npos || colon == 0) return;
+    headers.emplace_back(std::string(trimmed(line.substr(0, colon))),
+                         std::string(trimmed(line.substr(colon + 1))));
 }
 
 }  // namespace platform

@@ -3,10 +3,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Http.h"
 
 namespace platform {
+
+// One line of an answer's header block as the server sent it: a status line starts the headers anew
+// (a redirect's are not the answer's), "name: value" adds a header, anything else is skipped.
+void readAnswerHeaderLine(std::string_view line, HttpFields& headers);
 
 // One request on its curl easy handle: set-up, the body and header sinks, the response.
 class HttpTransfer {

@@ -52,7 +52,21 @@ struct QueryCase {
     const char* xml;
     const char* path;
     Expect expect;
+    // A child name the path syntax cannot spell (it holds ">"), looked up in the node the path leads to.
+    const char* childKey = nullptr;
 };
+
+void expectCase(const QueryCase& c) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<XMLNode> root = XMLParser().Parse(c.xml);
+    ASSERT_TRUE(root);
+    if (!c.childKey) return expectQuery(*root, c.path, c.expect);
+    const XMLNode* node = root->GetNode(c.path);
+    ASSERT_TRUE(node);
+    const XMLValue* child = node->find(c.childKey);
+    ASSERT_TRUE(child && std::holds_alternative<XMLNodeList>(*child)) << c.childKey;
+    EXPECT_EQ(std::get<XMLNodeList>(*child).size(), c.expect.count);
+}
 
 TEST(XMLParser, QuirksOfTheFormat) {
     const char* twoB = "<?xml version=\"1.0\" encoding=\"utf-8\"?><A><b>5</b><b>7</b></A>";
@@ -85,13 +99,19 @@ TEST(XMLParser, QuirksOfTheFormat) {
         {"a tab is part of the name", "<A\tx='1'>v</A>", "A", Expect::none()},
         {"the root has no name", "<A/>", "_name", Expect::none()},
         {"an element knows its name", "<A>1</A>", "A>0>_name", Expect::text_("A")},
+        // A space or ">" right after "<" ends the name collection yet becomes the name.
+        {"a space before the name: the word is an attribute", "<A>< b>x</b></A>", "A>0>@b",
+         Expect::text_("")},
+        {"and the text stays the element's", "<A>< b>x</b></A>", "A>0>_text", Expect::text_("x")},
+        {"and the closing tag opens a child named after the space", "<A>< b>x</b></A>", "A>0> /b",
+         Expect::list(1)},
+        {"an empty tag ends at its >", "<A><>x</A>", "A>0>_text", Expect::text_("x")},
+        {"and its > starts the next tag's name", "<A><>x</A>", "A>0", Expect::list(1), ">/A"},
+        {"a self-closing tag keeps that name for the next", "<R><A>< /><b>1</b></R>", "R>0> b>0>_text",
+         Expect::text_("1")},
     };
-    for (const QueryCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<XMLNode> root = XMLParser().Parse(c.xml);
-        ASSERT_TRUE(root);
-        expectQuery(*root, c.path, c.expect);
-    }
+    for (const QueryCase& c : cases)
+        expectCase(c);
 }
 
 TEST(XMLParser, TypedQueriesGiveNullForTheOtherKinds) {
@@ -137,12 +157,8 @@ TEST_F(XMLParserMalformed, BrokenTextsGivePartialTreesAndBadPathsGiveNull) {
         {"an empty path", "<A><b>1</b></A>", "", Expect::none()},
         {"an empty text", "", "A", Expect::none()},
     };
-    for (const QueryCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<XMLNode> root = XMLParser().Parse(c.xml);
-        ASSERT_TRUE(root);
-        expectQuery(*root, c.path, c.expect);
-    }
+    for (const QueryCase& c : cases)
+        expectCase(c);
 }
 
 TEST_F(XMLParserMalformed, EveryPrefixAndSeededGarbageParses) {
@@ -167,12 +183,36 @@ TEST_F(XMLParserMalformed, EveryPrefixAndSeededGarbageParses) {
 
 TEST_F(XMLParserMalformed, DeepNestingIsBuiltAndTornDownWithoutRecursion) {
     std::string deep;
-    for (int i = 0; i < 300000; ++i)
+    for (std::size_t i = 0; i < XMLParser::MAX_NODES; ++i)  // as deep as the node cap lets a tree go
         deep += "<a>";
     std::unique_ptr<XMLNode> root = XMLParser().Parse(deep);
     ASSERT_TRUE(root);
     EXPECT_NE(root->GetNode("a>0>a>0>a>0"), nullptr);
     root.reset();  // must not overflow the stack
+}
+
+TEST_F(XMLParserMalformed, TextsOverTheNodeCapAreRefusedAndLogged) {
+    // Eight megabytes of unclosed elements once built a tree of well over a gigabyte.
+    std::string open;
+    while (open.size() + 3 <= XMLParser::MAX_TEXT_BYTES)
+        open += "<a>";
+    std::string siblings;
+    for (std::size_t i = 0; i <= XMLParser::MAX_NODES; ++i)
+        siblings += "<a></a>";
+    std::string attributes = "<a";
+    for (std::size_t i = 0; i <= XMLParser::MAX_NODES; ++i)
+        attributes += " x" + std::to_string(i) + "=''";
+    for (const std::string* text : {&open, &siblings, &attributes}) {
+        SCOPED_TRACE(text->substr(0, 12));
+        log_.clear();
+        EXPECT_FALSE(XMLParser().Parse(*text));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find("more than"), std::string::npos) << log_[0];
+    }
+    std::string atTheCap;
+    for (std::size_t i = 0; i < XMLParser::MAX_NODES; ++i)
+        atTheCap += "<a></a>";
+    EXPECT_TRUE(XMLParser().Parse(atTheCap));
 }
 
 TEST_F(XMLParserMalformed, TextOverTheCapIsRefusedAndLogged) {

@@ -10,6 +10,7 @@
 #include "controls/TouchBallPanel.h"
 #include "core/TutoAlert.h"
 #include "core/TutoView.h"
+#include "services/LM.h"
 
 using engine::Vector3;
 
@@ -46,7 +47,7 @@ TEST_F(ShotTuto, TheFirstStepWaitsForItsIntroAlertBeforeAnyDrag) {
     EXPECT_FALSE(session->powerAndDirSelected);
     world.runFrames(20);  // the alert comes 0.35 s in
     ASSERT_NE(TutoAlert::current(), nullptr);
-    EXPECT_EQ(TutoAlert::current()->msg, "UD-tutoIntro");
+    EXPECT_EQ(TutoAlert::current()->msg, LM::getText("tutoIntro"));
     EXPECT_FALSE(tuto->isWorking);
     TutoAlert::current()->close();
     EXPECT_TRUE(tuto->isWorking);
@@ -54,13 +55,13 @@ TEST_F(ShotTuto, TheFirstStepWaitsForItsIntroAlertBeforeAnyDrag) {
     EXPECT_EQ(views(), 0u);
     world.runFrames(43);  // its line of text 0.7 s later
     ASSERT_EQ(views(), 1u);
-    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, "UD-dragTuto1");
+    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, LM::getText("dragTuto1"));
     dragToShoot();
     EXPECT_TRUE(session->powerAndDirSelected);
     world.runFrames(2);
     EXPECT_EQ(world.findObjectOfType<DragBallTuto>(), nullptr);
     ASSERT_EQ(views(), 1u);  // the drag's text went with it; the tap's has come
-    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, "UD-touchBallTuto1");
+    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, LM::getText("touchBallTuto1"));
 }
 
 TEST_F(ShotTuto, TheFingerDragsBackAndAPressShowsWhereTheBallWouldGo) {
@@ -104,13 +105,13 @@ TEST_F(ShotTuto, TheFingerDragsBackAndAPressShowsWhereTheBallWouldGo) {
 TEST_F(ShotTuto, TheThirdStepShowsItsTextAtOnceAndMarksTheSpotToTap) {
     tutorialKick(102);
     ASSERT_EQ(views(), 1u);
-    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, "UD-dragTuto3");
+    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, LM::getText("dragTuto3"));
     dragToShoot();
     world.step();
     auto* click = world.findObjectOfType<ClickBallTuto>();
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(views(), 1u);  // the drag's text went, the tap's came
-    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, "UD-touchBallTuto3");
+    EXPECT_EQ(world.findObjectOfType<TutoView>()->str, LM::getText("touchBallTuto3"));
     engine::GameObject* mark = click->transform()->find("sprite")->gameObject();
     EXPECT_FALSE(mark->activeSelf());
     world.runFrames(13);

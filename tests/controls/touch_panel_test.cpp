@@ -158,7 +158,7 @@ TEST_F(TouchPanel, HandOverTimingsWithAndWithoutVibration) {
         EXPECT_EQ(closedAt, vibration ? 21 : 30);
         EXPECT_EQ(dataAt, vibration ? 27 : 36);
         EXPECT_EQ(session->playerControlTime, 1);
-        EXPECT_EQ(sounds->count(TouchBallPanel::CLICK_BALL_SOUND), vibration ? 0 : 1);
+        EXPECT_EQ(sounds->count(SoundManager::clickBall), vibration ? 0 : 1);
         EXPECT_TRUE(Vector3::Approximately(
             shoot()->preparedForce(), Vector3::forward * (shoot()->maxForce * (0.7f * 0.8f + 0.3f)), 1e-5f));
     }

@@ -62,7 +62,7 @@ const KindRules RULES[] = {
      [](const KickLevelData& d) {
          const float side =
              d.camType == CamType::LEFT_CORNOR ? -1.0f : (d.camType == CamType::RIGHT_CORNOR ? 1.0f : 0);
-         return side != 0 && d.ballPos == engine::Vector3(side, 0, 0);
+         return side != 0 && d.ballPos == engine::Vector3{side, 0, 0};
      },
      CORNER_GRID, 2, 2, 2, 4},
     {KickType::SIDELINE, "side_line",
@@ -106,7 +106,7 @@ protected:
             case 1:
             case 2:
                 KickSession::mode = KickGameMode::TRAINING;
-                SideModeRuns::current().trainingGroupDex = i % 4 == 1 ? 1 : 3;
+                setTrainingGroup(i % 4 == 1 ? 1 : 3);
                 break;
             default:
                 KickSession::mode = KickGameMode::LEAGUE;

@@ -73,7 +73,7 @@ TEST_F(ScriptedLevelsTest, ReadsEveryFieldWithItsDefaultsAndRanges) {
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->level, 1);
     EXPECT_TRUE(one->haveKeeper);
-    EXPECT_EQ(one->ballPos, engine::Vector3(0.1f, 0, 0.55f));
+    EXPECT_EQ(one->ballPos, (engine::Vector3{0.1f, 0, 0.55f}));
     EXPECT_EQ(one->camType, CamType::LEFT_SIDE);
     EXPECT_EQ(one->forwardCamType, ForwardCamType::RIGHT);
     EXPECT_EQ(one->playerWallNum, -1);
@@ -84,8 +84,8 @@ TEST_F(ScriptedLevelsTest, ReadsEveryFieldWithItsDefaultsAndRanges) {
     EXPECT_TRUE(one->canHaveBullEye);
     EXPECT_EQ(one->groundID, 3);
     ASSERT_EQ(one->enemeys.size(), 3u);
-    EXPECT_EQ(one->enemeys[1], engine::Vector3(-0.4f, 0, 0.5f));
-    EXPECT_EQ(one->enemeys[2], engine::Vector3(0, 0, 0.25f));
+    EXPECT_EQ(one->enemeys[1], (engine::Vector3{-0.4f, 0, 0.5f}));
+    EXPECT_EQ(one->enemeys[2], (engine::Vector3{0, 0, 0.25f}));
     ASSERT_EQ(one->friends.size(), 1u);
 
     const KickLevelData* two = table.getDataByLevel(2);
@@ -118,7 +118,7 @@ TEST_F(ScriptedLevelsTest, BrokenNodesAreLoggedAndNeverFiledUnderAWrongNumber) {
     EXPECT_EQ(countLogged("no level number"), 2);
     const KickLevelData* eight = table.getDataByLevel(8);
     ASSERT_NE(eight, nullptr);
-    EXPECT_EQ(eight->ballPos, engine::Vector3(0.1f, 0, 0));
+    EXPECT_EQ(eight->ballPos, (engine::Vector3{0.1f, 0, 0}));
     EXPECT_EQ(countLogged("bad ballPos"), 1);
     ASSERT_NE(table.getDataByLevel(9), nullptr);
     EXPECT_FLOAT_EQ(table.getDataByLevel(9)->keeperDis, 3.0f);

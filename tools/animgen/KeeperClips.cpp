@@ -9,7 +9,6 @@ namespace animgen {
 namespace {
 
 using P = PoseAt;
-constexpr Ease kIn = Ease::InCubic;
 constexpr Ease kOut = Ease::OutQuart;
 constexpr Ease kSine = Ease::InOutSine;
 

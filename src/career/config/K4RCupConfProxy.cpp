@@ -1,5 +1,7 @@
 #include "career/config/K4RCupConfProxy.h"
 
+#include <cstdint>
+
 #include "career/config/ConfReader.h"
 #include "engine/core/Log.h"
 
@@ -63,10 +65,10 @@ K4RCupVO readCup(const ConfRow& row) {
 
 void checkCup(const K4RCupVO& vo) {
     if (!vo.isNationalMatch) {
-        int places = 0;
+        std::int64_t places = 0;  // the places can be anything an int holds
         for (const CupTeamInfoVO& entry : vo.teams) {
             if (entry.maxOrder < entry.minOrder) engine::Log::error("cup error");
-            places += entry.maxOrder - entry.minOrder + 1;
+            places += static_cast<std::int64_t>(entry.maxOrder) - entry.minOrder + 1;
         }
         if (places < vo.maxTeams) engine::Log::error("cup error " + std::to_string(vo.cupID));
     }

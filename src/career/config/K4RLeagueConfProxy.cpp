@@ -1,5 +1,7 @@
 #include "career/config/K4RLeagueConfProxy.h"
 
+#include <cstdint>
+
 #include "career/config/ConfReader.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "engine/core/Log.h"
@@ -69,7 +71,9 @@ bool K4RLeagueConfProxy::checkIsAnyError() const {
             fail("error" + l.index);
             n = l.teamNum;
         }
-        const int rounds = n % 2 == 1 ? n * l.againstNum : l.againstNum * (n - 1);
+        // In 64 bits: a table's numbers can be anything an int holds.
+        const std::int64_t teams = n;
+        const std::int64_t rounds = teams % 2 != 0 ? teams * l.againstNum : l.againstNum * (teams - 1);
         if (l.totalRounds != rounds) fail("error" + l.index);
         if (l.difficulty < 1 || l.difficulty > 3) fail("error");
         if (l.difficulty == 3 && (l.upLeagueIndex != l.index || l.upTeamNum != 0 || l.downTeamNum == 0)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "career/config/K4RLeagueConfProxy.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,6 @@ int K4RTeamVO::needStarPoints() const {
         case 2:
             return roundHalfEven(lerp(2480, 400, x));
         default:
-            return abilityOrder < league->teamNum - 3 ? roundHalfEven(lerp(380, 0, x)) : 0;
+            return std::int64_t{abilityOrder} + 3 < league->teamNum ? roundHalfEven(lerp(380, 0, x)) : 0;
     }
 }

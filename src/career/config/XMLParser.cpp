@@ -56,6 +56,12 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view content) {
             }
         } else if (inElement_) {
             i += stepInTag(c, cn);
+            if (nodes_ > MAX_NODES) {
+                engine::Log::error("xml text has more than " + std::to_string(MAX_NODES) +
+                                   " elements and attributes");
+                *this = XMLParser();
+                return nullptr;
+            }
         } else if (c == LT) {
             inElement_ = collectingName_ = true;
         } else {
@@ -71,16 +77,22 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view content) {
 
 std::size_t XMLParser::stepInTag(char c, char cn) {
     if (collectingName_) {
-        if ((c != SPACE && c != GT) || name_.empty()) {
+        if (c != SPACE && c != GT) {
             name_ += c;
             return 0;
         }
         collectingName_ = false;
         if (c == GT) inElement_ = false;
+        // A space or ">" before any name becomes the name's first character: "< b>" makes b an attribute
+        // of the open element, and the next tag's name starts with the space.
+        if (name_.empty()) {
+            name_ += c;
+            return 0;
+        }
         handleTag();
     } else if (!quoted_ && c == SLASH && cn == GT) {
         if (!attrName_.empty()) setAttribute(attrValue_.empty() ? XMLValue(true) : XMLValue(attrValue_));
-        closeElement();
+        popElement();
         inElement_ = collectingAttrName_ = collectingAttrValue_ = quoted_ = false;
         clearAttribute();
         return 1;
@@ -134,6 +146,7 @@ void XMLParser::handleTag() {
 }
 
 void XMLParser::openElement() {
+    ++nodes_;
     flushText();
     auto node = std::make_unique<XMLNode>();
     node->set("_text", std::string());
@@ -157,6 +170,11 @@ void XMLParser::openElement() {
 void XMLParser::closeElement() {
     flushText();
     name_.clear();
+    popElement();
+}
+
+// A self-closing tag leaves the pending text and name as they are; a closing tag has flushed them.
+void XMLParser::popElement() {
     if (parents_.empty()) {
         // A closing tag with nothing open: stay at the root.
         if (!warnedUnbalanced_) engine::Log::warning("xml closing tag without an open element");
@@ -182,6 +200,7 @@ void XMLParser::flushText() {
 }
 
 void XMLParser::setAttribute(XMLValue value) {
+    ++nodes_;
     current_->set("@" + attrName_, std::move(value));
 }
 

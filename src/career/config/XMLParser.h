@@ -27,8 +27,12 @@ public:
     // Texts above this size are refused; ours are far below it.
     static constexpr std::size_t MAX_TEXT_BYTES = 8u << 20;
 
-    // The root node (it has "_text" and no "_name"; the top element is its child), or null for a text
-    // over the size cap.
+    // A node takes some hundred bytes, so the tree is bounded too: texts that make more elements and
+    // attributes than this are refused. The largest table has under ten thousand.
+    static constexpr std::size_t MAX_NODES = 1u << 17;
+
+    // The root node (it has "_text" and no "_name"; the top element is its child), or null (logged) for
+    // a text over either cap.
     std::unique_ptr<XMLNode> Parse(std::string_view content);
 
 private:
@@ -38,6 +42,7 @@ private:
     void handleTag();
     void openElement();
     void closeElement();
+    void popElement();
     void flushText();
     void setAttribute(XMLValue value);
     void clearAttribute();
@@ -57,4 +62,5 @@ private:
     bool collectingAttrValue_ = false;
     bool quoted_ = false;
     bool warnedUnbalanced_ = false;
+    std::size_t nodes_ = 0;
 };

@@ -1,6 +1,7 @@
 // Reading of animator controller files; the format is described in AnimatorController.h.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/animation/AnimationXml.h"
@@ -32,6 +33,9 @@ std::optional<T> lookup(const std::array<std::pair<std::string_view, T>, N>& tab
     }
     return std::nullopt;
 }
+
+// Far beyond any state's play rate; larger ones only make a clip loop thousands of times a frame.
+constexpr float kMaxSpeed = 100;
 
 bool modeFits(ParameterType type, ConditionMode mode) {
     switch (type) {
@@ -101,6 +105,7 @@ private:
         s.name = r_.name(node, "name");
         if (c_.findState(s.name) >= 0) r_.error(node, "state named twice");
         s.speed = r_.number(node, "speed", 1);
+        if (std::fabs(s.speed) > kMaxSpeed) r_.error(node, "speed must be within -100 and 100");
         if (pugi::xml_attribute blend = node.attribute("blend")) {
             s.blendParameter = c_.findParameter(blend.as_string());
             if (s.blendParameter < 0 ||

@@ -11,6 +11,9 @@ namespace {
 constexpr double kSnap = 1e-5;
 // Seconds of slack in event and fade times.
 constexpr double kSlack = 1e-5;
+// Events one playback may fire in one update: a clip looped many times in a frame (a huge speed, or a
+// time so large that adding a length no longer changes it) must not hang the frame or fill memory.
+constexpr std::size_t kMaxEventsPerUpdate = 64;
 
 }  // namespace
 
@@ -95,13 +98,16 @@ void AnimatorStateMachine::collectEvents(Playback& p, std::vector<FiredAnimation
     if (to < from) return;
     from += inclusive ? -kSlack : kSlack;
     auto due = [&](double at) { return inclusive ? at >= from && at <= to : at > from && at <= to; };
+    const std::size_t cap = events.size() + kMaxEventsPerUpdate;
     for (const AnimationEvent& e : clip->events()) {
         if (!s.loop) {
-            if (due(e.time)) events.push_back({p.state, &e});
+            if (due(e.time) && events.size() < cap) events.push_back({p.state, &e});
             continue;
         }
         double k = std::max(0.0, std::floor((from - e.time) / length));
-        for (double at = e.time + k * length; at <= to; at += length) {
+        for (std::size_t cycle = 0; cycle < kMaxEventsPerUpdate && events.size() < cap; ++cycle) {
+            double at = e.time + (k + static_cast<double>(cycle)) * length;
+            if (!(at <= to)) break;
             if (due(at)) events.push_back({p.state, &e});
         }
     }

@@ -12,6 +12,11 @@
 
 #define STBI_MAX_DIMENSIONS 16384
 #define STBI_NO_STDIO
+// The formats the textures take; the other decoders are only more code for outside bytes to reach. No
+// JPEG: this stb's decoder writes past a table on a Huffman segment counting over 256 codes.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 

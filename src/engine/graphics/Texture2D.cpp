@@ -29,6 +29,37 @@ void appendBytes(void* context, void* bytes, int size) {
     out->insert(out->end(), p, p + size);
 }
 
+bool isPng(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
+}
+
+// The most pixels the best packing of each format gets out of a byte: deflate's 1032 to 1 with eight
+// one-bit pixels a byte for PNG, eight one-bit pixels for BMP (stb reads no packed BMP), and a run of
+// 128 pixels in two bytes for TGA, the one other format built.
+std::uint64_t maxPixelsPerByte(const std::vector<std::uint8_t>& bytes) {
+    if (isPng(bytes)) return std::uint64_t{8} * 1032;
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return 8;
+    return 64;
+}
+
+// stb reads the first data chunk of a PNG into a buffer it has not made yet when that chunk is empty;
+// no encoder writes one.
+bool pngStartsWithEmptyData(const std::vector<std::uint8_t>& bytes) {
+    if (!isPng(bytes)) return false;
+    std::size_t at = 8;
+    while (bytes.size() - at >= 8) {
+        const std::uint8_t* c = bytes.data() + at;
+        const std::uint32_t length = std::uint32_t{c[0]} << 24 | std::uint32_t{c[1]} << 16 |
+                                     std::uint32_t{c[2]} << 8 | std::uint32_t{c[3]};
+        if (std::equal(c + 4, c + 8, "IDAT")) return length == 0;
+        if (length > bytes.size() - at - 8) return false;  // cut short: stb refuses it
+        at += 8 + std::size_t{length} + 4;                 // type, data, CRC
+        if (at > bytes.size()) return false;
+    }
+    return false;
+}
+
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -126,6 +157,11 @@ bool Texture2D::loadImage(const std::vector<std::uint8_t>& bytes) {
     int len = static_cast<int>(bytes.size());
     if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &n)) return false;
     if (w < 1 || h < 1 || w > kMaxSize || h > kMaxSize) return false;
+    // The decoder allocates what the header claims and fills a short file with zeros, pixel by pixel:
+    // a small file claiming a huge picture would take gigabytes or seconds.
+    const std::uint64_t area = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    if (area > kMaxDecodedPixels || area > bytes.size() * maxPixelsPerByte(bytes)) return false;
+    if (pngStartsWithEmptyData(bytes)) return false;
     int wanted = n == 3 ? 3 : 4;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), len, &w, &h, &n, wanted);
     if (!pixels) return false;

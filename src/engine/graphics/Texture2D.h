@@ -18,6 +18,9 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D {
 public:
     static constexpr int kMaxSize = 16384;
+    // Decoded images are smaller: 64 MiB of RGBA at most, and no more pixels than the format's best
+    // packing could put into the file.
+    static constexpr std::uint64_t kMaxDecodedPixels = std::uint64_t{4096} * 4096;
 
     // Sizes are clamped to 1..kMaxSize; the pixels start transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
@@ -49,8 +52,9 @@ public:
     // Makes pixel changes visible to the renderer.
     void apply() { ++version_; }
 
-    // Decodes a PNG (or JPEG, BMP, TGA) image in place, taking its size; RGB images
-    // become RGB24, the rest RGBA32. False, leaving the texture as it was, on bad data.
+    // Decodes a PNG (or BMP, TGA) image in place, taking its size; RGB images
+    // become RGB24, the rest RGBA32. False, leaving the texture as it was, on bad data
+    // and on images over the decoding caps above.
     bool loadImage(const std::vector<std::uint8_t>& bytes);
     std::vector<std::uint8_t> encodeToPNG() const;
     // Writes the PNG beside the file first and renames it over, so a failed write

@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -117,13 +118,16 @@ std::optional<ScriptedInput> ScriptedInput::parse(std::string_view script, std::
             return std::nullopt;
         };
         std::int64_t frame = 0;
-        if (w.size() < 2 || !number(w[0], frame) || frame < 1)
-            return fail("expected a frame (1 or more) and a step");
+        if (w.size() < 2 || !number(w[0], frame) || frame < 1 || frame > kMaxFrame)
+            return fail("expected a frame (1 to " + std::to_string(kMaxFrame) + ") and a step");
         std::string_view action = w[1];
         if (action == "press" || action == "move") {
             float x = 0, y = 0;
             if (w.size() < 4 || !number(w[2], x) || !number(w[3], y))
                 return fail(std::string(action) + " needs x y");
+            if (!std::isfinite(x) || !std::isfinite(y))
+                return fail(std::string(action) + " needs finite x y, not " + std::string(w[2]) + " " +
+                            std::string(w[3]));
             if (action == "move") {
                 if (w.size() != 4) return fail("move takes x y");
                 input.move(frame, {x, y});

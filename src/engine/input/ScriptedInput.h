@@ -26,6 +26,10 @@ namespace engine {
 //   40 text hello world
 class ScriptedInput final : public InputSource {
 public:
+    // Over a year of frames at 60 a second; a script's frames stay below it, so "frame + 1" never
+    // overflows.
+    static constexpr std::int64_t kMaxFrame = INT32_MAX;
+
     ScriptedInput& press(std::int64_t frame, Vector2 position, MouseButton button = MouseButton::Primary);
     ScriptedInput& move(std::int64_t frame, Vector2 position);
     ScriptedInput& release(std::int64_t frame, MouseButton button = MouseButton::Primary);

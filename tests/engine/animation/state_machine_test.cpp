@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,33 @@ TEST(AnimatorStateMachine, IntConditionsCompare) {
     }
 }
 
+TEST(AnimatorStateMachine, EventsFiredInOneUpdateAreBounded) {
+    auto c = controller(kStates);
+    ASSERT_TRUE(c);
+    struct Case {
+        const char* what;
+        float startTime;  // normalised
+        float deltaTime;
+    };
+    const Case cases[] = {
+        {"a billion loops in one frame", 0, 1e9f},
+        {"more loops than a double counts", 0, 1e30f},
+        {"an infinite step", 0, std::numeric_limits<float>::infinity()},
+        // Past 2^53 adding one length leaves the time as it is.
+        {"a time too large to step", 1e17f, kFrame},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        AnimatorStateMachine m(c);
+        m.play(c->findState("Loop"), k.startTime);
+        for (int f = 0; f < 3; ++f) {
+            std::vector<FiredAnimationEvent> events;
+            m.update(k.deltaTime, events);
+            EXPECT_LE(events.size(), 64u);
+        }
+    }
+}
+
 TEST(AnimatorControllerXml, BadDataIsRefusedWithThePathAndTheReason) {
     struct Case {
         std::string body;
@@ -109,6 +137,9 @@ TEST(AnimatorControllerXml, BadDataIsRefusedWithThePathAndTheReason) {
          "together"},
         {R"(<parameter name="P" type="vector"/><state name="S" clip="Loop"/>)", "type must be"},
         {R"(<state name="S" blend="Go"><motion clip="Loop" threshold="0"/></state>)", "float parameter"},
+        {R"(<state name="S" clip="Loop" speed="1e9"/>)", "speed must be"},
+        {R"(<state name="S" clip="Loop" speed="1e30"/>)", "speed must be"},
+        {R"(<state name="S" clip="Loop" speed="-101"/>)", "speed must be"},
     };
     for (const Case& c : cases) {
         LogCapture log;

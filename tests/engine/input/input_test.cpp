@@ -107,15 +107,18 @@ TEST_F(ScriptedInputTest, FileFormatPlaysTheSameAsCode) {
 }
 
 TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
-    const char* bad[] = {"press 1 2",        "0 press 1 2",  "3 press 1",          "3 press 1 y",
-                         "3 press 1 2 left", "3 move 1 2 3", "3 key Esc",          "3 key",
-                         "3 jump",           "-2 release",   "3 release primary x"};
+    const char* bad[] = {"press 1 2", "0 press 1 2", "3 press 1", "3 press 1 y", "3 press 1 2 left",
+                         "3 move 1 2 3", "3 key Esc", "3 key", "3 jump", "-2 release", "3 release primary x",
+                         // its key would come up at a frame past the largest number
+                         "9223372036854775807 key Escape", "2147483648 release", "3 press nan 2",
+                         "3 move 1 inf", "3 press -infinity 2"};
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(ScriptedInput::parse(std::string("1 press 0 0\n") + line + "\n", error)) << line;
         EXPECT_EQ(error.rfind("input line 2: ", 0), 0u) << line << " -> " << error;
     }
     std::string error;
+    ASSERT_TRUE(ScriptedInput::parse("2147483647 key Escape\n", error)) << error;
     EXPECT_FALSE(ScriptedInput::loadFile("/nonexistent/input.txt", error));
     EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
 }
