@@ -23,7 +23,7 @@ void Transform::refresh() const {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
     }
-    worldToLocal_ = localToWorld_.inverse();
+    inverseDirty_ = true;
     dirty_ = false;
 }
 
@@ -82,6 +82,10 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
     refresh();
+    if (inverseDirty_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseDirty_ = false;
+    }
     return worldToLocal_;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -36,6 +38,34 @@ TEST(Transform, WorldAndLocalThroughARotatedScaledParent) {
     child->transform()->setParent(nullptr);
     expectNear(child->transform()->position(), {0, 1, 40});
     expectNear(child->transform()->lossyScale(), {2, 2, 2});
+}
+
+// The world-to-local matrix is worked out when asked for: it follows every move of the transform and of
+// its parents made since it was last read.
+TEST(Transform, InverseFollowsMovesOfItselfAndItsParents) {
+    World world;
+    GameObject* root = world.createObject("root");
+    engine::Transform* t = world.createObject("c")->transform();
+    t->setParent(root->transform(), false);
+    t->setLocalPosition({0, 0, 1});
+    const Vector3 p{3, 1, 2};
+    std::function<void()> moves[] = {
+        [&] {
+            root->transform()->setPosition({5, 0, 0});
+        },
+        [&] { root->transform()->setRotation(Quaternion::Euler(0, 90, 0)); },
+        [&] {
+            t->setLocalScale({2, 1, 1});
+        },
+    };
+    for (auto& move : moves) {
+        Vector3 before = t->inverseTransformPoint(p);
+        move();
+        Vector3 local = t->inverseTransformPoint(p);
+        EXPECT_FALSE(Vector3::Approximately(local, before));
+        expectNear(t->transformPoint(local), p);
+        expectNear(t->worldToLocalMatrix().multiplyPoint3x4(p), local);
+    }
 }
 
 TEST(Transform, FindByPathAndSiblingOrder) {
