@@ -1,6 +1,7 @@
 #include "controls/Cone.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -26,7 +27,12 @@ void Cone::update() {
     if (_visible) rebuild();
 }
 
+// The fan is built again only when its angles or radii changed since the last build.
 void Cone::rebuild() {
+    const std::array<float, 4> shape{anglefov, degreeY, dist_min, dist_max};
+    if (_built && shape == _builtShape) return;
+    _built = true;
+    _builtShape = shape;
     const float q = static_cast<float>(_quality);
     for (int i = 0; i <= _quality; ++i) {
         const float theta =

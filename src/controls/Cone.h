@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,4 +42,6 @@ private:
     std::vector<engine::Vector2> _uv;
     std::vector<std::uint32_t> _triangles;
     bool _visible = true;
+    bool _built = false;
+    std::array<float, 4> _builtShape{};
 };
