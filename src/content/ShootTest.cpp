@@ -27,7 +27,7 @@ namespace {
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 // The first kick of a new career: a still ball, no tutorial.
 constexpr int kLevel = 1;
-constexpr float kFieldOfView = 40;
+constexpr float kFieldOfView = 50;
 
 void camera(engine::World& world, Vector3 spot) {
     engine::GameObject* go = world.createObject("KickCam");
@@ -35,10 +35,10 @@ void camera(engine::World& world, Vector3 spot) {
     auto* camera = go->addComponent<engine::Camera>();
     camera->fieldOfView = kFieldOfView;
     camera->backgroundColor = kSky;
-    // High behind the ball, looking down far enough that the whole frame lies on the grass: a drag's
-    // full power is measured on the ground between the frame's corners.
-    go->transform()->setPosition(spot + Vector3{0, 9.0f, -12.0f});
-    go->transform()->lookAt(spot + Vector3{0, 0, 1.3f});
+    // High behind the ball, looking down far enough that the whole frame lies on the grass (a drag's
+    // full power is measured on the ground between the frame's corners), with the goal in view.
+    go->transform()->setPosition(spot + Vector3{0, 11.8f, -14.0f});
+    go->transform()->lookAt(spot + Vector3{0, 0, 0.3f});
     auto* cam = go->addComponent<ACam>();
     if (engine::GameObject* sun = world.find("Sun")) cam->light = sun->getComponent<engine::Light>();
     KickSceneInit::setEnableCam(cam);

@@ -133,8 +133,8 @@ void BigBall3D::updatePos() {
         if (std::fabs(_vel.y) <= kRollBelow) {
             _vel.y = 0;
         } else if (_vel.y > 0) {
-            SoundManager::playSound(SoundManager::groundHitBallSound, 0, Mathf::Clamp(std::fabs(_vel.y), 0, 0.5f),
-                                    1);
+            SoundManager::playSound(SoundManager::groundHitBallSound, 0,
+                                    Mathf::Clamp(std::fabs(_vel.y), 0, 0.5f), 1);
         }
         p.y = ballRadius;
     }
