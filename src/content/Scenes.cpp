@@ -4,6 +4,7 @@
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
 #include "content/PitchPreview.h"
+#include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "engine/core/World.h"
 
@@ -15,4 +16,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kBallTestScene, buildBallTest);
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
+    world.registerScene(kShootTestScene, buildShootTest);
 }

@@ -3,6 +3,7 @@
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
 #include "content/PhoneServicesTemplate.h"
+#include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
@@ -11,4 +12,5 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerShotTemplates(world);
 }
