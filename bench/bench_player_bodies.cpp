@@ -19,11 +19,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -112,8 +112,7 @@ void BM_PlayerBodiesFrame(benchmark::State& state) {
         }
         engine::GameObject* ground = world.createObject("ground");
         ground->setLayer(8);
-        ground->transform()->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+        ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
         engine::GameObject* ball = world.createObject("ball");
         ball->transform()->setPosition({0, BallTemplate::radius, 18});
         for (int i = 0; i < kBodies; ++i)

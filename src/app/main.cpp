@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Options.h"
+#include "career/Cookie.h"
+#include "content/PhoneServicesTemplate.h"
 #include "content/Scenes.h"
+#include "content/SoundTemplate.h"
 #include "core/GamePhysics.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +25,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "platform/DataFolder.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -119,6 +123,11 @@ int main(int argc, char** argv) {
                      platform::DataFolder::root().c_str());
         return 2;
     }
+    // Temporary files of saves a killed run never finished; one another running game still writes is
+    // locked and stays.
+    platform::DataFolder::removeStaleTemporaries();
+
+    LM::setCURRENT_LANG(Cookie::lang());
 
     std::unique_ptr<engine::ScriptedInput> script;
     if (!options->inputFile.empty()) {
@@ -143,6 +152,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
         return 2;
     }
+    // Long-lived, so the first scene's load keeps them.
+    world.instantiate(kSoundManagerTemplate);
+    world.instantiate(kPhoneServicesTemplate);
     world.loadScene(scene);
     return options->headless ? runHeadless(world, *options, std::move(script))
                              : runWindow(world, *options, std::move(script));

@@ -9,6 +9,7 @@
 
 #include "career/BinaryRecordWriter.h"
 #include "career/RecordFields.h"
+#include "career/RecordLimits.h"
 
 // Reads one record of the tagged binary format into a record that holds its defaults. Bytes from disk are
 // outside input: every length and count is checked against what is left, a field of the wrong type or a
@@ -16,8 +17,8 @@
 // defaults, so records written before a field existed still read.
 class BinaryRecordReader {
 public:
-    static constexpr std::size_t MAX_LIST_COUNT = 1u << 16;
-    static constexpr std::size_t MAX_TEXT_BYTES = 1u << 20;
+    static constexpr std::size_t MAX_LIST_COUNT = RecordLimits::MAX_LIST_COUNT;
+    static constexpr std::size_t MAX_TEXT_BYTES = RecordLimits::MAX_TEXT_BYTES;
 
     BinaryRecordReader(const std::uint8_t* begin, const std::uint8_t* end) : p_(begin), end_(end) {}
 

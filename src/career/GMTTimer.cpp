@@ -18,38 +18,6 @@ engine::Ref<GMTTimer>& registered() {
     return timer;
 }
 
-bool digits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "+hhmm", "+hh:mm" or "-..." in seconds east of UTC.
-std::optional<int> zoneOffset(std::string_view zone) {
-    if (zone.size() < 3 || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
-    std::string hhmm(zone.substr(1));
-    if (hhmm.size() == 5 && hhmm[2] == ':') hhmm.erase(2, 1);
-    if (hhmm.size() != 4 || !digits(hhmm)) return std::nullopt;
-    const int hours = std::stoi(hhmm.substr(0, 2));
-    const int minutes = std::stoi(hhmm.substr(2));
-    if (hours > 23 || minutes > 59) return std::nullopt;
-    const int offset = (hours * 60 + minutes) * 60;
-    return zone[0] == '-' ? -offset : offset;
-}
-
-// A date written with a numeric zone, "Thu, 17 Dec 2026 16:12:24 +01:00", any "GMT" in it dropped.
-std::optional<std::int64_t> numericZoneDate(std::string text) {
-    for (std::size_t at = text.find("GMT"); at != std::string::npos; at = text.find("GMT"))
-        text.erase(at, 3);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    const std::size_t cut = text.rfind(' ');
-    if (cut == std::string::npos) return std::nullopt;
-    const std::optional<int> offset = zoneOffset(std::string_view(text).substr(cut + 1));
-    if (!offset) return std::nullopt;
-    const std::optional<std::int64_t> utc = platform::parseHttpDate(text.substr(0, cut) + " GMT");
-    if (!utc) return std::nullopt;
-    return *utc - *offset;
-}
-
 }  // namespace
 
 GMTTimer* GMTTimer::instance() {
@@ -59,8 +27,7 @@ GMTTimer* GMTTimer::instance() {
 
 std::optional<std::int64_t> GMTTimer::GMT2Local(std::string_view text) {
     if (text.empty() || text == "null") return std::nullopt;
-    if (text.find("+0") != std::string_view::npos) return numericZoneDate(std::string(text));
-    return platform::parseHttpDate(text);
+    return platform::parseHttpDateAnyZone(text);
 }
 
 double GMTTimer::nowLocalSeconds() {
@@ -102,10 +69,10 @@ void GMTTimer::onDestroy() {
 
 void GMTTimer::getTime() {
     cancelRequests();
-    if (timeout_) stopRoutine(timeout_);
+    stopTimeOut();
     const std::uint64_t query = ++query_;
     failNum = 0;
-    reported_ = false;
+    failureReported_ = false;
     platform::Http& http = HttpService::http(world());
     engine::Ref<GMTTimer> self(this);
     for (const std::string& url : urls) {
@@ -124,19 +91,26 @@ void GMTTimer::onAnswer(std::uint64_t query, const platform::HttpResponse& respo
     if (date) {
         startClientTime = platform::Clock::monotonicSeconds();
         startServerTime = *date;
+        // The first time received ends the query: the others would only say the same again.
         cancelRequests();
-        if (!reported_) report();
+        stopTimeOut();
+        onResultHandler.invoke();
         return;
     }
     ++failNum;
-    if (failNum >= static_cast<int>(urls.size()) && !reported_) report();
+    if (failNum >= static_cast<int>(urls.size())) reportFailure();
 }
 
-void GMTTimer::report() {
-    reported_ = true;
+void GMTTimer::reportFailure() {
+    if (failureReported_) return;
+    failureReported_ = true;
+    stopTimeOut();
+    onResultHandler.invoke();
+}
+
+void GMTTimer::stopTimeOut() {
     if (timeout_) stopRoutine(timeout_);
     timeout_ = {};
-    onResultHandler.invoke();
 }
 
 void GMTTimer::cancelRequests() {
@@ -151,5 +125,6 @@ engine::Routine GMTTimer::timeOut(std::uint64_t query) {
     // Real seconds: a paused game must not keep the daily award waiting.
     co_await engine::realSeconds(timeoutSeconds);
     timeout_ = {};
-    if (query == query_ && !reported_) report();
+    // The requests go on: an answer that comes later is still reported.
+    if (query == query_) reportFailure();
 }

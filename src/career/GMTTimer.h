@@ -16,10 +16,11 @@
 // Until a time has come it is not ready and gives the device's time. Every time here is UTC seconds
 // since 1970, so a change of time zone or daylight saving never moves a cool-down.
 //
-// Each query calls onResultHandler exactly once: at the first good answer, when every server has
-// failed, or at the time-out, whichever comes first. An answer after the time-out still sets the time,
-// without a second call; a query replaced by a new getTime() never calls. The addresses are the
-// settings URL_SETTINGS (defaults DEFAULT_URLS).
+// Each query calls onResultHandler once for its outcome: at the first good answer, when every server
+// has failed, or at the time-out, whichever comes first. A good answer that comes after a failure or
+// the time-out sets the time and calls once more, so that a screen showing "not ready" learns the time;
+// later answers of that query are dropped. A query replaced by a new getTime() never calls. The
+// addresses are the settings URL_SETTINGS (defaults DEFAULT_URLS).
 //
 // Placed in a scene; the first timer made is kept across scene loads and queries when it starts; a later
 // copy removes itself.
@@ -52,7 +53,8 @@ public:
     double nowServerSeconds() const;
     // The device's clock, for energy and event refresh.
     static double nowLocalSeconds();
-    // The UTC seconds of an HTTP "date" header, or none for "null" or anything unreadable.
+    // The UTC seconds of an HTTP "date" header in any of its three forms, with "GMT", "UTC" or a
+    // numeric zone; none for "null" or anything unreadable.
     static std::optional<std::int64_t> GMT2Local(std::string_view text);
 
     void awake() override;
@@ -61,13 +63,14 @@ public:
 
 private:
     void onAnswer(std::uint64_t query, const platform::HttpResponse& response);
-    void report();
+    void reportFailure();
+    void stopTimeOut();
     void cancelRequests();
     engine::Routine timeOut(std::uint64_t query);
 
     bool duplicate_ = false;
     std::uint64_t query_ = 0;
-    bool reported_ = true;  // the running query has called back (none runs yet)
+    bool failureReported_ = false;  // the running query called back without a time
     std::vector<platform::Http::RequestId> requests_;
     engine::RoutineHandle timeout_;
 };

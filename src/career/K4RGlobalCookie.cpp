@@ -92,20 +92,51 @@ std::optional<std::vector<std::uint8_t>> K4RGlobalCookie::retrive(std::string_vi
     return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
+K4RGlobalCookie::SlotRead K4RGlobalCookie::readSlot(std::string_view name) {
+    using Status = platform::Files::ReadResult::Status;
+    SlotRead slot;
+    if (!checkedName(name)) return slot;
+    platform::Files::ReadResult file =
+        platform::Files::read(platform::DataFolder::path(relativePath(name)), SeralizeUtil::MAX_SLOT_BYTES);
+    switch (file.status) {
+        case Status::Missing:
+            slot.state = SlotState::Empty;
+            break;
+        case Status::Ok: {
+            const auto* begin = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+            slot.record =
+                SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(std::span(begin, file.bytes.size()));
+            slot.state = slot.record ? SlotState::Career : SlotState::Damaged;
+            break;
+        }
+        case Status::TooLarge:  // its size alone rules it out
+            slot.state = SlotState::Damaged;
+            break;
+        case Status::NotAFile:
+        case Status::Failed:
+            slot.state = SlotState::CannotReadNow;
+            break;
+    }
+    return slot;
+}
+
 bool K4RGlobalCookie::haveDataInSlot(int slot) {
     const std::string name = getNameBySlotIndex(slot);
-    return !name.empty() && getData(name).has_value();
+    if (name.empty()) return false;
+    const SlotState state = readSlot(name).state;
+    return state == SlotState::Career || state == SlotState::CannotReadNow;
 }
 
 std::optional<K4RGlobalStatusVO> K4RGlobalCookie::getData(std::string_view name) {
-    if (!checkedName(name)) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> bytes = retrive(name);
-    if (bytes) {
-        std::optional<K4RGlobalStatusVO> record = SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(*bytes);
-        if (record) return record;
+    return loaded(name, readSlot(name));
+}
+
+std::optional<K4RGlobalStatusVO> K4RGlobalCookie::loaded(std::string_view name, SlotRead slot) {
+    if (slot.state == SlotState::Damaged) moveAside(name);
+    if (slot.state == SlotState::CannotReadNow) {
+        engine::Log::error("career slot " + std::string(name) + " cannot be read now; left in place");
     }
-    if (platform::DataFolder::exists(relativePath(name))) moveAside(name);
-    return std::nullopt;
+    return std::move(slot.record);
 }
 
 // Kept for whoever wants to look at it; the slot is free for a new career.
@@ -133,8 +164,14 @@ bool K4RGlobalCookie::setCurrentLeauge(std::string_view name) {
         engine::Log::error("unsaved changes of career " + currentName() + " dropped for " +
                            std::string(name));
     }
+    SlotRead slot = readSlot(name);
+    if (current() && name == currentName() && slot.state == SlotState::CannotReadNow) {
+        engine::Log::error("career " + std::string(name) +
+                           " kept in memory: its slot file cannot be read now");
+        return true;
+    }
     currentName() = std::string(name);
-    std::optional<K4RGlobalStatusVO> record = getData(name);
+    std::optional<K4RGlobalStatusVO> record = loaded(name, std::move(slot));
     current() = record ? std::make_unique<K4RGlobalStatusVO>(std::move(*record)) : nullptr;
     unsaved() = false;
     engine::Log::warning("set current league " + std::string(name));
@@ -144,7 +181,12 @@ bool K4RGlobalCookie::setCurrentLeauge(std::string_view name) {
 bool K4RGlobalCookie::save(std::string_view name, std::span<const std::uint8_t> bytes) {
     if (!checkedName(name)) return false;
     if (bytes.empty()) {
-        engine::Log::error("refused to write an empty career to " + std::string(name));
+        engine::Log::error("nothing written to " + std::string(name) + ": no career to write");
+        return false;
+    }
+    if (bytes.size() > SeralizeUtil::MAX_SLOT_BYTES) {
+        engine::Log::error("refused to write " + std::to_string(bytes.size()) + " bytes to " +
+                           std::string(name) + ": more than a slot file may hold");
         return false;
     }
     if (!platform::DataFolder::ensureFolder(FOLDER)) return false;
@@ -168,6 +210,8 @@ bool K4RGlobalCookie::saveCurrentLeague() {
 }
 
 bool K4RGlobalCookie::createLeagueData(K4RGlobalStatusVO record, std::string_view name) {
+    // Only a load moves a damaged file aside; a new career over one must not take the copy with it.
+    if (isDataName(name) && readSlot(name).state == SlotState::Damaged) moveAside(name);
     if (!save(name, SeralizeUtil::SerializeObject(record))) {
         // Never another slot's name: a later save must not put this career over someone else's.
         currentName() = isDataName(name) ? std::string(name) : std::string();

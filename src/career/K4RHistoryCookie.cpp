@@ -36,6 +36,8 @@ std::vector<K4RHistroyVO> K4RHistoryCookie::getHistory(int slot) {
 }
 
 bool K4RHistoryCookie::setHistory(int slot, const std::vector<K4RHistroyVO>& history) {
+    const std::string text = formatHistory(history);
+    if (text.empty()) return false;
     const std::string key = keyOf(slot);
     const std::string old = store().getString(key);
     if (!decode(old)) {
@@ -43,7 +45,7 @@ bool K4RHistoryCookie::setHistory(int slot, const std::vector<K4RHistroyVO>& his
                              key + UNREADABLE_SUFFIX);
         if (!store().setString(key + UNREADABLE_SUFFIX, old)) return false;
     }
-    return store().setString(key, formatHistory(history));
+    return store().setString(key, text);
 }
 
 bool K4RHistoryCookie::removeHistory(int slot) {

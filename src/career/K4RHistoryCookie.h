@@ -19,11 +19,14 @@ public:
     // where it is.
     static std::vector<K4RHistroyVO> getHistory(int slot);
     // Replaces the slot's history; an unreadable text it replaces is kept under keyOf + UNREADABLE_SUFFIX.
+    // False, with nothing written, for a history the text cannot carry (see formatHistory).
     static bool setHistory(int slot, const std::vector<K4RHistroyVO>& history);
     // Removes the slot's history, an unreadable one kept aside included.
     static bool removeHistory(int slot);
 
     // The text side: an unreadable text (logged) reads as an empty list.
     static std::vector<K4RHistroyVO> parseHistory(std::string_view text);
+    // "" (logged) for a history that would not read back the same: a text holding a NUL, or more than
+    // SeralizeUtil::MAX_HISTORY_BYTES in all.
     static std::string formatHistory(const std::vector<K4RHistroyVO>& history);
 };

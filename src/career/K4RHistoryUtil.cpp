@@ -2,6 +2,7 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
+#include "career/K4RUtil.h"
 
 namespace {
 
@@ -57,4 +58,24 @@ float K4RHistoryUtil::goalsPerMatch() {
 
 int K4RHistoryUtil::makePercent(float v) {
     return static_cast<int>(v * 100);
+}
+
+K4RHistroyVO K4RHistoryUtil::makeFakeHistroyVO(const K4RGlobalStatusVO& record) {
+    K4RHistroyVO h;
+    h.goals = record.goals;
+    h.assists = record.assists;
+    h.chances = record.chances;
+    h.leagueIndex = record.leagueIndex;
+    h.season = record.season;
+    h.matches = static_cast<int>(record.roundRecords.size());
+    h.isFinishContract = record.isContractDone;
+    K4RUtil::Table sorted = record.leagueTeamsStatus;
+    K4RUtil::sortTeamsByPoints(sorted, record.myClub);
+    h.teamOrder = K4RUtil::getLeagueTeamOrder(record.myClub, sorted);
+    for (const std::optional<K4RCupStatus>* cup : {&record.leagueCupStatus, &record.nationalCupStatus}) {
+        if (!*cup) continue;
+        h.cupRecords.push_back(K4RCupHistoryVO{(*cup)->cupID, K4RUtil::getCupOrder(&**cup), (*cup)->goals,
+                                               (*cup)->assists, 0, 0});
+    }
+    return h;
 }

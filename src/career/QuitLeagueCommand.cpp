@@ -1,7 +1,11 @@
 #include "career/QuitLeagueCommand.h"
 
+#include "career/K4REnergyControler.h"
+#include "career/K4REventsManager.h"
+#include "career/K4RFreeKickMatchManager.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
+#include "career/K4RTrainingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -11,6 +15,10 @@ void QuitLeagueCommand::excute() {
         K4RGlobalSession* session = K4RGlobalSession::instance();
         session->world().destroy(session->gameObject());
     }
+    K4REnergyControler::destroy();
+    K4REventsManager::destroyInstance();
+    K4RFreeKickMatchManager::destroyInstance();
+    K4RTrainingManager::destroyInstance();
     // A save that failed earlier gets one more try: after this the changes exist nowhere.
     if (K4RGlobalCookie::hasUnsavedChanges() && !K4RGlobalCookie::saveCurrentLeague()) {
         engine::Log::error("leaving the career with changes its slot file does not have");

@@ -8,6 +8,7 @@
 
 #include "career/K4RGlobalStatusVO.h"
 #include "career/K4RHistroyVO.h"
+#include "career/RecordLimits.h"
 
 // The save code's serialisation helpers: a binary pair for the career slot files and an XML pair for
 // the season history. Both decoders treat their input as outside input and fail closed.
@@ -18,11 +19,14 @@ class SeralizeUtil {
 public:
     static constexpr std::uint16_t FORMAT_VERSION = 1;
     static constexpr std::uint16_t TYPE_CAREER = 1;
-    static constexpr std::size_t MAX_SLOT_BYTES = 4u << 20;
-    static constexpr std::size_t MAX_HISTORY_BYTES = 4u << 20;
+    static constexpr std::size_t MAX_SLOT_BYTES = RecordLimits::MAX_SLOT_BYTES;
+    static constexpr std::size_t MAX_HISTORY_BYTES = RecordLimits::MAX_HISTORY_BYTES;
 
+    // No bytes (logged) for a record beyond RecordLimits, which the reader would refuse; a record that
+    // is written always reads back equal.
     static std::vector<std::uint8_t> SerializeObject(const K4RGlobalStatusVO& record);
-    // The history list as UTF-8 XML.
+    // The history list as UTF-8 XML, every character of its texts kept; "" (logged) for a text holding a
+    // NUL, which XML cannot carry, or a list beyond MAX_HISTORY_BYTES.
     static std::string SerializeObject(const std::vector<K4RHistroyVO>& history);
 
     // No record for bytes that are truncated, damaged, of another record type, of a newer format or

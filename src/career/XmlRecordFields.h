@@ -9,10 +9,16 @@
 #include "career/RecordFields.h"
 
 // Writes a record's fields as child elements named after the fields (lists: one element per item,
-// named after the item's record). Texts are escaped by the writer; an empty text is left out.
+// named after the item's record). Texts are escaped by the writer; an empty text is left out. A text
+// holding a NUL, which XML cannot carry, is refused: refusal() then names it.
 class XmlRecordWriter {
 public:
-    explicit XmlRecordWriter(pugi::xml_node node) : node_(node) {}
+    explicit XmlRecordWriter(pugi::xml_node node) : node_(node), refusal_(&ownRefusal_) {}
+    XmlRecordWriter(const XmlRecordWriter&) = delete;
+    XmlRecordWriter& operator=(const XmlRecordWriter&) = delete;
+
+    bool ok() const { return refusal_->empty(); }
+    const std::string& refusal() const { return *refusal_; }
 
     void field(int, const char* name, const int& value) { node_.append_child(name).text().set(value); }
     void field(int, const char* name, const bool& value) {
@@ -20,11 +26,15 @@ public:
     }
     void field(int, const char* name, const double& value) { node_.append_child(name).text().set(value); }
     void field(int, const char* name, const std::string& value) {
+        if (value.find('\0') != std::string::npos) {
+            if (ok()) *refusal_ = std::string(name) + " holds a NUL character";
+            return;
+        }
         if (!value.empty()) node_.append_child(name).text().set(value.c_str());
     }
     template <FieldRecord R>
     void field(int, const char* name, const R& record) {
-        XmlRecordWriter child(node_.append_child(name));
+        XmlRecordWriter child(node_.append_child(name), refusal_);
         R::fields(child, record);
     }
     template <class T>
@@ -35,13 +45,17 @@ public:
     void field(int, const char* name, const std::vector<R>& list) {
         pugi::xml_node items = node_.append_child(name);
         for (const R& item : list) {
-            XmlRecordWriter child(items.append_child(R::xmlName));
+            XmlRecordWriter child(items.append_child(R::xmlName), refusal_);
             R::fields(child, item);
         }
     }
 
 private:
+    XmlRecordWriter(pugi::xml_node node, std::string* refusal) : node_(node), refusal_(refusal) {}
+
     pugi::xml_node node_;
+    std::string ownRefusal_;
+    std::string* refusal_;  // the outermost writer's
 };
 
 // Reads what XmlRecordWriter wrote into a record that holds its defaults: missing elements keep them,

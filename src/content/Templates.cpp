@@ -2,9 +2,13 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/PhoneServicesTemplate.h"
+#include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
+    world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
+    world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
 }

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "career/K4RSideModeRuns.h"
 #include "engine/math/Mathf.h"
 #include "levelgen/CamRotation.h"
 #include "levelgen/LevelRandom.h"
-#include "levelgen/SideModeRuns.h"
 
 KickLevelData* CoinKickLevelManager::getData() {
     if (data) return &*data;
-    const int points = SideModeRuns::current().coinKickPoints;
+    const K4RKickCoinMatch* run = K4RKickCoinMatch::instance();
+    const int points = run ? run->points : 0;
     KickLevelData d;
     d.haveKeeper = false;
     d.shootType = getShootType();

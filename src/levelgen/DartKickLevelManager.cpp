@@ -2,26 +2,28 @@
 
 #include <algorithm>
 
+#include "career/K4RSideModeRuns.h"
 #include "engine/math/Mathf.h"
 #include "levelgen/CamRotation.h"
 #include "levelgen/LevelRandom.h"
 #include "levelgen/PlayerPosForCornor.h"
 #include "levelgen/PlayerPosForSidePass.h"
-#include "levelgen/SideModeRuns.h"
 
 KickLevelData* DartKickLevelManager::getData() {
     if (data) return &*data;
-    const SideModeRuns& run = SideModeRuns::current();
+    // Without a run in progress, the first kick of a new one.
+    const K4RKickDartMatch none;
+    const K4RKickDartMatch& run = K4RKickDartMatch::instance() ? *K4RKickDartMatch::instance() : none;
     KickLevelData d;
     d.haveKeeper = false;
-    _isForDropShot = run.dartUsedChances > 3 && run.dartUsedChances % 2 == 0;
+    _isForDropShot = run.usedChances > 3 && run.usedChances % 2 == 0;
     d.kickType = getKickType();
     d.shootType = getShootType();
-    d.camType = getCamType(d.kickType, run.dartUsedChances);
+    d.camType = getCamType(d.kickType, run.usedChances);
     d.useRandomSideCam = randomBelow(0.85f);
     d.forwardCamType = randomEntry(
         std::vector<ForwardCamType>{ForwardCamType::LEFT, ForwardCamType::RIGHT, ForwardCamType::MIDDLE});
-    setBallPos(d, run.dartUsedChances, run.dartTotalChances);
+    setBallPos(d, run.usedChances, run.totalChances);
     data = std::move(d);
     return &*data;
 }

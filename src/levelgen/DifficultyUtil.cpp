@@ -5,12 +5,13 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RMatchResult.h"
+#include "career/K4RStarPointsUtil.h"
+#include "career/K4RTrainingManager.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "core/KickSession.h"
 #include "engine/math/Mathf.h"
 #include "levelgen/LevelRandom.h"
-#include "levelgen/SideModeRuns.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int DifficultyUtil::matchDifficulty() {
             if (match && match->againstVO.freeKickVO) return match->againstVO.freeKickVO->difficulty;
             return leagueDifficulty();
         case KickGameMode::TRAINING: {
-            const int group = SideModeRuns::current().trainingGroupDex;
+            const int group = K4RTrainingManager::groupDex();
             return group <= 0 ? 1 : (group <= 2 ? 2 : 3);
         }
         default:
@@ -167,7 +168,7 @@ float DifficultyUtil::applyFlyPrepareForm(float prepared, int loseOrDrawInRow, i
 }
 
 float DifficultyUtil::getReduceStarPointsRatio() {
-    return reduceStarPointsRatioForLevel(SideModeRuns::current().starLevel);
+    return reduceStarPointsRatioForLevel(K4RStarPointsUtil::level());
 }
 
 float DifficultyUtil::reduceStarPointsRatioForLevel(int starLevel) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "career/K4RFreeKickMatchManager.h"
 #include "levelgen/CamRotation.h"
 #include "levelgen/LevelRandom.h"
-#include "levelgen/SideModeRuns.h"
 
 KickLevelData* FreeKickLevelManager::getData() {
     if (data) return &*data;
-    const int level = SideModeRuns::current().freeKickLevel;
+    const int level = K4RFreeKickMatchManager::currentLevel();
     KickLevelData d;
     d.haveKeeper = true;
     d.playerWallNum = -1;

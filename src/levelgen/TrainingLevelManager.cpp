@@ -1,8 +1,8 @@
 #include "levelgen/TrainingLevelManager.h"
 
+#include "career/K4RSideModeRuns.h"
 #include "levelgen/LeagueLevelManager.h"
 #include "levelgen/LevelRandom.h"
-#include "levelgen/SideModeRuns.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ void TrainingLevelManager::applyLevelOverrides(KickLevelData& d, int level, Kick
 
 KickLevelData* TrainingLevelManager::getData() {
     if (data) return &*data;
-    const int level = SideModeRuns::current().trainingLevel;
+    const K4RTraningMatch* run = K4RTraningMatch::instance();
+    const int level = run ? run->level : 1;
     LevelDataCondition condition;
     condition.forceUseThisKickType = true;
     condition.kickType = getKickType(level);

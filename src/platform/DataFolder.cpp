@@ -1,19 +1,16 @@
 #include "platform/DataFolder.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -158,19 +155,20 @@ bool DataFolder::renameToFree(std::string_view fromRelative, std::string_view to
     std::string from = path(fromRelative);
     std::string to = path(toRelative);
     if (from.empty() || to.empty()) return false;
-    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without no-replace moves: the game is the only writer of its folder.
-        std::error_code ec;
-        if (fs::exists(to, ec)) {
-            errno = EEXIST;
-        } else {
-            rc = std::rename(from.c_str(), to.c_str());
+    return Files::renameNoReplace(from, to);
+}
+
+int DataFolder::removeStaleTemporaries() {
+    const std::string base = root();
+    int removed = Files::removeStaleTemporaries(base);
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+            removed += Files::removeStaleTemporaries(it->path().string());
         }
     }
-    if (rc == 0) return true;
-    engine::Log::error("data folder: cannot move " + from + " to " + to + ": " + std::strerror(errno));
-    return false;
+    return removed;
 }
 
 bool DataFolder::globMatch(std::string_view pattern, std::string_view name) {

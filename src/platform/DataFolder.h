@@ -36,6 +36,9 @@ public:
     static bool remove(std::string_view relative);
     // Moves a file to a name that is free; false (logged) when the target exists or the move fails.
     static bool renameToFree(std::string_view fromRelative, std::string_view toRelative);
+    // Deletes what unfinished saves left in the root and its folders (Files::removeStaleTemporaries);
+    // run at start. Gives how many files went.
+    static int removeStaleTemporaries();
 
     static bool globMatch(std::string_view pattern, std::string_view name);
 };

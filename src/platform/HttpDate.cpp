@@ -98,6 +98,7 @@ struct Fields {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int offset = 0;  // of the zone, seconds east of UTC
 };
 
 int monthIndex(std::string_view name) {
@@ -127,11 +128,33 @@ bool readTime(Reader& r, Fields& f) {
     return true;
 }
 
-bool readGmt(Reader& r) {
-    return r.spaces() && equalNoCase(r.word(), "GMT");
+enum class Zones { GmtOnly, Any };
+
+// "+hhmm", "-hhmm", "+hh:mm" or "-hh:mm", in seconds east of UTC.
+std::optional<int> readNumericZone(Reader& r) {
+    int sign = r.literal('+') ? 1 : r.literal('-') ? -1 : 0;
+    if (sign == 0) return std::nullopt;
+    auto hours = r.number(2, 2);
+    if (!hours) return std::nullopt;
+    r.literal(':');
+    auto minutes = r.number(2, 2);
+    if (!minutes || *hours > 23 || *minutes > 59) return std::nullopt;
+    return sign * (*hours * 3600 + *minutes * 60);
 }
 
-// "06 Nov 1994 08:49:37 GMT", after "Sun, ".
+// The zone after a space: "GMT", or with any zones also "UTC", a numeric zone, or "GMT" or "UTC" with
+// a numeric zone right after it ("GMT+0100").
+std::optional<int> readZone(Reader& r, Zones zones) {
+    if (!r.spaces()) return std::nullopt;
+    std::string_view name = r.word();
+    if (zones == Zones::GmtOnly) return equalNoCase(name, "GMT") ? std::optional<int>(0) : std::nullopt;
+    if (name.empty()) return readNumericZone(r);
+    if (!equalNoCase(name, "GMT") && !equalNoCase(name, "UTC")) return std::nullopt;
+    if (r.atEnd()) return 0;
+    return readNumericZone(r);
+}
+
+// "06 Nov 1994 08:49:37", after "Sun, ".
 bool readImfFixdate(Reader& r, Fields& f) {
     auto day = r.number(1, 2);
     if (!day || !r.spaces()) return false;
@@ -140,7 +163,7 @@ bool readImfFixdate(Reader& r, Fields& f) {
     if (!year || !r.spaces() || !readTime(r, f)) return false;
     f.day = *day;
     f.year = *year;
-    return readGmt(r);
+    return true;
 }
 
 // RFC 7231: a two-digit year more than 50 years in the future is in the past century.
@@ -151,7 +174,7 @@ std::int64_t fullYear(int twoDigits) {
     return year;
 }
 
-// "06-Nov-94 08:49:37 GMT", after "Sunday, ".
+// "06-Nov-94 08:49:37", after "Sunday, ".
 bool readRfc850(Reader& r, Fields& f) {
     auto day = r.number(2, 2);
     if (!day || !r.literal('-')) return false;
@@ -160,7 +183,7 @@ bool readRfc850(Reader& r, Fields& f) {
     if (!year || !r.spaces() || !readTime(r, f)) return false;
     f.day = *day;
     f.year = fullYear(*year);
-    return readGmt(r);
+    return true;
 }
 
 // "Nov  6 08:49:37 1994", after "Sun ".
@@ -175,21 +198,30 @@ bool readAsctime(Reader& r, Fields& f) {
     return true;
 }
 
-bool readAnyForm(std::string_view text, Fields& f) {
+bool readZoneToEnd(Reader& r, Fields& f, Zones zones) {
+    std::optional<int> offset = readZone(r, zones);
+    if (!offset || !r.atEnd()) return false;
+    f.offset = *offset;
+    return true;
+}
+
+bool readAnyForm(std::string_view text, Fields& f, Zones zones) {
     Reader r(text);
     std::string_view name = r.word();
     if (r.literal(',')) {
         if (!r.spaces()) return false;
         if (name.size() == 3) {
             f.weekday = weekdayIndex(name, false);
-            return readImfFixdate(r, f) && r.atEnd();
+            return readImfFixdate(r, f) && readZoneToEnd(r, f, zones);
         }
         f.weekday = weekdayIndex(name, true);
-        return readRfc850(r, f) && r.atEnd();
+        return readRfc850(r, f) && readZoneToEnd(r, f, zones);
     }
     if (name.size() != 3 || !r.spaces()) return false;
     f.weekday = weekdayIndex(name, false);
-    return readAsctime(r, f) && r.atEnd();
+    // asctime has no zone and is UTC; a zone after the year is read only when any zone is.
+    if (!readAsctime(r, f)) return false;
+    return r.atEnd() || (zones == Zones::Any && readZoneToEnd(r, f, zones));
 }
 
 std::string_view trim(std::string_view text) {
@@ -200,18 +232,27 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-std::optional<std::int64_t> parseHttpDate(std::string_view text) {
+std::optional<std::int64_t> parseDate(std::string_view text, Zones zones) {
     Fields f;
-    if (!readAnyForm(trim(text), f) || f.weekday < 0 || f.month == 0) return std::nullopt;
+    if (!readAnyForm(trim(text), f, zones) || f.weekday < 0 || f.month == 0) return std::nullopt;
     // A second of 60 is a leap second; it counts into the next minute.
     if (f.day < 1 || f.day > daysInMonth(f.year, f.month) || f.hour > 23 || f.minute > 59 || f.second > 60) {
         return std::nullopt;
     }
+    // The day name is of the date as written, in its own zone.
     std::int64_t days = daysFromCivil(f.year, f.month, f.day);
     if (((days % 7) + 7 + 4) % 7 != f.weekday) return std::nullopt;  // 1970-01-01 was a Thursday
-    return days * 86400 + std::int64_t{f.hour} * 3600 + std::int64_t{f.minute} * 60 + f.second;
+    return days * 86400 + std::int64_t{f.hour} * 3600 + std::int64_t{f.minute} * 60 + f.second - f.offset;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseHttpDate(std::string_view text) {
+    return parseDate(text, Zones::GmtOnly);
+}
+
+std::optional<std::int64_t> parseHttpDateAnyZone(std::string_view text) {
+    return parseDate(text, Zones::Any);
 }
 
 }  // namespace platform

@@ -11,4 +11,9 @@ namespace platform {
 // ahead of the clock's year is taken from the century before.
 std::optional<std::int64_t> parseHttpDate(std::string_view text);
 
+// The same three forms with any zone a server may write: "GMT", "UTC", a numeric zone ("+0100",
+// "-05:00") or either name followed by one ("GMT+0100"). asctime may also carry a zone after its year;
+// without one it is UTC. The day name must match the date as written in its zone.
+std::optional<std::int64_t> parseHttpDateAnyZone(std::string_view text);
+
 }  // namespace platform

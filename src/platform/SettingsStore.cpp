@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -27,6 +27,11 @@ constexpr const char* kDeleteAll = "DELETE FROM settings";
 bool isCorruption(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isLocked(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Resets a cached statement whatever way the call leaves.
@@ -59,6 +64,7 @@ struct SettingsStore::Impl {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     int lastCode = SQLITE_OK;
+    bool readOnly = false;
 
     ~Impl() {
         for (sqlite3_stmt* stmt : {select, upsert, remove, removeAll})
@@ -67,7 +73,7 @@ struct SettingsStore::Impl {
     }
 
     std::string describe(int code) const {
-        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        if (isLocked(code)) {
             return "locked by another program (waited " + std::to_string(busyTimeout.count()) + " ms)";
         }
         return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -96,25 +102,52 @@ struct SettingsStore::Impl {
         return lastCode == SQLITE_OK;
     }
 
-    // Everything that touches the file at open; false leaves the failing code in lastCode.
-    bool setUp() {
-        lastCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool openDb(int flags, std::chrono::milliseconds wait) {
+        lastCode = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
         if (lastCode != SQLITE_OK) return false;
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+        sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
+        return true;
+    }
+
+    // Everything that touches the file at open; false leaves the failing code in lastCode. The first
+    // statements wait for another program's lock no longer than `wait`.
+    bool setUp(std::chrono::milliseconds wait) {
+        if (!openDb(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait)) return false;
         std::string mode;
         if (!exec("PRAGMA journal_mode=WAL", &mode)) return false;
         if (mode != "wal") engine::Log::warning("settings store " + path + ": journal mode is " + mode);
+        // A write that brings the WAL to kCheckpointPages copies it back into the file, and the next
+        // write cuts the WAL back to the limit instead of keeping the largest size it ever had.
+        const std::string checkpoints = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages);
+        const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimit);
         std::string check;
-        if (!exec("PRAGMA synchronous=FULL") || !exec(kSchema) || !exec("PRAGMA quick_check", &check)) {
+        if (!exec("PRAGMA synchronous=FULL") || !exec(checkpoints.c_str()) || !exec(limit.c_str()) ||
+            !exec(kSchema) || !exec("PRAGMA quick_check", &check)) {
             return false;
         }
         if (check != "ok") {
             lastCode = SQLITE_CORRUPT;
             return false;
         }
+        // A WAL an older build let grow is emptied now; should that fail, the next writes shrink it.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
         return prepare(kSelect, &select) && prepare(kUpsert, &upsert) && prepare(kDelete, &remove) &&
                prepare(kDeleteAll, &removeAll);
+    }
+
+    // Reading only, for a disk too full for the WAL's shared-memory file: with the lock held for good
+    // SQLite keeps the WAL's index in memory, and nothing is written, not even a checkpoint at close.
+    bool setUpReadOnly(std::chrono::milliseconds wait) {
+        readOnly = true;
+        if (!openDb(SQLITE_OPEN_READWRITE, wait)) return false;
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (!exec("PRAGMA locking_mode=EXCLUSIVE") || !exec("PRAGMA query_only=1")) return false;
+        std::string ignored;
+        if (!exec("SELECT count(*) FROM settings", &ignored)) return false;
+        sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+        return prepare(kSelect, &select);
     }
 
     // Runs a cached statement that returns no rows, after bind(stmt).
@@ -179,15 +212,30 @@ struct SettingsStore::Impl {
 
 namespace {
 
-// Keeps the corrupt files for inspection and clears the way for a fresh store.
-bool moveAside(const std::string& path, std::string& error) {
-    const std::pair<std::string, std::string> moves[] = {
-        {path, path + ".corrupt"},
-        {path + "-wal", path + ".corrupt-wal"},
-        {path + "-journal", path + ".corrupt-journal"},
-    };
-    for (const auto& [from, to] : moves) {
-        if (fileExists(from) && std::rename(from.c_str(), to.c_str()) != 0) {
+// "settings.db.corrupt", then "settings.db.corrupt-2", ...; each with its "-wal" and "-journal".
+std::string corruptCopy(const std::string& path, int n) {
+    return path + ".corrupt" + (n > 1 ? "-" + std::to_string(n) : "");
+}
+
+// Keeps the corrupt files for inspection, each under a name of its own, and clears the way for a fresh
+// store.
+bool moveAside(const std::string& path, std::string& copy, std::string& error) {
+    const char* parts[] = {"", "-wal", "-journal"};
+    int n = 1;
+    for (; n <= SettingsStore::kMaxCorruptCopies; ++n) {
+        copy = corruptCopy(path, n);
+        bool taken = false;
+        for (const char* part : parts)
+            taken = taken || fileExists(copy + part);
+        if (!taken) break;
+    }
+    if (n > SettingsStore::kMaxCorruptCopies) {
+        error = std::to_string(SettingsStore::kMaxCorruptCopies) + " corrupt copies are already kept";
+        return false;
+    }
+    for (const char* part : parts) {
+        const std::string from = path + part;
+        if (fileExists(from) && !Files::renameNoReplace(from, copy + part)) {
             error = "cannot move " + from + " aside";
             return false;
         }
@@ -204,36 +252,78 @@ SettingsStore::~SettingsStore() = default;
 SettingsStore::OpenResult SettingsStore::open(const std::string& path,
                                               std::chrono::milliseconds busyTimeout) {
     std::lock_guard lock(mutex_);
+    path_ = path;
+    busyTimeout_ = busyTimeout;
+    OpenResult result = openFile(busyTimeout);
+    if (!result.ok) engine::Log::error(result.error);
+    if (result.readOnly) {
+        engine::Log::error("settings store " + path + " opened read-only (" + result.error +
+                           "); writes are tried again later");
+    }
+    return result;
+}
+
+SettingsStore::OpenResult SettingsStore::openFile(std::chrono::milliseconds wait) {
     impl_.reset();
     OpenResult result;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto impl = std::make_unique<Impl>();
-        impl->path = path;
-        impl->busyTimeout = busyTimeout;
-        if (impl->setUp()) {
+        auto impl = makeImpl();
+        if (impl->setUp(wait)) {
             impl_ = std::move(impl);
             result.ok = true;
-            return result;
+            break;
         }
-        result.error = "settings store " + path + ": " + impl->describe(impl->lastCode);
+        result.error = "settings store " + path_ + ": " + impl->describe(impl->lastCode);
         int code = impl->lastCode;
         impl.reset();
-        if (attempt > 0 || !isCorruption(code)) break;
-        engine::Log::error(result.error + "; moving it aside to " + path + ".corrupt and starting empty");
+        if (isLocked(code)) break;
+        if (!isCorruption(code)) {
+            // Most often a full disk, which has no room for the WAL's shared-memory file.
+            impl = makeImpl();
+            if (impl->setUpReadOnly(wait)) {
+                impl_ = std::move(impl);
+                result.ok = result.readOnly = true;
+            }
+            break;
+        }
+        if (attempt > 0) break;
+        std::string copy;
         std::string moveError;
-        if (!moveAside(path, moveError)) {
+        if (!moveAside(path_, copy, moveError)) {
             result.error += "; " + moveError;
             break;
         }
+        engine::Log::error(result.error + "; moved it aside to " + copy + " and started empty");
         result.recovered = true;
     }
-    engine::Log::error(result.error);
+    retry_ = !result.ok || result.readOnly;
     return result;
+}
+
+std::unique_ptr<SettingsStore::Impl> SettingsStore::makeImpl() const {
+    auto impl = std::make_unique<Impl>();
+    impl->path = path_;
+    impl->busyTimeout = busyTimeout_;
+    return impl;
+}
+
+// Without waiting for a lock: a store that another program holds is tried again on the next use.
+void SettingsStore::retryOpen() {
+    if (!retry_) return;
+    if (openFile(std::chrono::milliseconds(0)).ok && !retry_) {
+        engine::Log::warning("settings store " + path_ + " is open for writing again");
+    }
+}
+
+bool SettingsStore::readable() {
+    if (!impl_) retryOpen();
+    return impl_ != nullptr;
 }
 
 void SettingsStore::close() {
     std::lock_guard lock(mutex_);
     impl_.reset();
+    retry_ = false;
 }
 
 bool SettingsStore::isOpen() const {
@@ -241,15 +331,22 @@ bool SettingsStore::isOpen() const {
     return impl_ != nullptr;
 }
 
+bool SettingsStore::isReadOnly() const {
+    std::lock_guard lock(mutex_);
+    return impl_ && impl_->readOnly;
+}
+
 bool SettingsStore::writable(std::string_view key) {
-    if (impl_) return true;
-    engine::Log::error("settings: store not open, " + std::string(key) + " not saved");
+    if (!impl_ || impl_->readOnly) retryOpen();
+    if (impl_ && !impl_->readOnly) return true;
+    engine::Log::error(std::string("settings: store ") + (impl_ ? "read-only" : "not open") + ", " +
+                       std::string(key) + " not saved");
     return false;
 }
 
 int SettingsStore::getInt(std::string_view key, int defaultValue) {
     std::lock_guard lock(mutex_);
-    if (!impl_) return defaultValue;
+    if (!readable()) return defaultValue;
     auto value = impl_->read<sqlite3_int64>(key, SQLITE_INTEGER,
                                             [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
@@ -260,7 +357,7 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) {
 
 float SettingsStore::getFloat(std::string_view key, float defaultValue) {
     std::lock_guard lock(mutex_);
-    if (!impl_) return defaultValue;
+    if (!readable()) return defaultValue;
     auto value =
         impl_->read<double>(key, SQLITE_FLOAT, [](sqlite3_stmt* s) { return sqlite3_column_double(s, 0); });
     return value ? static_cast<float>(*value) : defaultValue;
@@ -268,7 +365,7 @@ float SettingsStore::getFloat(std::string_view key, float defaultValue) {
 
 std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) {
     std::lock_guard lock(mutex_);
-    if (!impl_) return std::string(defaultValue);
+    if (!readable()) return std::string(defaultValue);
     auto value = impl_->read<std::string>(key, SQLITE_TEXT, [](sqlite3_stmt* s) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
@@ -301,7 +398,7 @@ bool SettingsStore::setString(std::string_view key, std::string_view value) {
 
 bool SettingsStore::hasKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (!impl_) return false;
+    if (!readable()) return false;
     return impl_->exists(key);
 }
 
@@ -338,7 +435,9 @@ SettingsStore& SettingsStore::shared() {
     std::lock_guard lock(s.mutex);
     if (!s.store) {
         s.store = std::make_unique<SettingsStore>();
-        if (DataFolder::ensureFolder("")) s.store->open(DataFolder::path(kFileName));
+        // Opened even without its folder: a store that does not open is tried again on later use.
+        DataFolder::ensureFolder("");
+        s.store->open(DataFolder::path(kFileName));
     }
     return *s.store;
 }

@@ -8,9 +8,11 @@
 #include "TempDataFolder.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
+#include "career/RecordLimits.h"
 #include "career/SeralizeUtil.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
+#include "support/FullDiskVfs.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -109,6 +111,11 @@ TEST_F(CareerSlots, AnUnreadableSlotIsMovedAsideAndReadsAsEmpty) {
     for (const Case& c : cases) {
         ASSERT_TRUE(platform::DataFolder::ensureFolder("/leaguedata/"));
         writeFile(slotFile("NEW_DATA2"), c.content);
+        // Asking is only a query: the file stays until it is loaded.
+        EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(1)) << c.what;
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, K4RGlobalCookie::SlotState::Damaged)
+            << c.what;
+        EXPECT_EQ(readFile(slotFile("NEW_DATA2")), c.content) << c.what;
         EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2")) << c.what;
         EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr) << c.what;
         EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA2"))) << c.what;
@@ -116,10 +123,56 @@ TEST_F(CareerSlots, AnUnreadableSlotIsMovedAsideAndReadsAsEmpty) {
         EXPECT_TRUE(std::filesystem::exists(kept) && readFile(kept) == c.content) << c.what;
         EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(1)) << c.what;
     }
-    // The slot takes a new career, and the copies aside stay.
+    // A new career made in a slot that shows as empty keeps the damaged file it replaces, as do the
+    // copies already aside.
+    writeFile(slotFile("NEW_DATA2"), "damaged, never loaded");
+    ASSERT_FALSE(K4RGlobalCookie::haveDataInSlot(1));
     ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
     EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
-    EXPECT_EQ(saveFolder().size(), 1u + std::size(cases));
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2") + ".bad-" + std::to_string(++aside)), "damaged, never loaded");
+    EXPECT_EQ(saveFolder().size(), 2u + std::size(cases));
+}
+
+TEST_F(CareerSlots, ASlotTheSystemCannotReadNowStaysInPlaceAndReadsLater) {
+    using State = K4RGlobalCookie::SlotState;
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    const std::string saved = readFile(slotFile("NEW_DATA2"));
+    struct Case {
+        const char* what;
+        platform::Files::Op op;
+        int error;
+    };
+    const Case cases[] = {
+        {"too many open files", platform::Files::Op::OpenRead, EMFILE},
+        {"no permission", platform::Files::Op::OpenRead, EACCES},
+        {"an I/O error mid-read", platform::Files::Op::Read, EIO},
+    };
+    // Each fault hits the first read after it is set, and only that one.
+    auto failNextRead = [](const Case& c) { platform::Files::setFaults({c.op, 1, c.error, 0}); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        K4RGlobalCookie::reset();
+        failNextRead(c);
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, State::CannotReadNow);
+        EXPECT_EQ(K4RGlobalCookie::readSlot("NEW_DATA2").state, State::Career);
+        failNextRead(c);
+        EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1)) << "not offered as an empty slot";
+        failNextRead(c);
+        EXPECT_FALSE(K4RGlobalCookie::getData("NEW_DATA2"));
+        EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2"), career(1));
+        failNextRead(c);
+        EXPECT_FALSE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+        EXPECT_EQ(readFile(slotFile("NEW_DATA2")), saved);
+
+        // The hub entered again while the file cannot be read keeps the career it has.
+        ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        failNextRead(c);
+        EXPECT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+        ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+        EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), career(1));
+    }
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
 }
 
 TEST_F(CareerSlots, AFailedSaveKeepsTheOldFileAndTheChangesInMemory) {
@@ -168,6 +221,69 @@ TEST_F(CareerSlots, ACareerThatCannotBeCreatedStaysInMemoryAndIsNotRemembered) {
     platform::Files::resetFaults();
     EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA3"), career(2));
+}
+
+TEST_F(CareerSlots, ACareerBeyondWhatASlotMayHoldIsNotSavedAndTheOldFileStays) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    const std::string before = readFile(slotFile("NEW_DATA2"));
+    K4RGlobalCookie::currentLeagueData()->shownNewsList.assign(RecordLimits::MAX_LIST_COUNT + 1, "news_1");
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_TRUE(K4RGlobalCookie::hasUnsavedChanges());
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+    EXPECT_FALSE(
+        K4RGlobalCookie::save("NEW_DATA2", std::vector<std::uint8_t>(RecordLimits::MAX_SLOT_BYTES + 1)));
+    EXPECT_EQ(readFile(slotFile("NEW_DATA2")), before);
+
+    // At the limit it saves, and the next load finds the same career rather than a damaged file.
+    K4RGlobalCookie::currentLeagueData()->shownNewsList.pop_back();
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    const K4RGlobalStatusVO saved = *K4RGlobalCookie::currentLeagueData();
+    K4RGlobalCookie::reset();
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge("NEW_DATA2"));
+    EXPECT_EQ(*K4RGlobalCookie::currentLeagueData(), saved);
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
+
+    K4RGlobalStatusVO huge = career(2);
+    huge.playerName.assign(RecordLimits::MAX_TEXT_BYTES + 1, 'a');
+    EXPECT_FALSE(K4RGlobalCookie::createLeagueData(huge, "NEW_DATA3"));
+    EXPECT_FALSE(std::filesystem::exists(slotFile("NEW_DATA3")));
+}
+
+class CareerSlotsOnAFullDisk : public CareerSlots {
+protected:
+    platform::test::FullDiskVfs disk_;  // outlives the shared settings store, closed in TearDown
+};
+
+TEST_F(CareerSlotsOnAFullDisk, TheCareerStillLoadsAndSlotAndHistorySaveTogetherOnceThereIsSpace) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(career(1), "NEW_DATA2"));
+    K4RHistroyVO first;
+    first.goals = 10;
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(1, {first}));
+
+    // The game starts again on a disk that is full.
+    K4RGlobalCookie::reset();
+    reopenSettings();
+    disk_.setFull(true);
+    ASSERT_EQ(K4RGlobalCookie::lastUsedDataName(), "NEW_DATA2");
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge(K4RGlobalCookie::lastUsedDataName()));
+    EXPECT_EQ(K4RHistoryCookie::getHistory(1), std::vector<K4RHistroyVO>{first});
+
+    // The season ends while it is full: neither the slot nor the history is written.
+    K4RHistroyVO second;
+    second.season = 1;
+    second.goals = 12;
+    K4RGlobalCookie::currentLeagueData()->season = 1;
+    platform::Files::setFaults({platform::Files::Op::Write, 1, ENOSPC, 0});
+    EXPECT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_FALSE(K4RHistoryCookie::setHistory(1, {first, second}));
+
+    // Space comes back within the same run: both are written.
+    disk_.setFull(false);
+    EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    EXPECT_TRUE(K4RHistoryCookie::setHistory(1, {first, second}));
+    reopenSettings();
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2")->season, 1);
+    EXPECT_EQ(K4RHistoryCookie::getHistory(1), (std::vector<K4RHistroyVO>{first, second}));
 }
 
 TEST_F(CareerSlots, NothingIsSavedWithoutARecordOrASlot) {

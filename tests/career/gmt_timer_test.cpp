@@ -97,6 +97,21 @@ TEST_F(ServerTime, NoAnswerInTimeCallsBackAtTheTimeOutOnly) {
     EXPECT_EQ(results_, 1);
 }
 
+TEST_F(ServerTime, AnAnswerAfterTheTimeOutIsReportedOnceMore) {
+    GMTTimer* t = timer({"/silent", "/late", "/missing"}, 0.25f);
+    ASSERT_TRUE(pumpUntil(world_, [this] { return results_ > 0; }));
+    EXPECT_FALSE(t->isReady()) << "the time-out reports first";
+    runOn(20);
+    EXPECT_EQ(results_, 1);
+
+    server_.releaseLate();
+    ASSERT_TRUE(pumpUntil(world_, [this] { return results_ > 1; }));
+    EXPECT_TRUE(t->isReady());
+    EXPECT_EQ(t->nowServerTime(), kServerTime);
+    runOn(100);
+    EXPECT_EQ(results_, 2);
+}
+
 TEST_F(ServerTime, ANewQueryReplacesTheRunningOne) {
     GMTTimer* t = timer({"/silent", "/silent", "/silent"}, 0.5f);
     world_.runFrames(10);
@@ -142,7 +157,25 @@ TEST(ServerTimeHeader, DateHeadersReadAsUtc) {
         {"Thu, 17 Dec 2026 16:12:24 +0100", kServerTime},
         {"Thu, 17 Dec 2026 15:12:24 +00:00", kServerTime},
         {"Thu, 17 Dec 2026 15:12:24 GMT+0000", kServerTime},
+        // any numeric zone, and UTC, in every form
+        {"Thu, 17 Dec 2026 10:12:24 -0500", kServerTime},
+        {"Thu, 17 Dec 2026 20:42:24 +05:30", kServerTime},
+        {"Thu, 17 Dec 2026 11:12:24 GMT-04:00", kServerTime},
+        {"Thu, 17 Dec 2026 15:12:24 UTC", kServerTime},
+        {"Thu, 17 Dec 2026 16:12:24 utc+0100", kServerTime},
+        {"Thursday, 17-Dec-26 16:12:24 +0100", kServerTime},
+        {"Thursday, 17-Dec-26 15:12:24 UTC", kServerTime},
+        {"Thu Dec 17 14:12:24 2026 -0100", kServerTime},
+        {"Thu Dec 17 15:12:24 2026 UTC", kServerTime},
+        // the day name is of the date in its own zone
+        {"Fri, 18 Dec 2026 01:12:24 +1000", kServerTime},
+        {"Thu, 18 Dec 2026 01:12:24 +1000", std::nullopt},
         {"Thu, 17 Dec 2026 15:12:24 +0099", std::nullopt},
+        {"Thu, 17 Dec 2026 15:12:24 +2400", std::nullopt},
+        {"Thu, 17 Dec 2026 15:12:24 +1", std::nullopt},
+        {"Thu, 17 Dec 2026 15:12:24 GMT+", std::nullopt},
+        {"Thu, 17 Dec 2026 15:12:24 EST", std::nullopt},
+        {"Thu, 17 Dec 2026 15:12:24", std::nullopt},
         {"null", std::nullopt},
         {"", std::nullopt},
         {"yesterday", std::nullopt},

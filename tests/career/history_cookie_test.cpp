@@ -64,6 +64,14 @@ TEST_F(HistoryStore, AnUnreadableHistoryReadsEmptyAndIsNeverLost) {
     EXPECT_FALSE(store().hasKey("K4R_HISTORY_2.bad"));
 }
 
+TEST_F(HistoryStore, AHistoryThatWouldNotReadBackIsNotWritten) {
+    ASSERT_TRUE(K4RHistoryCookie::setHistory(0, seasons({10})));
+    History withNul = seasons({10, 12});
+    withNul[1].playerName = std::string("An\0n", 4);
+    EXPECT_FALSE(K4RHistoryCookie::setHistory(0, withNul));
+    EXPECT_EQ(K4RHistoryCookie::getHistory(0), seasons({10}));
+}
+
 TEST_F(HistoryStore, CareerTotalsAddTheFinishedSeasonsToTheRunningOne) {
     EXPECT_EQ(K4RHistoryUtil::totalGoals(), 0);  // no career
     K4RGlobalStatusVO career;

@@ -9,6 +9,7 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RHistoryCookie.h"
 #include "career/RecordFields.h"
+#include "career/RecordLimits.h"
 #include "career/SeralizeUtil.h"
 #include "engine/core/Log.h"
 
@@ -270,6 +271,31 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
+Bytes u32(std::size_t v) {
+    Bytes out(4);
+    putU32(out, 0, static_cast<std::uint32_t>(v));
+    return out;
+}
+
+// A list field of `count` records that hold no field at all, four bytes each.
+Bytes bareRecords(int tag, std::uint32_t count) {
+    Bytes items;
+    for (std::uint32_t v = count;; v >>= 7) {
+        items.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+        if (v < 0x80) break;
+    }
+    items.resize(items.size() + 4 * std::size_t{count}, 0);
+    return key(tag, 2, u32(items.size()) + items);
+}
+
+// Within every limit as it stands, but the next save writes each record's fields in full: 8 MB.
+Bytes savedPastASlot() {
+    const std::uint32_t n = RecordLimits::MAX_LIST_COUNT;
+    const Bytes cupLists = bareRecords(2, n) + bareRecords(8, n) + bareRecords(13, n);
+    return slotFile(bareRecords(28, n) + bareRecords(29, n) + bareRecords(54, n) +
+                    key(30, 2, u32(cupLists.size()) + cupLists));
+}
+
 TEST(CareerRecordFormat, ForeignNewerAndHostileFilesAreNoRecord) {
     const Bytes good = SeralizeUtil::SerializeObject(K4RGlobalStatusVO{});
     Bytes body(good.begin() + 16, good.end());
@@ -304,6 +330,7 @@ TEST(CareerRecordFormat, ForeignNewerAndHostileFilesAreNoRecord) {
         {"a list of records counting 2^32", slotFile(key(28, 2, {5, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x10}))},
         {"a nested record holding garbage", slotFile(key(30, 2, {2, 0, 0, 0, 0x00, 0x00}))},
         {"an unknown block past the end", slotFile(key(201, 2, {9, 0, 0, 0}))},
+        {"bare records a save would write past a slot's size", savedPastASlot()},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(c.file)) << c.what;
@@ -345,6 +372,64 @@ TEST(CareerRecordFormat, SeededGarbageNeverBreaksTheReader) {
     EXPECT_LT(decoded, 6000);
 }
 
+// A record holding a list, a text or a whole file at a limit, or one past it.
+struct LimitCase {
+    const char* what;
+    void (*fill)(K4RGlobalStatusVO& r);
+    bool fits;
+};
+
+// Four texts, the last sized so that the whole slot file is `total` bytes.
+void slotOfSize(K4RGlobalStatusVO& r, std::size_t total) {
+    const std::string mib(RecordLimits::MAX_TEXT_BYTES, 'm');
+    r.shownNewsList = {mib, mib, mib, ""};
+    const std::size_t without = SeralizeUtil::SerializeObject(r).size();
+    r.shownNewsList[3].assign(total - without, 'x');
+}
+
+const LimitCase kLimitCases[] = {
+    {"a list at the limit",
+     [](K4RGlobalStatusVO& r) { r.traningList.assign(RecordLimits::MAX_LIST_COUNT, 3); }, true},
+    {"a list past it",
+     [](K4RGlobalStatusVO& r) { r.traningList.assign(RecordLimits::MAX_LIST_COUNT + 1, 3); }, false},
+    {"a list of records past it, deep in a cup",
+     [](K4RGlobalStatusVO& r) {
+         r.leagueCupStatus.emplace().groundTeams.resize(RecordLimits::MAX_LIST_COUNT + 1);
+     },
+     false},
+    {"a text at the limit",
+     [](K4RGlobalStatusVO& r) { r.playerName.assign(RecordLimits::MAX_TEXT_BYTES, 'a'); }, true},
+    {"a text past it",
+     [](K4RGlobalStatusVO& r) { r.playerName.assign(RecordLimits::MAX_TEXT_BYTES + 1, 'a'); }, false},
+    {"a text of a list past it",
+     [](K4RGlobalStatusVO& r) {
+         r.shownNewsList = {"news_1", std::string(RecordLimits::MAX_TEXT_BYTES + 1, 'n')};
+     },
+     false},
+    {"a file at the limit", [](K4RGlobalStatusVO& r) { slotOfSize(r, RecordLimits::MAX_SLOT_BYTES); }, true},
+    {"a file past it", [](K4RGlobalStatusVO& r) { slotOfSize(r, RecordLimits::MAX_SLOT_BYTES + 1); }, false},
+};
+
+TEST(CareerRecordFormat, WhatTheWriterAcceptsTheReaderGivesBackAndTheRestIsRefused) {
+    for (const LimitCase& c : kLimitCases) {
+        K4RGlobalStatusVO record = fullRecord();
+        c.fill(record);
+        std::vector<std::string> errors;
+        auto old = engine::Log::setListener([&](engine::LogLevel level, std::string_view t) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(t);
+        });
+        const Bytes bytes = SeralizeUtil::SerializeObject(record);
+        engine::Log::setListener(old);
+        if (c.fits) {
+            EXPECT_EQ(SeralizeUtil::DeserializeObject<K4RGlobalStatusVO>(bytes), record) << c.what;
+            EXPECT_TRUE(errors.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(bytes.empty()) << c.what;
+            EXPECT_EQ(errors.size(), 1u) << c.what;
+        }
+    }
+}
+
 TEST(CareerRecord, SlotNamesAndHistoryKeys) {
     EXPECT_EQ(K4RGlobalCookie::getNameBySlotIndex(0), "NEW_DATA1");
     EXPECT_EQ(K4RGlobalCookie::getNameBySlotIndex(2), "NEW_DATA3");
@@ -384,6 +469,55 @@ TEST(CareerHistoryText, EveryFieldRoundTrips) {
               std::vector<K4RHistroyVO>{});
 }
 
+TEST(CareerHistoryText, EveryCharacterOfATextComesBack) {
+    const char* texts[] = {
+        "a\r\nb",
+        "\r",
+        "\r\r\n",
+        "   ",
+        "\n",
+        "\t",
+        " lead and trail ",
+        "\x01\x1f\x7f",
+        "]]> & < > \" ' &#13;",
+        "M\xc3\xbcller \xe6\x9d\x8e",
+    };
+    for (const char* text : texts) {
+        std::vector<K4RHistroyVO> history = twoSeasons();
+        history[0].playerName = text;
+        history[1].leagueIndex = text;
+        const std::string xml = K4RHistoryCookie::formatHistory(history);
+        EXPECT_EQ(xml.find('\r'), std::string::npos) << "a bare carriage return is not XML's: " << text;
+        EXPECT_EQ(K4RHistoryCookie::parseHistory(xml), history) << text;
+    }
+    // Texts an older build wrote raw read back whole too.
+    const std::string older =
+        "<ArrayOfK4RHistroyVO><K4RHistroyVO><playerName>a\r\nb</playerName><leagueIndex>  </leagueIndex>"
+        "</K4RHistroyVO></ArrayOfK4RHistroyVO>";
+    const std::vector<K4RHistroyVO> back = K4RHistoryCookie::parseHistory(older);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].playerName, "a\r\nb");
+    EXPECT_EQ(back[0].leagueIndex, "  ");
+}
+
+TEST(CareerHistoryText, AHistoryTheTextCannotCarryIsRefused) {
+    std::vector<K4RHistroyVO> withNul = twoSeasons();
+    withNul[1].playerName = std::string("An\0n", 4);
+    std::vector<K4RHistroyVO> tooLarge(1);
+    tooLarge[0].cupRecords.resize(SeralizeUtil::MAX_HISTORY_BYTES / 100);
+    for (const auto* history : {&withNul, &tooLarge}) {
+        EXPECT_EQ(K4RHistoryCookie::formatHistory(*history), "");
+    }
+}
+
+// Seasons that hold no field: each is written in full by the next save.
+std::string bareSeasons(int count) {
+    std::string text = "<ArrayOfK4RHistroyVO>";
+    for (int i = 0; i < count; ++i)
+        text += "<K4RHistroyVO/>";
+    return text + "</ArrayOfK4RHistroyVO>";
+}
+
 TEST(CareerHistoryText, UnreadableTextsAreAnEmptyHistory) {
     std::vector<std::string> warnings;
     auto old = engine::Log::setListener([&](engine::LogLevel level, std::string_view t) {
@@ -404,6 +538,7 @@ TEST(CareerHistoryText, UnreadableTextsAreAnEmptyHistory) {
         {"cut in half", good.substr(0, good.size() / 2), true},
         {"a field that is no number", badNumber, true},
         {"larger than a history can be", std::string(SeralizeUtil::MAX_HISTORY_BYTES + 1, ' '), true},
+        {"bare seasons a save would write past its size", bareSeasons(20000), true},
     };
     for (const Case& c : cases) {
         warnings.clear();

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "WindowRun.h"
+
 namespace {
 
 int runGame(const std::string& args) {
-    std::string cmd = std::string(K4R_BINARY_DIR) + "/src/app/striker " + args + " >/dev/null 2>&1";
+    std::string cmd =
+        testDataHome() + std::string(K4R_BINARY_DIR) + "/src/app/striker " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -42,6 +45,18 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
     EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
     EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
+}
+
+TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("data_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data / "leaguedata");
+    std::ofstream(data / "leaguedata" / "NEW_DATA1") << "career";
+    std::ofstream(data / "leaguedata" / "NEW_DATA1.tmp-1-1") << "half a career";
+    EXPECT_EQ(runGame("--headless --frames 1 --data-dir " + data.string()), 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "leaguedata" / "NEW_DATA1"));
+    EXPECT_FALSE(std::filesystem::exists(data / "leaguedata" / "NEW_DATA1.tmp-1-1"));
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

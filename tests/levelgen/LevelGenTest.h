@@ -7,6 +7,8 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
+#include "career/K4RSideModeRuns.h"
+#include "career/K4RTrainingManager.h"
 #include "core/KickSession.h"
 #include "core/Randomor.h"
 #include "engine/camera/Screen.h"
@@ -14,7 +16,6 @@
 #include "engine/math/Random.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "levelgen/SideModeRuns.h"
 
 // Every level-generation test starts from a new run: the reference screen, seeded random sources, no
 // match, no career, fresh caches, counters and grids. Warnings and errors are collected.
@@ -26,7 +27,7 @@ protected:
         engine::Screen::reset();
         resetLevelGenStatics();
         LevelConfProxy::reset();
-        SideModeRuns::reset();
+        resetRuns();
         KickSession::resetStatics();
         K4RLeagueMatch::remove();
         K4RGlobalCookie::clearCurrentLeagueData();
@@ -39,7 +40,7 @@ protected:
         K4RLeagueMatch::remove();
         K4RGlobalCookie::clearCurrentLeagueData();
         KickSession::resetStatics();
-        SideModeRuns::reset();
+        resetRuns();
         LevelConfProxy::reset();
         resetLevelGenStatics();
         engine::Screen::reset();
@@ -62,6 +63,20 @@ protected:
         record.round = round;
         K4RGlobalCookie::setCurrentLeagueData(record);
         return *K4RGlobalCookie::currentLeagueData();
+    }
+
+    static void resetRuns() {
+        K4RKickCoinMatch::remove();
+        K4RKickDartMatch::remove();
+        K4RTraningMatch::remove();
+    }
+
+    // The training group the difficulty reads: that many groups of levels completed in the career (one
+    // is made when there is none).
+    static void setTrainingGroup(int group) {
+        if (!K4RGlobalCookie::currentLeagueData()) K4RGlobalCookie::setCurrentLeagueData(K4RGlobalStatusVO{});
+        K4RGlobalCookie::currentLeagueData()->traningList.assign(
+            static_cast<std::size_t>(group * K4RTrainingManager::LEVELS_PER_GROUP), 1);
     }
 
     // A league match in progress against another club of the career's league.

@@ -56,7 +56,7 @@ TEST_F(DifficultyTest, MatchDifficultyByMode) {
     auto training = [](int group) {
         return [group] {
             KickSession::mode = KickGameMode::TRAINING;
-            SideModeRuns::current().trainingGroupDex = group;
+            setTrainingGroup(group);
         };
     };
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST_F(DifficultyTest, MatchDifficultyByMode) {
     for (const Case& c : cases) {
         K4RLeagueMatch::remove();
         K4RGlobalCookie::clearCurrentLeagueData();
-        SideModeRuns::reset();
+        resetRuns();
         c.setUp();
         EXPECT_EQ(DifficultyUtil::matchDifficulty(), c.expected) << c.what;
         EXPECT_EQ(DifficultyUtil::getPassDifficulty(), c.expected) << c.what;
@@ -257,7 +257,7 @@ TEST_F(DifficultyTest, StarPointsLostOnADefeat) {
     const float ratios[] = {3, 1, 0.3f, 0.2f, 1, 1};
     for (int level = 0; level < 6; ++level)
         EXPECT_FLOAT_EQ(DifficultyUtil::reduceStarPointsRatioForLevel(level), ratios[level]) << level;
-    SideModeRuns::current().starLevel = 2;
+    startCareer(1, 1).starPoints = 2500;  // player level 2
     EXPECT_FLOAT_EQ(DifficultyUtil::getReduceStarPointsRatio(), 0.3f);
     EXPECT_EQ(engine::Mathf::RoundToInt(10 / DifficultyUtil::getReduceStarPointsRatio()), 33);
 }

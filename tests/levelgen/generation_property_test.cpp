@@ -106,7 +106,7 @@ protected:
             case 1:
             case 2:
                 KickSession::mode = KickGameMode::TRAINING;
-                SideModeRuns::current().trainingGroupDex = i % 4 == 1 ? 1 : 3;
+                setTrainingGroup(i % 4 == 1 ? 1 : 3);
                 break;
             default:
                 KickSession::mode = KickGameMode::LEAGUE;

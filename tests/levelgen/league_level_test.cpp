@@ -52,7 +52,7 @@ TEST_F(LeagueLevelTest, CamerasRotateForwardLeftForwardRightAcrossKicksAndMatche
 
 TEST_F(LeagueLevelTest, HarderMatchesSometimesFilmSideKicksFromTheSidePassCameras) {
     KickSession::mode = KickGameMode::TRAINING;
-    SideModeRuns::current().trainingGroupDex = 3;  // difficulty 3
+    setTrainingGroup(3);  // difficulty 3
     std::map<CamType, int> seen;
     for (int i = 0; i < 400; ++i) {
         LevelDataCondition normal{true, KickType::NORMAL};

@@ -65,12 +65,12 @@ TEST_F(ModeManagersTest, CoinKickStaysForwardBelowThreePointsThenRotatesAcrossRu
         EXPECT_EQ(d.forwardCamType, ForwardCamType::MIDDLE);
     }
     EXPECT_EQ(CoinKickLevelManager::dex, 0);
-    SideModeRuns::current().coinKickPoints = 3;
+    K4RKickCoinMatch::create().points = 3;
     const CamType rotation[] = {CamType::FORWARD, CamType::LEFT_SIDE, CamType::RIGHT_SIDE};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(nextKick().camType, rotation[i % 3]);
     // A new run goes on with the rotation; far into a run the ball never passes 0.55.
-    SideModeRuns::current().coinKickPoints = 40;
+    K4RKickCoinMatch::create().points = 40;
     EXPECT_EQ(nextKick().camType, rotation[5 % 3]);
     for (int i = 0; i < 30; ++i)
         EXPECT_LE(nextKick().ballPos.z, 0.55f);
@@ -80,7 +80,7 @@ TEST_F(ModeManagersTest, DartKickDropShotsOnTheFourthSixthAndEighthChances) {
     KickSession::mode = KickGameMode::DART_KICK;
     for (int round = 0; round < 20; ++round) {
         for (int used = 0; used < 10; ++used) {
-            SideModeRuns::current().dartUsedChances = used;
+            K4RKickDartMatch::create().usedChances = used;
             const KickLevelData& d = nextKick();
             const bool drop = used == 4 || used == 6 || used == 8;
             EXPECT_EQ(DartKickLevelManager::isForDropShot(), drop) << used;
@@ -105,8 +105,9 @@ TEST_F(ModeManagersTest, DartKickDropShotsOnTheFourthSixthAndEighthChances) {
         }
     }
     // A run that reports no chances does not divide by zero.
-    SideModeRuns::current().dartUsedChances = 1;
-    SideModeRuns::current().dartTotalChances = 0;
+    K4RKickDartMatch& run = K4RKickDartMatch::create();
+    run.usedChances = 1;
+    run.totalChances = 0;
     const KickLevelData& d = nextKick();
     EXPECT_TRUE(std::isfinite(d.ballPos.z));
     EXPECT_GE(d.ballPos.z, 0.45f);
@@ -121,7 +122,7 @@ TEST_F(ModeManagersTest, FreeKickChallengeWallAndDepthByLevel) {
     };
     for (const Case& c : {Case{0, 3, 0.6f}, Case{1, 3, 0.6f}, Case{2, 4, 0.6f}, Case{3, -1, 0.6f},
                           Case{4, -1, 0.6f}, Case{5, -1, 0.8f}}) {
-        SideModeRuns::current().freeKickLevel = c.level;
+        startCareer(0, 1).freeKickLevel = c.level;
         for (int i = 0; i < 20; ++i) {
             const KickLevelData& d = nextKick();
             EXPECT_EQ(d.playerWallNum, c.wall) << c.level;
@@ -180,7 +181,7 @@ TEST_F(ModeManagersTest, TrainingLevelOverrides) {
         {12, KickType::SIDEPASS, true, -2, true, true, false},
     };
     for (const Case& c : cases) {
-        SideModeRuns::current().trainingLevel = c.level;
+        K4RTraningMatch::create(c.level);
         for (int i = 0; i < 10; ++i) {
             const KickLevelData& d = nextKick();
             if (c.level != 17) {
@@ -196,13 +197,13 @@ TEST_F(ModeManagersTest, TrainingLevelOverrides) {
             EXPECT_EQ(d.groundID, 1);
         }
     }
-    SideModeRuns::current().trainingLevel = 1;
+    K4RTraningMatch::create(1);
     for (int i = 0; i < 20; ++i) {
         const float z = nextKick().ballPos.z;
         EXPECT_GE(z, 0.45f);
         EXPECT_LE(z, 0.6f);
     }
-    SideModeRuns::current().trainingLevel = 2;
+    K4RTraningMatch::create(2);
     EXPECT_EQ(nextKick().shootType, ShootType::FREE_KICK);
 }
 

@@ -150,5 +150,18 @@ TEST_F(DataFolderTest, RenameToFreeNeverReplacesAFile) {
     EXPECT_FALSE(DataFolder::renameToFree("/leaguedata/NEW_DATA2.bad-2", "../escaped"));
 }
 
+TEST_F(DataFolderTest, StaleTemporariesGoFromTheRootAndItsFolders) {
+    ASSERT_TRUE(DataFolder::ensureFolder("/leaguedata/"));
+    ASSERT_TRUE(DataFolder::ensureFolder("/replays/"));
+    for (const char* name : {"/leaguedata/NEW_DATA1", "/leaguedata/NEW_DATA1.tmp-7-3",
+                             "/replays/R_1_100_0_0_0_2.k4r.tmp-00ff", "/x.tmp-1"}) {
+        test::writeFile(DataFolder::path(name), "x");
+    }
+    EXPECT_EQ(DataFolder::removeStaleTemporaries(), 3);
+    EXPECT_EQ(DataFolder::list("/leaguedata/", "*"), std::vector<std::string>{"NEW_DATA1"});
+    EXPECT_TRUE(DataFolder::list("/replays/", "*").empty());
+    EXPECT_TRUE(DataFolder::list("/", "*").empty());
+}
+
 }  // namespace
 }  // namespace platform

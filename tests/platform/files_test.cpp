@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/Files.h"
@@ -57,6 +63,35 @@ TEST_F(FilesTest, ReplacesTheFileWhole) {
     EXPECT_EQ(dir_.names(), std::vector<std::string>{"NEW_DATA1"});
 }
 
+TEST_F(FilesTest, LeftoversOfAnEarlierRunWithTheSameProcessIdDoNotStopASave) {
+    // As an earlier game with this process id (pid 1 in a container) left them, killed mid-save.
+    for (int n = 1; n <= 3000; ++n)
+        test::writeFile(target_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n), "old");
+    ASSERT_TRUE(Files::writeAtomic(target_, newContent_));
+    EXPECT_EQ(test::readFile(target_), newContent_);
+    EXPECT_EQ(dir_.names().size(), 3001u);
+}
+
+TEST_F(FilesTest, StaleTemporariesAreRemovedAndLiveOnesAndOtherFilesKept) {
+    for (const char* name : {"NEW_DATA1", "NEW_DATA1.bad-1", "settings.db", "settings.db-wal",
+                             "NEW_DATA1.tmp-1-1", "NEW_DATA2.tmp-0123456789abcdef", "NEW_DATA3.tmp-live"}) {
+        test::writeFile(dir_.file(name), "x");
+    }
+    std::filesystem::create_directory(dir_.file("folder.tmp-1"));
+    // A save in progress in another process holds its temporary's lock.
+    const int live = ::open(dir_.file("NEW_DATA3.tmp-live").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    // A flock lock belongs to an open file: even this process's clean-up, opening it anew, finds it taken.
+    EXPECT_EQ(Files::removeStaleTemporaries(dir_.path()), 2);
+    ::close(live);
+
+    EXPECT_EQ(dir_.names(), (std::vector<std::string>{"NEW_DATA1", "NEW_DATA1.bad-1", "NEW_DATA3.tmp-live",
+                                                      "folder.tmp-1", "settings.db", "settings.db-wal"}));
+    EXPECT_EQ(Files::removeStaleTemporaries(dir_.path()), 1);
+    EXPECT_EQ(Files::removeStaleTemporaries(dir_.file("missing")), 0);
+}
+
 TEST_F(FilesTest, ShortWritesAndInterruptedCallsStillWriteEverything) {
     Files::setFaults({Files::Op::Write, 2, EINTR, 7});
     ASSERT_TRUE(Files::writeAtomic(target_, newContent_));
@@ -98,6 +133,21 @@ TEST_F(FilesTest, ReadAllHonoursTheCapAndTellsMissingFromBroken) {
     std::size_t logged = log.lines().size();
     EXPECT_FALSE(Files::readAll(dir_.file("missing")));
     EXPECT_EQ(log.lines().size(), logged) << "a missing file is an empty slot, not an error";
+
+    using Status = Files::ReadResult::Status;
+    EXPECT_EQ(Files::read(dir_.file("missing")).status, Status::Missing);
+    EXPECT_EQ(Files::read(target_, 9).status, Status::TooLarge);
+    EXPECT_EQ(Files::read(dir_.path()).status, Status::NotAFile);
+    Files::setFaults({Files::Op::OpenRead, 1, EMFILE, 0});
+    Files::ReadResult refused = Files::read(target_);
+    EXPECT_EQ(refused.status, Status::Failed);
+    EXPECT_EQ(refused.error, EMFILE);
+    Files::setFaults({Files::Op::Read, 1, EIO, 0});
+    EXPECT_EQ(Files::read(target_).status, Status::Failed);
+    EXPECT_TRUE(log.contains(std::strerror(EIO)));
+    Files::ReadResult again = Files::read(target_);
+    EXPECT_EQ(again.status, Status::Ok);
+    EXPECT_EQ(again.bytes, "0123456789");
 }
 
 TEST_F(FilesTest, ReadAllOfAnEmptyFileIsEmptyNotMissing) {

@@ -62,5 +62,14 @@ TEST_F(HttpDateTest, ReadsTheThreeFormsAndRefusesTheRest) {
     }
 }
 
+TEST_F(HttpDateTest, AnyZoneReadsWhatTheStrictFormRefuses) {
+    for (const char* text : {"Sun, 06 Nov 1994 08:49:37 +0000", "Sun, 06 Nov 1994 08:49:37 UTC",
+                             "Sun, 06 Nov 1994 09:49:37 +01:00", "Sun Nov  6 03:49:37 1994 -0500"}) {
+        EXPECT_EQ(parseHttpDate(text), std::nullopt) << text;
+        EXPECT_EQ(parseHttpDateAnyZone(text), 784111777) << text;
+    }
+    EXPECT_EQ(parseHttpDateAnyZone("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
+}
+
 }  // namespace
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "support/FullDiskVfs.h"
 #include "support/TestSupport.h"
 
 namespace platform {
@@ -96,7 +97,7 @@ TEST_F(SettingsStoreTest, FlagsArePresenceAndReadingNeverCreates) {
 
 TEST_F(SettingsStoreTest, LongXmlValuesAndHostileKeysAreStoredVerbatim) {
     std::string xml = "<?xml version=\"1.0\"?><list>";
-    while (xml.size() < 64 * 1024)
+    while (xml.size() < std::size_t{64} * 1024)
         xml += "<K4RHistroyVO><team>O'Brien \"FC\"</team><goals>12</goals></K4RHistroyVO>";
     xml += "</list>";
     const std::string hostileKey = "K4R_HISTORY_0'); DELETE FROM settings; --";
@@ -143,21 +144,25 @@ TEST_F(SettingsStoreTest, CorruptFilesAreMovedAsideAndAnEmptyStoreTakesOver) {
         {"not a database", [](const std::string& p) { test::writeFile(p, std::string(8192, 'x')); }},
         {"damaged page", damageSecondPage},
     };
-    for (const Case& c : cases) {
+    // Each damaged store is kept under a name of its own: a second never replaces the first.
+    const std::string copies[] = {path_ + ".corrupt", path_ + ".corrupt-2"};
+    std::string broken[2];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(store_.setString("lastUsedDataName", "NEW_DATA1"));
         store_.close();
-        std::filesystem::remove(path_ + ".corrupt");
         c.corrupt(path_);
-        std::string broken = test::readFile(path_);
+        broken[i] = test::readFile(path_);
 
         LogCapture log;
         SettingsStore::OpenResult result = store_.open(path_);
 
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_TRUE(result.recovered);
-        EXPECT_TRUE(log.contains(".corrupt"));
-        EXPECT_TRUE(test::readFile(path_ + ".corrupt") == broken);
+        EXPECT_TRUE(log.contains(copies[i]));
+        for (std::size_t kept = 0; kept <= i; ++kept)
+            EXPECT_TRUE(test::readFile(copies[kept]) == broken[kept]) << copies[kept];
         EXPECT_FALSE(store_.hasKey("lastUsedDataName"));
         ASSERT_TRUE(store_.setInt("isTutoDone", 1));
         reopen();
@@ -204,10 +209,50 @@ public:
     OtherConnection(const OtherConnection&) = delete;
     OtherConnection& operator=(const OtherConnection&) = delete;
     int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    void noCheckpointOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 private:
     sqlite3* db_ = nullptr;
 };
+
+std::uintmax_t walSize(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path + "-wal", ec);
+    return ec ? 0 : size;
+}
+
+// A career's history: a text of about 16 KB, written again with every save.
+std::string historyText(int season) {
+    std::string xml = "<ArrayOfK4RHistroyVO>";
+    while (xml.size() < std::size_t{16} * 1024)
+        xml += "<K4RHistroyVO><season>" + std::to_string(season) + "</season></K4RHistroyVO>";
+    return xml + "</ArrayOfK4RHistroyVO>";
+}
+
+TEST_F(SettingsStoreTest, TheWalStaysSmallHoweverManySavesThereAre) {
+    for (int save = 0; save < 100; ++save) {
+        ASSERT_TRUE(store_.setString("K4R_HISTORY_" + std::to_string(save % 3), historyText(save)));
+        ASSERT_TRUE(store_.setInt("energy", save % 12));
+        ASSERT_LE(walSize(path_), SettingsStore::kJournalSizeLimit) << "after save " << save;
+    }
+    EXPECT_EQ(store_.getString("K4R_HISTORY_0"), historyText(99));
+
+    // A large WAL an older build left is cut down when the store opens, and what it held is kept.
+    store_.close();
+    {
+        OtherConnection older(path_);
+        older.noCheckpointOnClose();
+        for (int save = 0; save < 80; ++save)
+            ASSERT_EQ(older.exec(("UPDATE settings SET value = '" + historyText(save) +
+                                  "' WHERE key = 'K4R_HISTORY_0'")
+                                     .c_str()),
+                      SQLITE_OK);
+    }
+    ASSERT_GT(walSize(path_), 1000000u);
+    ASSERT_TRUE(store_.open(path_));
+    EXPECT_LE(walSize(path_), SettingsStore::kJournalSizeLimit);
+    EXPECT_EQ(store_.getString("K4R_HISTORY_0"), historyText(79));
+}
 
 TEST_F(SettingsStoreTest, WritesFailClearlyWhileAnotherProgramHoldsTheLock) {
     ASSERT_TRUE(store_.setInt("energy", 12));
@@ -247,6 +292,61 @@ TEST(SettingsStoreOpen, LockedFileFailsToOpenAndIsNotTakenForCorrupt) {
     ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
     ASSERT_TRUE(store.open(path, 50ms));
     EXPECT_EQ(store.getInt("k"), 1);
+}
+
+class FullDiskSettingsTest : public ::testing::Test {
+protected:
+    test::FullDiskVfs disk_;  // declared first: the store's files go through it until the store is gone
+    TempDir dir_;
+    std::string path_ = dir_.file("settings.db");
+    SettingsStore store_;
+};
+
+TEST_F(FullDiskSettingsTest, OnAFullDiskTheStoreStillReadsAndWritesOnceThereIsSpace) {
+    ASSERT_TRUE(store_.open(path_));
+    ASSERT_TRUE(store_.setString("lastUsedDataName", "NEW_DATA2"));
+    ASSERT_TRUE(store_.setString("K4R_HISTORY_1", historyText(3)));
+    store_.close();
+    disk_.setFull(true);
+
+    LogCapture log;
+    SettingsStore::OpenResult result = store_.open(path_);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.readOnly);
+    EXPECT_TRUE(store_.isReadOnly());
+    EXPECT_EQ(store_.getString("lastUsedDataName"), "NEW_DATA2");
+    EXPECT_EQ(store_.getString("K4R_HISTORY_1"), historyText(3));
+    EXPECT_FALSE(store_.setInt("energy", 5));
+    EXPECT_TRUE(log.contains("read-only"));
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".corrupt"));
+
+    disk_.setFull(false);
+    EXPECT_TRUE(store_.setInt("energy", 5));
+    EXPECT_FALSE(store_.isReadOnly());
+    store_.close();
+    ASSERT_TRUE(store_.open(path_));
+    EXPECT_EQ(store_.getInt("energy"), 5);
+    EXPECT_EQ(store_.getString("K4R_HISTORY_1"), historyText(3));
+}
+
+TEST_F(FullDiskSettingsTest, AStoreThatCouldNotOpenIsTriedAgainOnLaterReadsAndWrites) {
+    disk_.setFull(true);
+    EXPECT_FALSE(store_.open(path_)) << "not even an empty store can be made";
+    EXPECT_EQ(store_.getInt("graphicQuality", 3), 3);
+    EXPECT_FALSE(store_.setInt("isTutoDone", 1));
+
+    disk_.setFull(false);
+    EXPECT_EQ(store_.getInt("isTutoDone", 7), 7);
+    EXPECT_TRUE(store_.isOpen()) << "the read opened it";
+    EXPECT_TRUE(store_.setInt("isTutoDone", 1));
+
+    // A write alone opens it again too.
+    store_.close();
+    disk_.setFull(true);
+    EXPECT_FALSE(store_.open(path_ + "-second"));
+    disk_.setFull(false);
+    EXPECT_TRUE(store_.setInt("isTutoDone", 1));
+    EXPECT_EQ(store_.getInt("isTutoDone"), 1);
 }
 
 class SharedSettingsTest : public ::testing::Test {

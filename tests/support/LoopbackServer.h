@@ -24,6 +24,7 @@ namespace platform::test {
 //   /redirect     302 to /date
 //   /gate         answered only once three /gate requests wait at the same time
 //   /silent       never answered
+//   /late         held until releaseLate(), then answered as /date
 // and whatever serve() adds.
 class LoopbackServer {
 public:
@@ -57,6 +58,8 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int requests() const { return requests_; }
+    // Answers the /late requests held so far, and every later one at once.
+    void releaseLate() { lateReleased_ = true; }
 
     // A fixed answer for one path (query ignored), e.g. serve("/conf", "200 OK", "", "<Configs/>").
     void serve(const std::string& path, const std::string& status, const std::string& headers,
@@ -68,6 +71,11 @@ public:
     std::vector<std::string> targets() const {
         std::lock_guard lock(mutex_);
         return targets_;
+    }
+    // The bodies of those requests, in the same order.
+    std::vector<std::string> bodies() const {
+        std::lock_guard lock(mutex_);
+        return bodies_;
     }
 
 private:
@@ -86,6 +94,7 @@ private:
             std::vector<pollfd> fds{{listener_, POLLIN, 0}};
             for (auto& [fd, client] : clients_)
                 fds.push_back({fd, POLLIN, 0});
+            if (lateReleased_) answerLate();
             if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
             if (fds[0].revents & POLLIN) accept();
             for (std::size_t i = 1; i < fds.size(); ++i) {
@@ -127,9 +136,9 @@ private:
         target = target.substr(0, target.find(' '));
         const std::string path = target.substr(0, target.find('?'));
         std::string head = client.in.substr(0, client.in.find("\r\n\r\n") + 4);
-        if (std::optional<Route> route = routeOf(target, path)) {
+        if (std::optional<Route> route = routeOf(target, path, client.in.substr(head.size()))) {
             answer(fd, route->status, route->headers, route->body);
-        } else if (path.rfind("/date", 0) == 0) {
+        } else if (path.rfind("/date", 0) == 0 || (path == "/late" && lateReleased_)) {
             answer(fd, "200 OK", std::string("Date: ") + kDate + "\r\n", head);
         } else if (path == "/echo") {
             answer(fd, "200 OK", "", client.in);
@@ -145,9 +154,11 @@ private:
         }
     }
 
-    std::optional<Route> routeOf(const std::string& target, const std::string& path) {
+    std::optional<Route> routeOf(const std::string& target, const std::string& path,
+                                 const std::string& body) {
         std::lock_guard lock(mutex_);
         targets_.push_back(target);
+        bodies_.push_back(body);
         auto it = routes_.find(path);
         if (it == routes_.end()) return std::nullopt;
         return it->second;
@@ -161,6 +172,15 @@ private:
         if (waiting.size() < 3) return;
         for (int fd : waiting)
             answer(fd, "200 OK", "", "gate");
+    }
+
+    void answerLate() {
+        std::vector<int> waiting;
+        for (auto& [fd, client] : clients_) {
+            if (client.waiting && client.in.rfind("GET /late ", 0) == 0) waiting.push_back(fd);
+        }
+        for (int fd : waiting)
+            answer(fd, "200 OK", std::string("Date: ") + kDate + "\r\n", "late");
     }
 
     void answer(int fd, const std::string& status, const std::string& headers, const std::string& body) {
@@ -180,10 +200,12 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    std::atomic<bool> lateReleased_{false};
     std::map<int, Client> clients_;  // server thread only
-    mutable std::mutex mutex_;       // guards routes_ and targets_
+    mutable std::mutex mutex_;       // guards routes_, targets_ and bodies_
     std::map<std::string, Route> routes_;
     std::vector<std::string> targets_;
+    std::vector<std::string> bodies_;
     std::thread thread_;
 };
 

@@ -14,6 +14,8 @@
 
 #include "Canvas.h"
 #include "IllustrativeCams.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RTrainingManager.h"
 #include "core/KickSession.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
@@ -23,7 +25,6 @@
 #include "levelgen/LevelDataGenerator.h"
 #include "levelgen/LevelRandom.h"
 #include "levelgen/PlayerPosFor1v1PassFar.h"
-#include "levelgen/SideModeRuns.h"
 
 namespace {
 
@@ -208,8 +209,11 @@ int main(int argc, char** argv) {
     engine::Random::InitState(20240601);
     engine::Screen::reset();
     resetLevelGenStatics();
-    KickSession::mode = KickGameMode::TRAINING;  // difficulty from the training group, no career needed
-    SideModeRuns::current().trainingGroupDex = 1;
+    // Difficulty from the training group: a career in memory that completed the first group.
+    KickSession::mode = KickGameMode::TRAINING;
+    K4RGlobalStatusVO career;
+    career.traningList.assign(K4RTrainingManager::LEVELS_PER_GROUP, 1);
+    K4RGlobalCookie::setCurrentLeagueData(career);
 
     const int width = LABEL_W + KICKS_PER_ROW * (TILE_W + GAP) + GAP;
     const int height = HEADER_H + static_cast<int>(ROWS.size() + 1) * (TILE_H + GAP) + GAP;

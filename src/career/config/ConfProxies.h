@@ -1,4 +1,5 @@
 #pragma once
+#include "career/K4RLeagueAgainst.h"
 #include "career/config/CoinConfProxy.h"
 #include "career/config/GemConfProxy.h"
 #include "career/config/ItemConfProxy.h"
@@ -18,4 +19,5 @@ inline void resetConfProxies() {
     TalentsConfProxy::reset();
     CoinConfProxy::reset();
     GemConfProxy::reset();
+    K4RLeagueAgainst::reset();  // the encounters patterns are configuration too
 }
