@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "ai/shot/DribbleAI.h"
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
@@ -9,6 +10,7 @@
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    DribbleAI::registerStarter();
     world.registerScene("Empty", [](engine::World&) {});
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
     world.registerScene(kAnimTestScene, buildAnimTest);

@@ -2,8 +2,11 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/DribbleTemplates.h"
 #include "content/PhoneServicesTemplate.h"
 #include "content/SoundTemplate.h"
+#include "controls/BallDropTalent.h"
+#include "controls/DribbleTalentDirIndicator.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
@@ -11,4 +14,6 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
+    world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);
 }
