@@ -21,7 +21,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 
-using engine::Color;
 using engine::Vector3;
 
 namespace {
