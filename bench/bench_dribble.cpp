@@ -18,6 +18,7 @@
 #include "core/BallBody.h"
 #include "core/GameConfig.h"
 #include "core/GamePhysics.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"
 #include "core/ObjectsInScene.h"
@@ -78,7 +79,7 @@ void fan(benchmark::State& state, const std::vector<Vector3>& defenders) {
         ballObject->getComponent<BallBody>()->setKinematic(true);
         engine::GameObject* camObject = world.createObject("ForwardCam");
         camObject->addComponent<engine::Camera>();
-        ACam::setEnableCam(camObject->addComponent<WideCam>());
+        KickSceneInit::setEnableCam(camObject->addComponent<WideCam>());
 
         engine::GameObject* carrier = body(world, {1, 0, 18}, 10, Layers::FRIEND);
         for (Vector3 d : defenders)

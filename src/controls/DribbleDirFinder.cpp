@@ -7,6 +7,7 @@
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/GameConfig.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
@@ -191,7 +192,7 @@ Vector3 DribbleDirFinder::ballPos() const {
 }
 
 bool DribbleDirFinder::onCornorCam() {
-    const ACam* cam = ACam::enableCam();
+    const ACam* cam = KickSceneInit::enableCam();
     return cam && cam->isCornorCam();
 }
 

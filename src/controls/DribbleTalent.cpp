@@ -9,6 +9,7 @@
 #include "core/AniControler.h"
 #include "core/Ball.h"
 #include "core/GameConfig.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
@@ -119,7 +120,7 @@ bool DribbleTalent::checkDirEnable(const APlayer& holder, Vector3 dir) {
                 return false;
         }
     }
-    const ACam* cam = ACam::enableCam();
+    const ACam* cam = KickSceneInit::enableCam();
     if (!cam || !cam->isCornorCam()) return true;
     return Vector3::Angle(F, flat(GameConfig::doorPos - P)) <= 120 || Vector3::Angle(dir, F) <= 120;
 }

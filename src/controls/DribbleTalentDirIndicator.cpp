@@ -2,6 +2,7 @@
 
 #include "controls/DribbleTalent.h"
 #include "core/ACam.h"
+#include "core/KickSceneInit.h"
 #include "core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,8 +36,8 @@ void DribbleTalentDirIndicator::awake() {
 
 engine::Camera* DribbleTalentDirIndicator::tapCamera() const {
     if (cam) return cam.get();
-    const ACam* gameplay = ACam::enableCam();
-    return gameplay ? gameplay->cam() : nullptr;
+    const ACam* gameplay = KickSceneInit::enableCam();
+    return gameplay ? gameplay->cam.get() : nullptr;
 }
 
 bool DribbleTalentDirIndicator::pressedOnMe(Vector3 pointer) const {

@@ -10,6 +10,7 @@
 #include "core/Ball.h"
 #include "core/GameConfig.h"
 #include "core/KickPlayersStatus.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
@@ -49,12 +50,12 @@ const Players& opponentsAndKeeper() {
 }
 
 const KickLevelData* level() {
-    const ACam* cam = ACam::enableCam();
+    const ACam* cam = KickSceneInit::enableCam();
     return cam ? cam->levelData() : nullptr;
 }
 
 bool onCornorCam() {
-    const ACam* cam = ACam::enableCam();
+    const ACam* cam = KickSceneInit::enableCam();
     return cam && cam->isCornorCam();
 }
 
@@ -170,7 +171,7 @@ bool DribbleUtil::isShootBlocked(const APlayer& carrier) {
         }
     }
     if (onCornorCam()) {
-        const bool left = ACam::enableCam()->isLeftCam;
+        const bool left = KickSceneInit::enableCam()->isLeftCam;
         return anyOf(them, [&](const GameObject& o) {
             const Vector3 A = rootOf(o);
             const bool goalSide = left ? A.x > P.x : A.x < P.x;

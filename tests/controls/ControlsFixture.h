@@ -9,6 +9,7 @@
 #include "core/ACam.h"
 #include "core/APlayer.h"
 #include "core/KickPlayersStatus.h"
+#include "core/KickSceneInit.h"
 #include "core/Layers.h"
 #include "core/UTags.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,7 @@ protected:
         camObject->addComponent<engine::Camera>();
         cam = camObject->addComponent<TestCam>();
         cam->setBounds(-24, 24, -20);
-        ACam::setEnableCam(cam);
+        KickSceneInit::setEnableCam(cam);
         status = world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
     }
 

@@ -73,7 +73,7 @@ protected:
     // Press on the arrow's middle, move by `drift` pixels, hold for `frames`, release.
     void tap(const DribbleTalentDirIndicator& arrow, float drift = 0, int frames = 3) {
         const Vector3 mid = arrow.transform()->position() + arrow.dir * 0.9f;
-        const Vector3 s = cam->cam()->worldToScreenPoint(mid);
+        const Vector3 s = cam->cam->worldToScreenPoint(mid);
         engine::Input::state().press(engine::MouseButton::Primary, {s.x, s.y});
         world.step();
         engine::Input::state().beginFrame();
