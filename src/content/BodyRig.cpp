@@ -328,9 +328,16 @@ private:
     std::map<Slot, std::shared_ptr<engine::Material>> materials_;
 };
 
+// Controllers are shared and never change: each is checked once, for the first body it is loaded for.
 std::shared_ptr<const engine::AnimatorController> controllerFor(const AnimRequirements::Body& body) {
+    static std::map<std::string_view, std::weak_ptr<const engine::AnimatorController>> checked;
     auto c = engine::AnimationAssets::loadController(body.controller);
-    if (c) AnimRequirements::check(*c, body);
+    if (!c) return c;
+    std::weak_ptr<const engine::AnimatorController>& last = checked[body.controller];
+    if (last.lock() != c) {
+        AnimRequirements::check(*c, body);
+        last = c;
+    }
     return c;
 }
 
