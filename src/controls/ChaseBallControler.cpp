@@ -76,13 +76,14 @@ void ChaseBallControler::update(bool ignoreAirBall) {
 }
 
 ChaseBallControler::Target ChaseBallControler::chooseTarget(bool ignoreAirBall) const {
-    if (!_myTrans || !_targetTrans || !_predict) return {};
+    // Without the ball's predictor (a replayed kick) only the ground chase can be reckoned.
+    if (!_myTrans || !_targetTrans) return {};
     const Vector3 B = _targetTrans->position();
     const Vector3 P = _myTrans->position();
     const Vector3 v = _ballRig ? _ballRig->velocity() : Vector3::zero;
     const Vector3 u = flat(B - P).normalized();
     const float d = flatDistance(P, B);
-    if (!ignoreAirBall && takesAirChase(B, P, v, u)) return airTarget(B, P, v, u, d);
+    if (!ignoreAirBall && _predict && takesAirChase(B, P, v, u)) return airTarget(B, P, v, u, d);
     return groundTarget(B, P, v, d);
 }
 
