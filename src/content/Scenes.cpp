@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "ai/shot/DribbleAI.h"
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
@@ -10,6 +11,7 @@
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    DribbleAI::registerStarter();
     world.registerScene("Empty", [](engine::World&) {});
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
     world.registerScene(kAnimTestScene, buildAnimTest);
