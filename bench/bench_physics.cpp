@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -62,7 +63,7 @@ GameObject* staticBox(World& w, const std::string& name, Vector3 at, Vector3 siz
 }
 
 void buildKickScene(World& w) {
-    staticBox(w, "pitch", {0, -0.5f, 0}, {70, 1, 110});
+    w.createObject("pitch")->addComponent<PlaneCollider>()->setSize(70, 110);
     staticBox(w, "postLeft", {-3.72f, 1.22f, 40}, {0.12f, 2.44f, 0.12f});
     staticBox(w, "postRight", {3.72f, 1.22f, 40}, {0.12f, 2.44f, 0.12f});
     staticBox(w, "bar", {0, 2.5f, 40}, {7.56f, 0.12f, 0.12f});

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Options.h"
+#include "career/Cookie.h"
+#include "content/PhoneServicesTemplate.h"
 #include "content/Scenes.h"
+#include "content/SoundTemplate.h"
 #include "core/GamePhysics.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +25,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "platform/DataFolder.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -123,6 +127,8 @@ int main(int argc, char** argv) {
     // locked and stays.
     platform::DataFolder::removeStaleTemporaries();
 
+    LM::setCURRENT_LANG(Cookie::lang());
+
     std::unique_ptr<engine::ScriptedInput> script;
     if (!options->inputFile.empty()) {
         auto loaded = engine::ScriptedInput::loadFile(options->inputFile, error);
@@ -146,6 +152,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
         return 2;
     }
+    // Long-lived, so the first scene's load keeps them.
+    world.instantiate(kSoundManagerTemplate);
+    world.instantiate(kPhoneServicesTemplate);
     world.loadScene(scene);
     return options->headless ? runHeadless(world, *options, std::move(script))
                              : runWindow(world, *options, std::move(script));

@@ -1,6 +1,6 @@
 #include "career/CareerTexts.h"
 
-#include <cctype>
+#include "services/LM.h"
 
 CareerTexts::Source& CareerTexts::source() {
     static Source current;
@@ -12,7 +12,8 @@ void CareerTexts::setSource(Source source) {
 }
 
 std::string CareerTexts::getText(std::string_view key) {
-    std::optional<std::string> text = source() ? source()(key) : std::nullopt;
+    if (!source()) return LM::getText(key);
+    std::optional<std::string> text = source()(key);
     if (!text) return "UD-" + std::string(key);
     if (text->empty()) return "EM-" + std::string(key);
     return *text;
@@ -26,10 +27,8 @@ std::string CareerTexts::getOrderStr(int place, bool useChampion) {
     return text;
 }
 
-std::string CareerTexts::toUpper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string CareerTexts::toUpper(std::string_view text) {
+    return LM::toUpper(text);
 }
 
 void CareerTexts::replaceAll(std::string& text, std::string_view what, std::string_view with) {

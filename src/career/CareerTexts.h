@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-// The language texts the career model shows (news, cup round and placing names). The language table
-// (LM) is not part of the career model; until it is plugged in here every key reads as missing, so a
-// text shows as "UD-" plus its key, the way a missing key always shows.
+// The language texts the career model shows (news, cup round and placing names): the language table
+// (LM) in the current language, or a source of the caller's (tests).
 class CareerTexts {
 public:
-    // The text of a key in the current language, or none when the table lacks it.
+    // The text of a key, or none when it has none; without a source the language table answers.
     using Source = std::function<std::optional<std::string>(std::string_view key)>;
 
     static void setSource(Source source);
@@ -21,7 +20,7 @@ public:
     // any other "order_x" with the place for "#0#".
     static std::string getOrderStr(int place, bool useChampion);
 
-    static std::string toUpper(std::string text);
+    static std::string toUpper(std::string_view text);
     static void replaceAll(std::string& text, std::string_view what, std::string_view with);
 
 private:

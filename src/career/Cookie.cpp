@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/SettingsStore.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int Cookie::langOfLocale(std::string_view locale) {
 
 int Cookie::lang() {
     if (!store().hasKey("lang")) store().setInt("lang", langOfLocale(systemLocale()));
-    return store().getInt("lang", 1);
+    // A stored index outside the language list (a damaged or foreign store) reads as the nearest one.
+    return LM::clampLang(store().getInt("lang", LM::ENGLISH));
 }
 bool Cookie::setLang(int value) {
     return setNumber("lang", value);

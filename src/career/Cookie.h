@@ -9,7 +9,8 @@
 // Setters give the store's result: false when the value could not be saved (logged there).
 class Cookie {
 public:
-    // The language id 0 to 12; on first read the system language's (English for any other).
+    // The language id 0 to 12 (a stored value outside is held to the range); on first read the system
+    // language's (English for any other).
     static int lang();
     static bool setLang(int value);
     // The nation chosen for the career being made; reading never stores it.

@@ -40,6 +40,8 @@ struct K4RAgainstVO {
     int myTeam() const;
     int otherTeam(const K4RGlobalStatusVO* career) const { return myTeam(career) == team1 ? team2 : team1; }
     int otherTeam() const;
+    // The fixture's title for that round: the round and league, the cup and its round, or the event text.
+    std::string getName(int round) const;
 
     template <class V, class Self>
     static void fields(V& v, Self& s) {

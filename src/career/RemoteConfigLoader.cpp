@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "platform/SettingsStore.h"
+#include "services/AM.h"
 #include "services/HttpService.h"
 
 namespace {
@@ -106,9 +107,11 @@ void RemoteConfigLoader::onAnswer(const std::string& address, const platform::Ht
     if (!dic) {
         engine::Log::debug("can't load " + address + " (status " + std::to_string(response.status) +
                            (response.error.empty() ? "" : ", " + response.error) + ")");
+        AM::instance().logEvent("LOAD_REMOTE_CONFIG_FAIL");
         return;
     }
     values().dic = std::move(*dic);
     values().loaded = true;
+    AM::instance().logEvent("LOAD_REMOTE_CONFIG_OK");
     world().destroy(gameObject());
 }

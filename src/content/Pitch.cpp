@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/GameConfig.h"
 #include "content/ContentUtil.h"
+#include "core/GameConfig.h"
 #include "core/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,7 +13,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PlaneCollider.h"
 
 using engine::Color;
 using engine::Material;
@@ -93,9 +93,8 @@ void buildPitch(engine::World& world) {
     engine::GameObject* turf = world.createObject("Turf");
     turf->setLayer(Layers::getLayerMask(Layers::GROUND));
     turf->transform()->setParent(ground->transform(), false);
-    auto* collider = turf->addComponent<engine::BoxCollider>();
-    collider->setSize({140.0f, 1.0f, 240.0f});
-    collider->setCenter({0.0f, -0.5f, 0.0f});
+    auto* collider = turf->addComponent<engine::PlaneCollider>();
+    collider->setSize(140.0f, 240.0f);
     collider->setMaterial(kTurf);
 
     meshObject(world, "Markings", markings(), Material::create(ShaderKind::Lit, kChalk, "chalk"));

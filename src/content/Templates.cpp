@@ -3,6 +3,12 @@
 #include "content/BallTemplate.h"
 #include "content/CamRigs.h"
 #include "content/DoorTemplate.h"
+#include "content/DribbleTemplates.h"
+#include "content/PhoneServicesTemplate.h"
+#include "content/ShotTemplates.h"
+#include "content/SoundTemplate.h"
+#include "controls/BallDropTalent.h"
+#include "controls/DribbleTalentDirIndicator.h"
 #include "engine/core/World.h"
 #include "kick/cam/CeleCam.h"
 #include "kick/cam/MontageCam.h"
@@ -12,4 +18,9 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(CeleCam::kTemplate, buildCeleCamRig);
     world.registerTemplate(MontageCam::kTemplate, buildMontageCamRig);
+    world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
+    world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerShotTemplates(world);
+    world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
+    world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);
 }

@@ -29,6 +29,11 @@ public:
 
     // The scene's camera of a kind.
     ACam* camOfType(CamType type) const;
+    // The kick's enabled gameplay camera, or null (no kick scene, or no camera enabled yet).
+    static ACam* enabledCam() {
+        KickSceneInit* scene = instance();
+        return scene ? scene->enableCam.get() : nullptr;
+    }
 
     void awake() override { _instance = this; }
     void onDestroy() override {

@@ -24,7 +24,7 @@ engine::LineRenderer* strand(engine::Transform* parent, const std::shared_ptr<en
 }  // namespace
 
 void NetCloth::build(Vector3 corner, Vector3 across, Vector3 up, Vector3 outward, float cellSize,
-                     std::shared_ptr<engine::Material> material, float strandWidth) {
+                     const std::shared_ptr<engine::Material>& material, float strandWidth) {
     _grid = makeClothGrid(corner, across, up, outward, cellSize);
     _rowLines.clear();
     _columnLines.clear();
@@ -37,21 +37,36 @@ void NetCloth::build(Vector3 corner, Vector3 across, Vector3 up, Vector3 outward
     draw();
 }
 
+// The hidden ball in the grid's space, while it is in play.
+bool NetCloth::pushingSphere(ClothSphere& out) const {
+    float scale = transform()->lossyScale().x;
+    if (!sphere || !sphere->gameObject()->activeInHierarchy() || !(scale > 0)) return false;
+    out.center = transform()->inverseTransformPoint(sphere->position());
+    out.radius = sphereRadius * sphere->lossyScale().x / scale;
+    return true;
+}
+
 void NetCloth::update() {
     ClothSphere ball;
-    float scale = transform()->lossyScale().x;
-    bool pushed = sphere && sphere->gameObject()->activeInHierarchy() && scale > 0;
-    if (pushed) {
-        ball.center = transform()->inverseTransformPoint(sphere->position());
-        ball.radius = sphereRadius * sphere->lossyScale().x / scale;
+    bool pushed = pushingSphere(ball);
+    if (_asleep) {
+        if (!pushed || !clothPushedBy(_grid, ball)) return;
+        _asleep = false;
     }
-    stepCloth(_grid, settings, engine::Time::deltaTime(), pushed ? &ball : nullptr);
+    float dt = engine::Time::deltaTime();
+    stepCloth(_grid, settings, dt, pushed ? &ball : nullptr);
     draw();
+    _asleep = clothSettled(_grid, settings, dt);
+}
+
+void NetCloth::onEnable() {
+    _asleep = false;
 }
 
 void NetCloth::onDisable() {
     restCloth(_grid);
     draw();
+    _asleep = false;
 }
 
 void NetCloth::draw() {

@@ -13,7 +13,8 @@ class Material;
 }  // namespace engine
 
 // The cloth of one net part: a spring grid in the part's own space, drawn as its strands. While enabled
-// it moves, pushed by the goal net's hidden ball; switched off it hangs at rest.
+// it moves, pushed by the goal net's hidden ball; switched off it hangs at rest. Once it has settled it
+// sleeps, drawn as it last was, until the hidden ball pushes it again.
 class NetCloth : public engine::Component {
 public:
     ClothSettings settings;
@@ -23,16 +24,20 @@ public:
 
     // Builds the grid and one line per row and per column under this object.
     void build(engine::Vector3 corner, engine::Vector3 across, engine::Vector3 up, engine::Vector3 outward,
-               float cellSize, std::shared_ptr<engine::Material> material, float strandWidth);
+               float cellSize, const std::shared_ptr<engine::Material>& material, float strandWidth);
     const ClothGrid& grid() const { return _grid; }
+    bool asleep() const { return _asleep; }
 
     void update() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
     void draw();
+    bool pushingSphere(ClothSphere& out) const;
 
     ClothGrid _grid;
+    bool _asleep = false;
     std::vector<engine::Ref<engine::LineRenderer>> _rowLines;
     std::vector<engine::Ref<engine::LineRenderer>> _columnLines;
 };

@@ -1,19 +1,13 @@
 #include "core/UICamera.h"
 
+#include "core/Layers.h"
 #include "engine/input/Input.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/ui/EventSystem.h"
-
-namespace {
-
-constexpr const char* kUILayer = "UI";
-
-}  // namespace
 
 engine::GameObject* UICamera::firstHitUI() {
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return nullptr;
-    const int layer = layerUI >= 0 ? layerUI : engine::LayerMask::NameToLayer(kUILayer);
+    const int layer = layerUI >= 0 ? layerUI : Layers::getLayerMask(Layers::UI);
     for (engine::GameObject* hit : events->raycastAll(engine::Input::mousePosition())) {
         if (hit && hit->layer() == layer) return hit;
     }
@@ -22,7 +16,7 @@ engine::GameObject* UICamera::firstHitUI() {
 
 void UICamera::awake() {
     if (!_instance) _instance = this;
-    layerUI = engine::LayerMask::NameToLayer(kUILayer);
+    layerUI = Layers::getLayerMask(Layers::UI);
 }
 
 void UICamera::onDestroy() {

@@ -22,7 +22,7 @@
 inline constexpr double kTestNow = 1.8e9;
 
 // The season model's run state as at the start of a run: tables to be read again, the quick-simulation
-// pool, no match in progress, no side-mode run, no language table.
+// pool, no match in progress, no side-mode run, the texts from the language table.
 inline void resetSeasonRun() {
     resetConfProxies();
     K4RQuickSim::reset();

@@ -11,6 +11,7 @@
 #include "career/config/ConfProxies.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "services/LM.h"
 
 // Configuration tables written into a temporary asset folder, with the tables reloaded from it and the
 // log collected. Restores the real assets afterwards.
@@ -25,6 +26,7 @@ protected:
         oldRoot_ = engine::Assets::root();
         engine::Assets::setRoot(dir_.string());
         resetConfProxies();
+        LM::reset();
         oldListener_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         });
@@ -33,6 +35,7 @@ protected:
         engine::Log::setListener(oldListener_);
         engine::Assets::setRoot(oldRoot_);
         resetConfProxies();
+        LM::reset();
         std::filesystem::remove_all(dir_);
     }
 

@@ -3,8 +3,16 @@
 #include <string>
 
 #include "TestAssets.h"
+#include "career/K4RAgainstVO.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/config/CoinVO.h"
 #include "career/config/ConfReader.h"
+#include "career/config/GemVO.h"
+#include "career/config/ItemVO.h"
+#include "career/config/K4RLeagueConfProxy.h"
+#include "career/config/TalentVO.h"
 #include "engine/math/Random.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -279,7 +287,51 @@ TEST(ConfText, NameAndDescriptionSplitAtTheFirstBar) {
     EXPECT_EQ(splitNameAndDesc("Boots").desc, "");
     GemVO pack{1, "p", 30, 33};
     EXPECT_EQ(pack.extraGems(), 3);
-    EXPECT_EQ(pack.name("Gems"), "Gems 30");
+}
+
+// Shown names come from the language table in the current language.
+TEST_F(ConfTables, NamesOfRowsAndFixturesSpeakTheCurrentLanguage) {
+    write(
+        "lang/lang",
+        "<Langs><lang><id>item_3</id><en>Coin boots|Coins on the pitch</en><de>Münzschuhe|Münzen</de></lang>"
+        "<lang><id>talent_2</id><en>Second life</en></lang>"
+        "<lang><id>talentUnlock_2</id><en>Play a top league</en></lang>"
+        "<lang><id>coin</id><en>Coins</en></lang><lang><id>gems</id><en>Gems</en></lang>"
+        "<lang><id>roundInfo_</id><en>Round #0# of #1#</en></lang>"
+        "<lang><id>eventMatch</id><en>Event match</en></lang>"
+        "<lang><id>round8_4</id><en>Quarter-final</en></lang></Langs>");
+    write("conf/league/cups", "<Cups>" + cupRow(5, 16, false, false, false, "10000_1#1_4", "") + "</Cups>");
+    write("conf/league/leagues",
+          "<Leagues>" + leagueRow("10000_1", 4, 3, "10000_1", "10000_1", 0, 0) + "</Leagues>");
+    ItemVO item;
+    item.id = 3;
+    EXPECT_EQ(item.name(), "Coin boots");
+    EXPECT_EQ(item.desc(), "Coins on the pitch");
+    TalentVO talent{2, 100};
+    EXPECT_EQ(talent.name(), "Second life");
+    EXPECT_EQ(talent.desc(), "");
+    EXPECT_EQ(talent.unlockDesc(), "Play a top league");
+    EXPECT_EQ((CoinVO{1, "p", 120}).name(), "Coins 120");
+    EXPECT_EQ((GemVO{1, "p", 30, 33}).name(), "Gems 30");
+
+    K4RAgainstVO league;
+    league.leagueIndex = "10000_1";
+    EXPECT_EQ(league.getName(7), "Round 7 of L10000_1");
+    K4REventMatchVO event;
+    EXPECT_EQ(K4RAgainstVO(event).getName(7), "Event match");
+    EXPECT_EQ(K4RAgainstVO().getName(7), "");
+    K4RAgainstVO cupTie;
+    cupTie.cupID = 5;
+    K4RGlobalStatusVO career;
+    career.leagueCupStatus = K4RCupStatus{};
+    career.leagueCupStatus->cupID = 5;
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    EXPECT_EQ(cupTie.getName(4), "C5 Quarter-final");
+    K4RGlobalCookie::reset();
+
+    LM::setCURRENT_LANG(8);
+    EXPECT_EQ(item.name(), "Münzschuhe");
+    EXPECT_EQ(talent.name(), "EM-talent_2");
 }
 
 }  // namespace

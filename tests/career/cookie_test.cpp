@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "TempDataFolder.h"
 #include "career/Cookie.h"
@@ -127,6 +128,10 @@ TEST_F(CookieStore, TheFirstLanguageReadStoresTheSystemLanguage) {
     ASSERT_TRUE(Cookie::setLang(10));
     EnvVar dutch("LC_ALL", "nl_NL.UTF-8");
     EXPECT_EQ(Cookie::lang(), 10);
+    for (auto [stored, read] : {std::pair{13, 12}, std::pair{-1, 0}, std::pair{999, 12}}) {
+        ASSERT_TRUE(store().setInt("lang", stored));
+        EXPECT_EQ(Cookie::lang(), read) << stored;
+    }
 }
 
 }  // namespace

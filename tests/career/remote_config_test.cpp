@@ -108,6 +108,16 @@ TEST_F(RemoteConfig, AFailedDownloadLeavesTheDefaultsAndTheNextLoaderTriesAgain)
     ASSERT_TRUE(pumpUntil(world_, [] { return RemoteConfigLoader::loaded(); }));
     EXPECT_EQ(server_.targets().size(), asked + 1);
     EXPECT_EQ(RemoteConfigLoader::getIntValue("fullAdRound"), 5);
+    // Each try is an analytics event.
+    const std::string events = platform::test::readFile(file("/analytics.log"));
+    auto count = [&events](const std::string& name) {
+        int n = 0;
+        for (std::size_t at = events.find(name); at != std::string::npos; at = events.find(name, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"LOAD_REMOTE_CONFIG_FAIL\""), 5);
+    EXPECT_EQ(count("\"LOAD_REMOTE_CONFIG_OK\""), 1);
 }
 
 TEST_F(RemoteConfig, TheAddressIsASettingWithAPlaceholderDefault) {

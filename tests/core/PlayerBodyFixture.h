@@ -27,6 +27,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -106,8 +107,7 @@ protected:
         ASSERT_TRUE(controller);
         engine::GameObject* ground = world.createObject("ground");
         ground->setLayer(Layers::getLayerMask(Layers::GROUND));
-        ground->transform()->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+        ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
     }
 
     void TearDown() override {

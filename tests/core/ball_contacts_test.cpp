@@ -3,6 +3,7 @@
 #include "content/BallTemplate.h"
 #include "core/NetCloth.h"
 #include "core/NetCollider.h"
+#include "engine/graphics/LineRenderer.h"
 #include "support/KickSceneFixture.h"
 
 using engine::Vector3;
@@ -130,6 +131,42 @@ TEST_F(BallContacts, NetHitBulgesItsClothAndAtMostThreeHitsAreRecorded) {
     EXPECT_FALSE(back->enabled());
     EXPECT_EQ(clothBulge(back->grid()), 0.0f);
     EXPECT_EQ(net->addedEventsNum(), 0);
+}
+
+TEST_F(BallContacts, SettledNetSleepsDrawnAsItWasUntilTheBallHitsItAgain) {
+    NetCloth* back = net->cloths[NetCollider::NET_TYPE_FRONT].get();
+    NetCloth* top = net->cloths[NetCollider::NET_TYPE_TOP].get();
+    shoot({0, 1, 35}, {0, 0, 20});
+    ASSERT_TRUE(runUntil([&] { return net->hitted(); }, 60));
+    world.runFrames(6);
+    EXPECT_FALSE(back->asleep());
+    ASSERT_TRUE(runUntil([&] { return back->asleep(); }, 400));
+    EXPECT_LT(clothBulge(back->grid()), back->settings.sleepReach);
+
+    // Asleep it stays as it was, and so do its strands.
+    std::vector<Vector3> shape = back->grid().pos;
+    auto* firstRow = back->transform()->child(0)->getComponent<engine::LineRenderer>();
+    ASSERT_NE(firstRow, nullptr);
+    std::vector<Vector3> drawn = firstRow->positions;
+    world.runFrames(60);
+    EXPECT_TRUE(back->asleep());
+    EXPECT_EQ(back->grid().pos, shape);
+    EXPECT_EQ(firstRow->positions, drawn);
+    for (int c = 0; c < back->grid().columns; ++c)
+        EXPECT_EQ(drawn[static_cast<std::size_t>(c)], shape[static_cast<std::size_t>(c)]);
+
+    // A ball in the top net leaves the sleeping back net be; one in the back net wakes it.
+    top->setEnabled(true);
+    net->simEffect({0, -8, 0}, NetCollider::NET_TYPE_TOP, {0, 2.6f, 40.6f});
+    world.runFrames(3);
+    EXPECT_TRUE(back->asleep());
+    EXPECT_FALSE(top->asleep());
+    world.runFrames(120);
+    shoot({0, 1, 35}, {0, 0, 20});
+    ASSERT_TRUE(runUntil([&] { return net->hitted(); }, 60));
+    world.runFrames(6);
+    EXPECT_FALSE(back->asleep());
+    EXPECT_GT(clothBulge(back->grid()), 0.3f);
 }
 
 TEST_F(BallContacts, GroundSoundsOnlyOnScreenButSpinIsCutEverywhere) {

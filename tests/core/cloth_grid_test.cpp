@@ -75,4 +75,51 @@ TEST(ClothGrid, NoTimeOrNoBallMovesNothing) {
     EXPECT_EQ(clothBulge(g), 0.0f);
 }
 
+TEST(ClothGrid, SettlesOnlyOnceStillAtRestAndOnlyABallOnItsKnotsWakesIt) {
+    ClothGrid g = panel();
+    ClothSettings s;
+    const float dt = 1 / 60.0f;
+    EXPECT_TRUE(clothSettled(g, s, dt));
+    EXPECT_FALSE(clothSettled(g, s, 0.0f));  // no step, nothing known
+
+    // Held out by a ball that stays put: still, but not at rest.
+    ClothSphere ball{{0.1f, 1, 0.4f}, 0.45f};
+    for (int i = 0; i < 60; ++i)
+        stepCloth(g, s, dt, &ball);
+    EXPECT_GT(clothBulge(g), 0.5f);
+    EXPECT_FALSE(clothSettled(g, s, dt));
+
+    // Let go, it swings back and settles within a few seconds.
+    int settledAfter = -1;
+    for (int i = 0; i < 600 && settledAfter < 0; ++i) {
+        stepCloth(g, s, dt, nullptr);
+        if (clothSettled(g, s, dt)) settledAfter = i;
+    }
+    EXPECT_GT(settledAfter, 60);
+    EXPECT_LT(settledAfter, 360);
+    EXPECT_LE(clothBulge(g), s.sleepReach);
+    // Once settled it stays settled: what is left of the swing never shows.
+    ClothGrid later = g;
+    for (int i = 0; i < 120; ++i)
+        stepCloth(later, s, dt, nullptr);
+    EXPECT_LT(clothBulge(later), s.sleepReach);
+
+    struct Case {
+        const char* where;
+        Vector3 center;
+        bool pushes;
+    };
+    const Case cases[] = {
+        {"in the panel", {0.1f, 1, 0}, true},
+        {"just in front, touching", {0.1f, 1, -0.4f}, true},
+        {"in front, clear of it", {0.1f, 1, -1}, false},
+        {"beside the panel", {3, 1, 0}, false},
+        {"out behind it, where it drags the net", {0.1f, 1, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(clothPushedBy(g, {c.center, 0.45f}), c.pushes);
+    }
+}
+
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "core/GamePhysics.h"
+#include "core/Layers.h"
 #include "core/UICamera.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
@@ -26,12 +27,18 @@ public:
 
 class UICameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Input::reset(); }
-    void TearDown() override { engine::Input::reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(GamePhysics::setUp());
+        engine::Input::reset();
+    }
+    void TearDown() override {
+        engine::Input::reset();
+        GamePhysics::tearDown();
+    }
 
-    engine::GameObject* element(const char* layer) {
+    engine::GameObject* element(int layer) {
         engine::GameObject* go = world.createObject("element");
-        go->setLayer(engine::LayerMask::NameToLayer(layer));
+        go->setLayer(layer);
         return go;
     }
 
@@ -42,7 +49,7 @@ TEST_F(UICameraTest, NothingIsHitWithoutAnEventSystemOrWithoutElements) {
     engine::GameObject* go = world.createObject("UICamera");
     go->addComponent<engine::Camera>();
     UICamera* ui = go->addComponent<UICamera>();
-    element("UI");
+    element(Layers::getLayerMask(Layers::UI));
     EXPECT_FALSE(UICamera::isHitUI());
     EXPECT_EQ(UICamera::firstHitUI(), nullptr);
     // The toolkit's own event system, with no interface built, hits nothing.
@@ -53,10 +60,10 @@ TEST_F(UICameraTest, NothingIsHitWithoutAnEventSystemOrWithoutElements) {
 
 TEST_F(UICameraTest, OnlyAnElementOnTheUILayerCounts) {
     world.createObject("UICamera")->addComponent<UICamera>();
-    EXPECT_EQ(UICamera::layerUI, engine::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(UICamera::layerUI, Layers::getLayerMask(Layers::UI));
     auto* events = world.createObject("EventSystem")->addComponent<StubEvents>();
-    engine::GameObject* pitchSprite = element("Default");
-    engine::GameObject* button = element("UI");
+    engine::GameObject* pitchSprite = element(0);  // the default layer
+    engine::GameObject* button = element(Layers::getLayerMask(Layers::UI));
     events->hits = {pitchSprite};
     EXPECT_FALSE(UICamera::isHitUI());
     events->hits = {pitchSprite, button};

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "WindowRun.h"
+
 namespace {
 
 int runGame(const std::string& args) {
-    std::string cmd = std::string(K4R_BINARY_DIR) + "/src/app/striker " + args + " >/dev/null 2>&1";
+    std::string cmd =
+        testDataHome() + std::string(K4R_BINARY_DIR) + "/src/app/striker " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -42,6 +45,7 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
     EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
     EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
+    EXPECT_EQ(runGame("--headless --frames 120 --scene ShootTest"), 0);
 }
 
 TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {

@@ -31,7 +31,9 @@
 class SoundLog : public SoundManager {
 public:
     std::vector<std::pair<std::string, float>> played;
-    void play(std::string_view clip, float volume) override { played.emplace_back(clip, volume); }
+    void play(std::string_view clip, float, float volume, float) override {
+        played.emplace_back(clip, volume);
+    }
     int count(std::string_view clip) const {
         int n = 0;
         for (const auto& p : played)

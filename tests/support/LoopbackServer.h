@@ -72,6 +72,11 @@ public:
         std::lock_guard lock(mutex_);
         return targets_;
     }
+    // The bodies of those requests, in the same order.
+    std::vector<std::string> bodies() const {
+        std::lock_guard lock(mutex_);
+        return bodies_;
+    }
 
 private:
     struct Route {
@@ -131,7 +136,7 @@ private:
         target = target.substr(0, target.find(' '));
         const std::string path = target.substr(0, target.find('?'));
         std::string head = client.in.substr(0, client.in.find("\r\n\r\n") + 4);
-        if (std::optional<Route> route = routeOf(target, path)) {
+        if (std::optional<Route> route = routeOf(target, path, client.in.substr(head.size()))) {
             answer(fd, route->status, route->headers, route->body);
         } else if (path.rfind("/date", 0) == 0 || (path == "/late" && lateReleased_)) {
             answer(fd, "200 OK", std::string("Date: ") + kDate + "\r\n", head);
@@ -149,9 +154,11 @@ private:
         }
     }
 
-    std::optional<Route> routeOf(const std::string& target, const std::string& path) {
+    std::optional<Route> routeOf(const std::string& target, const std::string& path,
+                                 const std::string& body) {
         std::lock_guard lock(mutex_);
         targets_.push_back(target);
+        bodies_.push_back(body);
         auto it = routes_.find(path);
         if (it == routes_.end()) return std::nullopt;
         return it->second;
@@ -195,9 +202,10 @@ private:
     std::atomic<int> requests_{0};
     std::atomic<bool> lateReleased_{false};
     std::map<int, Client> clients_;  // server thread only
-    mutable std::mutex mutex_;       // guards routes_ and targets_
+    mutable std::mutex mutex_;       // guards routes_, targets_ and bodies_
     std::map<std::string, Route> routes_;
     std::vector<std::string> targets_;
+    std::vector<std::string> bodies_;
     std::thread thread_;
 };
 

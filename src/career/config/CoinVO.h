@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "services/LM.h"
 
 // A coin pack of the shop.
 struct CoinVO {
@@ -8,8 +9,5 @@ struct CoinVO {
     std::string productID;  // the store's product identifier
     int coins = 0;
 
-    // `coinText` is the language text "coin".
-    std::string name(std::string_view coinText) const {
-        return std::string(coinText) + " " + std::to_string(coins);
-    }
+    std::string name() const { return LM::getText("coin") + " " + std::to_string(coins); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "services/LM.h"
 
 // A gem pack of the shop; `realGems` is what the pack actually gives.
 struct GemVO {
@@ -10,8 +11,5 @@ struct GemVO {
     int realGems = 0;
 
     int extraGems() const { return realGems - gems; }
-    // `gemsText` is the language text "gems".
-    std::string name(std::string_view gemsText) const {
-        return std::string(gemsText) + " " + std::to_string(gems);
-    }
+    std::string name() const { return LM::getText("gems") + " " + std::to_string(gems); }
 };

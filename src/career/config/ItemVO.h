@@ -19,6 +19,9 @@ struct ItemVO {
 
     // The language text holding "name|description".
     std::string langKey() const { return "item_" + std::to_string(id); }
+    // The parts of that text before and after its first '|'.
+    std::string name() const;
+    std::string desc() const;
     std::string iconPath() const { return "icons/items/" + std::to_string(id); }
 
     bool operator==(const ItemVO&) const = default;

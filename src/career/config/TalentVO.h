@@ -9,5 +9,10 @@ struct TalentVO {
     // The language text holding "name|description".
     std::string langKey() const { return "talent_" + std::to_string(id); }
     std::string unlockDescKey() const { return "talentUnlock_" + std::to_string(id); }
+    // The parts of that text before and after its first '|'.
+    std::string name() const;
+    std::string desc() const;
+    // The wording of the rule that unlocks the talent.
+    std::string unlockDesc() const;
     std::string iconPath() const { return "icons/talents/" + std::to_string(id); }
 };

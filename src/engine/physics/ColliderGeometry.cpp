@@ -20,6 +20,15 @@ Vector3 axisVector(int direction) {
     return Vector3::up;
 }
 
+// A plane as the box below its surface that it reaches down to.
+WorldShape solidOf(const WorldShape& s) {
+    if (s.type != ShapeType::Plane) return s;
+    WorldShape box = s;
+    box.type = ShapeType::Box;
+    box.position = s.position - s.rotation * Vector3{0.0f, s.halfExtents.y, 0.0f};
+    return box;
+}
+
 Vector3 toLocal(const WorldShape& s, Vector3 p) {
     return Quaternion::Inverse(s.rotation) * (p - s.position);
 }
@@ -27,7 +36,8 @@ Vector3 toLocal(const WorldShape& s, Vector3 p) {
 // Closest point in the shape's own frame; also says whether p was inside.
 Vector3 closestLocal(const WorldShape& s, Vector3 local, bool& inside) {
     switch (s.type) {
-        case ShapeType::Box: {
+        case ShapeType::Box:
+        case ShapeType::Plane: {
             Vector3 h = s.halfExtents;
             Vector3 c{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y),
                       std::clamp(local.z, -h.z, h.z)};
@@ -85,6 +95,7 @@ WorldShape scaledShape(const ShapeDesc& desc, Vector3 absScale) {
             w.radius = std::fabs(desc.radius) * std::max({absScale.x, absScale.y, absScale.z});
             break;
         case ShapeType::Box:
+        case ShapeType::Plane:
             w.halfExtents = Vector3::Scale(absolute(desc.size), absScale) * 0.5f;
             break;
         case ShapeType::Capsule: {
@@ -113,19 +124,22 @@ Vector3 capsuleAxis(const WorldShape& s) {
     return s.rotation * axisVector(s.direction);
 }
 
-Vector3 closestPoint(const WorldShape& s, Vector3 p) {
+Vector3 closestPoint(const WorldShape& shape, Vector3 p) {
+    WorldShape s = solidOf(shape);
     bool inside = false;
     Vector3 local = closestLocal(s, toLocal(s, p), inside);
     return inside ? p : s.position + s.rotation * local;
 }
 
-bool containsPoint(const WorldShape& s, Vector3 p) {
+bool containsPoint(const WorldShape& shape, Vector3 p) {
+    WorldShape s = solidOf(shape);
     bool inside = false;
     closestLocal(s, toLocal(s, p), inside);
     return inside;
 }
 
-Bounds shapeBounds(const WorldShape& s) {
+Bounds shapeBounds(const WorldShape& shape) {
+    WorldShape s = solidOf(shape);
     switch (s.type) {
         case ShapeType::Box: {
             Vector3 ax = s.rotation * Vector3{s.halfExtents.x, 0, 0};
@@ -141,13 +155,15 @@ Bounds shapeBounds(const WorldShape& s) {
         }
         case ShapeType::Sphere:
         case ShapeType::Mesh:
+        case ShapeType::Plane:
             break;
     }
     return Bounds(s.position, Vector3::one * (2.0f * s.radius));
 }
 
 float inscribedRadius(const WorldShape& s) {
-    if (s.type == ShapeType::Box) return std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+    if (s.type == ShapeType::Box || s.type == ShapeType::Plane)
+        return std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
     return s.radius;
 }
 
@@ -155,6 +171,7 @@ float shapeVolume(const WorldShape& s) {
     constexpr float kBall = 4.0f / 3.0f * Mathf::PI;
     switch (s.type) {
         case ShapeType::Box:
+        case ShapeType::Plane:
             return 8.0f * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
         case ShapeType::Capsule:
             return Mathf::PI * s.radius * s.radius * 2.0f * s.halfLength +

@@ -7,28 +7,34 @@ namespace engine {
 
 class Transform;
 
-enum class ShapeType { Sphere, Box, Capsule, Mesh };
+enum class ShapeType { Sphere, Box, Capsule, Mesh, Plane };
+
+// Shapes a dynamic body cannot be made of: they stand for scenery.
+constexpr bool staticOnly(ShapeType t) {
+    return t == ShapeType::Mesh || t == ShapeType::Plane;
+}
 
 // A collider's shape in its object's own units.
 struct ShapeDesc {
     ShapeType type = ShapeType::Sphere;
     Vector3 center{0.0f, 0.0f, 0.0f};
     float radius = 0.5f;             // sphere and capsule
-    Vector3 size{1.0f, 1.0f, 1.0f};  // box
+    Vector3 size{1.0f, 1.0f, 1.0f};  // box; plane: width, depth, length
     float height = 2.0f;             // capsule, end to end
     int direction = 1;               // capsule axis: 0 x, 1 y, 2 z
 };
 
 // The shape in world units: a rigid frame (no scale) and scaled dimensions.
-// Non-uniform scale stretches boxes; spheres take the largest axis, capsules
-// their axis for the height and the larger other axis for the radius.
+// Non-uniform scale stretches boxes and planes; spheres take the largest axis,
+// capsules their axis for the height and the larger other axis for the radius.
+// A plane's geometry is the box it is looked for in, hanging below its surface.
 struct WorldShape {
     ShapeType type = ShapeType::Sphere;
     Vector3 position{0.0f, 0.0f, 0.0f};
     Quaternion rotation = Quaternion::identity;
     float radius = 0.0f;
-    Vector3 halfExtents{0.0f, 0.0f, 0.0f};
-    float halfLength = 0.0f;  // capsule: half the distance between the cap centres
+    Vector3 halfExtents{0.0f, 0.0f, 0.0f};  // plane: y is half the depth; the frame is on the surface
+    float halfLength = 0.0f;                // capsule: half the distance between the cap centres
     int direction = 1;
     Vector3 scale{1.0f, 1.0f, 1.0f};  // absolute lossy scale (meshes)
 };

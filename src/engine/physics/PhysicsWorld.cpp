@@ -34,6 +34,7 @@ void PhysicsWorld::fixedStep(float dt) {
     auto bulletStart = Clock::now();
     scene_->simulate(dt);
     auto bulletEnd = Clock::now();
+    counts_ = {scene_->pairCount(), scene_->manifoldCount()};
     scene_->writeBack();
     scene_->report();
     auto end = Clock::now();

@@ -32,6 +32,13 @@ public:
         double engineSeconds = 0;
     };
     const StepTimes& lastStepTimes() const { return times_; }
+    // What the last step's narrow phase had to look at: the broadphase pairs
+    // it visited and the contact manifolds those kept.
+    struct StepCounts {
+        int pairs = 0;
+        int manifolds = 0;
+    };
+    const StepCounts& lastStepCounts() const { return counts_; }
 
     void fixedStep(float dt) override;
     void layerChanged(GameObject& object) override;
@@ -42,6 +49,7 @@ public:
 private:
     std::unique_ptr<PhysicsScene> scene_;
     StepTimes times_;
+    StepCounts counts_;
 };
 
 }  // namespace engine

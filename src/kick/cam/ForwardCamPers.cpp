@@ -31,6 +31,7 @@ KickLevelData* ForwardCamPers::levelData() {
 }
 
 void ForwardCamPers::init() {
+    if (const KickLevelData* data = levelData()) setLevelData(*data);
     randomor.emplace(static_cast<float>(Randomor::randomSeed()) * 1.5f);
     _cam = cam;
     _orgOrthographicSize = _cam ? _cam->orthographicSize : 0;

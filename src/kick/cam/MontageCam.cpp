@@ -20,7 +20,6 @@ using engine::Vector3;
 namespace {
 
 constexpr int kNever = std::numeric_limits<int>::max();
-constexpr const char* kAudienceSound = "audience";
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void MontageCam::start() {
     shootFrame = kick >= 0 ? kick : kNever;
     goalFrame = win >= 0 ? win + kFramesAfterWin : kNever;
     tick(false);
-    SoundManager::playSound(kAudienceSound, 0.4f);
+    SoundManager::playSound(SoundManager::audience, 0, 0.4f, 1);
 }
 
 void MontageCam::tick(bool ease) {

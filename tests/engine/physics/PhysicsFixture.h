@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -62,6 +63,13 @@ struct TinyWorld {
         engine::GameObject* go = world.createObject("ground");
         go->transform()->setPosition({0, top - 0.5f, 0});
         go->addComponent<engine::BoxCollider>()->setSize({100, 1, 100});
+        return go;
+    }
+    // The same ground as a plane, as the pitch has it.
+    engine::GameObject* groundPlane(float top = 0.0f) {
+        engine::GameObject* go = world.createObject("ground");
+        go->transform()->setPosition({0, top, 0});
+        go->addComponent<engine::PlaneCollider>()->setSize(100, 100);
         return go;
     }
     engine::GameObject* box(const std::string& name, engine::Vector3 at, engine::Vector3 size) {

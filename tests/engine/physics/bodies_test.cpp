@@ -90,19 +90,29 @@ TEST_F(Bodies, KinematicBodyPushesDynamicOneAndIgnoresVelocityWrites) {
     }
 }
 
-TEST_F(Bodies, LimbMovedByItsBoneBetweenStepsDeflectsTheBall) {
-    // A kinematic body whose limb collider sits on a child object the animation moves.
-    GameObject* player = world.createObject("player");
-    player->addComponent<Rigidbody>()->setIsKinematic(true);
-    GameObject* foot = world.createObject("foot");
-    foot->transform()->setParent(player->transform());
-    foot->transform()->setLocalPosition({-0.5f, 0, 0});
-    foot->addComponent<CapsuleCollider>()->setRadius(0.06f);
-    foot->getComponent<CapsuleCollider>()->setHeight(0.3f);
-    foot->addComponent<Mover>()->step = {0.2f, 0, 0};  // 10 m/s
-    Rigidbody* target = floatingBall(*this, "ball", {0.5f, 0, 0});
-    steps(12);
-    EXPECT_GT(target->velocity().x, 8.0f);
+TEST(BodiesLimb, LimbMovedByItsBoneBetweenStepsDeflectsTheBallItsLayerMeets) {
+    for (bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored);
+        TinyWorld t;
+        Physics::IgnoreLayerCollision(8, 0, ignored);
+        // A kinematic body whose limb collider sits on a child object the animation moves.
+        GameObject* player = t.world.createObject("player");
+        player->addComponent<Rigidbody>()->setIsKinematic(true);
+        GameObject* foot = t.world.createObject("foot");
+        foot->setLayer(8);
+        foot->transform()->setParent(player->transform());
+        foot->transform()->setLocalPosition({-0.5f, 0, 0});
+        foot->addComponent<CapsuleCollider>()->setRadius(0.06f);
+        foot->getComponent<CapsuleCollider>()->setHeight(0.3f);
+        foot->addComponent<Mover>()->step = {0.2f, 0, 0};  // 10 m/s
+        Rigidbody* target = floatingBall(t, "ball", {0.5f, 0, 0});
+        t.steps(12);
+        if (ignored) {
+            EXPECT_EQ(target->velocity(), Vector3::zero);
+        } else {
+            EXPECT_GT(target->velocity().x, 8.0f);
+        }
+    }
 }
 
 TEST(BodiesFast, FastBallNeitherTunnelsThroughAPostNorIgnoresTheLayerMatrix) {

@@ -235,4 +235,52 @@ TEST_F(Contacts, LayerMatrixKeepsLayersApartAndRunTimeChangesCountNextStep) {
     EXPECT_NEAR(rb->position().y, 0.11f, 0.01f);
 }
 
+// Layer pairs the matrix keeps apart never reach the narrow phase: a player's
+// ball sensor over the ground, and a body whose solids all sit on such a layer.
+TEST_F(Contacts, PairsTheMatrixKeepsApartNeverReachTheNarrowPhase) {
+    constexpr int kSensor = 8;
+    Physics::IgnoreLayerCollision(kSensor, 0);
+    ContactLog* groundLog = logOn(ground());
+    auto pairs = [&] { return physics->lastStepCounts().pairs; };
+    ball("ball", {0, 0.11f, 0});
+    steps(3);
+    ASSERT_EQ(pairs(), 1);  // the ball on the ground
+
+    GameObject* player = world.createObject("player");
+    player->transform()->setPosition({5, 0, 0});
+    player->addComponent<Rigidbody>()->setIsKinematic(true);
+    GameObject* sensor = world.createObject("sensor");
+    sensor->transform()->setParent(player->transform(), false);
+    sensor->setLayer(kSensor);
+    auto* volume = sensor->addComponent<CapsuleCollider>();
+    volume->setIsTrigger(true);
+    volume->setCenter({0, 1, 0});
+    Rigidbody* ghost = ball("ghost", {-5, 0.3f, 0}, 0.3f);
+    ghost->gameObject()->setLayer(kSensor);
+    ghost->setUseGravity(false);
+    steps(3);
+    EXPECT_EQ(pairs(), 1);
+    EXPECT_EQ(groundLog->count("triggerEnter:sensor"), 0);
+
+    // Layer changes at run time are honoured from the next step.
+    sensor->setLayer(0);
+    steps(1);
+    EXPECT_EQ(pairs(), 2);
+    EXPECT_EQ(groundLog->count("triggerEnter:sensor"), 1);
+    sensor->setLayer(kSensor);
+    steps(1);
+    EXPECT_EQ(pairs(), 1);
+    EXPECT_EQ(groundLog->lines.back(), "triggerExit:sensor");
+
+    // So are matrix changes, for compounds as for single colliders.
+    Physics::IgnoreLayerCollision(kSensor, 0, false);
+    steps(1);
+    EXPECT_EQ(pairs(), 3);
+    EXPECT_EQ(groundLog->count("enter:ghost"), 1);
+    Physics::IgnoreLayerCollision(kSensor, 0);
+    ghost->gameObject()->setLayer(0);
+    steps(1);
+    EXPECT_EQ(pairs(), 2);
+}
+
 }  // namespace

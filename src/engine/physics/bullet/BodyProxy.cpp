@@ -121,13 +121,16 @@ void BodyProxy::buildDynamic(Vector3 velocity, Vector3 angularVelocity) {
 }
 
 bool BodyProxy::solid(const ColliderProxy* m) {
-    return !m->trigger && m->hasShape() && m->dims().type != ShapeType::Mesh;
+    return !m->trigger && m->hasShape() && !staticOnly(m->dims().type);
 }
 
 void BodyProxy::refreshLayers() {
     collidesWith = 0;
+    layersOn = 0;
     for (const ColliderProxy* m : members) {
-        if (solid(m)) collidesWith |= ~PhysicsSettings::get().ignore[static_cast<std::size_t>(m->layer)];
+        if (!solid(m)) continue;
+        collidesWith |= ~PhysicsSettings::get().ignore[static_cast<std::size_t>(m->layer)];
+        layersOn |= 1u << static_cast<unsigned>(m->layer);
     }
 }
 

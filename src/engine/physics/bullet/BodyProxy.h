@@ -34,7 +34,7 @@ public:
     // (Re)creates the compound, mass and inertia of a dynamic body from its solid members.
     void buildDynamic(Vector3 gravityFreeVelocity, Vector3 angularVelocity);
     void destroyDynamic();
-    // Recomputes which layers the solid members collide with (for the continuous sweep).
+    // Recomputes which layers the solid members sit on and collide with.
     void refreshLayers();
     // A member on a child object moved within the body: true when its child frame changed.
     bool moveChild(ColliderProxy& member, const btTransform& frameInBody);
@@ -56,6 +56,7 @@ public:
     // neither tunnels through a post nor sinks into the ground before it bounces.
     float ccdRadius = 0.0f;
     std::uint32_t collidesWith = ~0u;  // layers any solid member collides with
+    std::uint32_t layersOn = ~0u;      // layers the solid members sit on
     // The transform pose the simulation last agreed with; a difference is a move by game code.
     Vector3 syncedPosition{0.0f, 0.0f, 0.0f};
     Quaternion syncedRotation = Quaternion::identity;

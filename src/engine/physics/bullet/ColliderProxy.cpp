@@ -15,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/GroundPlaneShape.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ Vector3 absolute(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-std::unique_ptr<btCollisionShape> convexShape(const WorldShape& d) {
+std::unique_ptr<btCollisionShape> primitiveShape(const WorldShape& d) {
     switch (d.type) {
         case ShapeType::Sphere:
             return std::make_unique<Padded<btSphereShape>>(std::max(d.radius, kMinSize));
@@ -55,6 +56,9 @@ std::unique_ptr<btCollisionShape> convexShape(const WorldShape& d) {
             if (d.direction == 2) return std::make_unique<Padded<btCapsuleShapeZ>>(r, length);
             return std::make_unique<Padded<btCapsuleShape>>(r, length);
         }
+        case ShapeType::Plane:
+            return std::make_unique<GroundPlaneShape>(
+                toBt(Vector3::Max(d.halfExtents, Vector3::one * kMinSize)), kBoundsPad);
         case ShapeType::Mesh:
             break;
     }
@@ -80,7 +84,7 @@ void ColliderProxy::rebuildShape() {
     if (desc.type == ShapeType::Mesh) {
         buildMesh();
     } else {
-        shape_ = convexShape(dims_);
+        shape_ = primitiveShape(dims_);
     }
     if (shape_) shape_->setUserPointer(this);
 }

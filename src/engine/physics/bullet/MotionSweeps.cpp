@@ -28,7 +28,8 @@ struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
     // Its own body would be an overlapping start, which costs Bullet a penetration solve.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag* other = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return other && other->role != ObjectRole::Trigger && objectsInteract(self->tag, *other);
+        return other && other->role != ObjectRole::Trigger && objectsInteract(self->tag, *other) &&
+               layersMeet(self->tag, *other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const ObjectTag* other = tagOf(r.m_hitCollisionObject);
@@ -59,7 +60,8 @@ struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
     KinematicSweep(const ColliderProxy& mover, const btVector3& move) : self(&mover), motion(move) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner;
+        return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner &&
+               layersMeet(self->tag, *tag);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = childIndex(r.m_localShapeInfo);
@@ -97,7 +99,8 @@ bool MotionSweeps::nearDynamicBody(const ColliderProxy& p,
     for (const BodyProxy* b : dynamicBodies) {
         if (b == p.owner) continue;
         const btBroadphaseProxy* other = b->body->getBroadphaseHandle();
-        if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax)) return true;
+        if (TestAabbAgainstAabb2(lo, hi, other->m_aabbMin, other->m_aabbMax) && layersMeet(p.tag, b->tag))
+            return true;
     }
     return false;
 }

@@ -5,9 +5,11 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/bullet/BodyProxy.h"
 #include "engine/physics/bullet/ColliderProxy.h"
 
 namespace engine {
@@ -21,6 +23,21 @@ constexpr btScalar kStaleShare = 0.01f;
 
 bool layersCollide(const ColliderProxy* a, const ColliderProxy* b) {
     return !a || !b || PhysicsSettings::get().collides(a->layer, b->layer);
+}
+
+// The layers an object's solids sit on, and the layers they collide with.
+struct LayerReach {
+    std::uint32_t on;
+    std::uint32_t with;
+};
+
+LayerReach reachOf(const ObjectTag& t) {
+    if (t.single) {
+        auto layer = static_cast<std::size_t>(t.single->layer);
+        return {1u << layer, ~PhysicsSettings::get().ignore[layer]};
+    }
+    if (t.body) return {t.body->layersOn, t.body->collidesWith};
+    return {~0u, ~0u};
 }
 
 bool childShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
@@ -99,19 +116,14 @@ bool objectsInteract(const ObjectTag& a, const ObjectTag& b) {
     return a.role == ObjectRole::DynamicBody || b.role == ObjectRole::DynamicBody;
 }
 
+bool layersMeet(const ObjectTag& a, const ObjectTag& b) {
+    return (reachOf(a).with & reachOf(b).on) != 0;
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     const ObjectTag* a = tagOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const ObjectTag* b = tagOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-    return a && b && objectsInteract(*a, *b);
-}
-
-void layerAwareNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                            const btDispatcherInfo& info) {
-    const ObjectTag* a = tagOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    const ObjectTag* b = tagOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    // Compounds hold colliders of several layers: their children are tested one by one.
-    if (a && b && a->single && b->single && !layersCollide(a->single, b->single)) return;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return a && b && objectsInteract(*a, *b) && layersMeet(*a, *b);
 }
 
 void installPairCallbacks() {

@@ -24,6 +24,9 @@ namespace {
 constexpr float kPlacementSpeed = 100.0f;
 // The well-known engine's bounce threshold: slower impacts do not bounce.
 constexpr float kBounceThreshold = 2.0f;
+// A moving object's broadphase box reaches this share of its size ahead along its move, so a body
+// running across the pitch re-enters the broadphase tree every few steps, not every step.
+constexpr btScalar kBoundsLead = 0.5f;
 
 Vector3 absolute(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -53,6 +56,17 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+// Offers the cache every proxy whose box overlaps one proxy's; the filter picks the pairs.
+struct PairFinder final : btBroadphaseAabbCallback {
+    PairFinder(btBroadphaseProxy& p, btOverlappingPairCache& c) : self(&p), cache(&c) {}
+    bool process(const btBroadphaseProxy* other) override {
+        if (other != self) cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(other));
+        return true;
+    }
+    btBroadphaseProxy* self;
+    btOverlappingPairCache* cache;
+};
+
 template <class T>
 void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
     std::erase_if(list, [proxy](const std::unique_ptr<T>& p) { return p.get() == proxy; });
@@ -72,7 +86,7 @@ PhysicsScene::PhysicsScene(World& world)
       sweeps_(std::make_unique<MotionSweeps>(*dynamics_, *dispatcher_)),
       matrixRevision_(PhysicsSettings::get().matrixRevision) {
     installPairCallbacks();
-    dispatcher_->setNearCallback(layerAwareNearCallback);
+    broadphase_->setVelocityPrediction(kBoundsLead);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     dynamics_->setGravity(toBt(gravity_));
     btContactSolverInfo& solver = dynamics_->getSolverInfo();
@@ -198,15 +212,17 @@ void PhysicsScene::layerChanged(GameObject& go) {
         if (!p) continue;
         p->layer = go.layer();
         if (p->object) {
-            cleanPairs(p->object.get());
+            refilterPairs(*p->object);
         } else if (p->owner && p->owner->body) {
-            cleanPairs(p->owner->body.get());
             p->owner->refreshLayers();
+            refilterPairs(*p->owner->body);
         }
     }
 }
 
 void PhysicsScene::parentChanged(GameObject& go) {
+    // A leaf without a collider moves none: the usual case while a scene is built, object by object.
+    if (go.transform()->childCount() == 0 && !go.getComponent<Collider>()) return;
     for (auto& p : colliders_) {
         if (p->collider->transform()->isChildOf(go.transform())) {
             p->dirty = true;
@@ -215,20 +231,26 @@ void PhysicsScene::parentChanged(GameObject& go) {
     }
 }
 
-// Pairs of the object lose their narrow phase, so the next step sees the new layers.
-void PhysicsScene::cleanPairs(btCollisionObject* object) {
-    if (object->getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
-                                                                    dispatcher_.get());
+// The object's pairs go, with their narrow phase, and come back as the filter
+// now says, so the next step sees the new layers. The broadphase only offers
+// pairs when boxes start to overlap, so they are looked for here.
+void PhysicsScene::refilterPairs(btCollisionObject& object) {
+    btBroadphaseProxy* handle = object.getBroadphaseHandle();
+    if (!handle) return;
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    cache->removeOverlappingPairsContainingProxy(handle, dispatcher_.get());
+    // The leaf's box is the one the broadphase pairs by: it may be wider than the object's.
+    const btDbvtVolume& box = static_cast<btDbvtProxy*>(handle)->leaf->volume;
+    PairFinder finder(*handle, *cache);
+    broadphase_->aabbTest(box.Mins(), box.Maxs(), finder);
 }
 
-void PhysicsScene::cleanAllPairs() {
-    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
-    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i)
-        cache->cleanOverlappingPair(pairs[i], dispatcher_.get());
+void PhysicsScene::refilterAllPairs() {
     for (auto& b : bodies_)
         b->refreshLayers();
+    btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        refilterPairs(*objects[i]);
 }
 
 // ---- building ------------------------------------------------------------
@@ -288,8 +310,8 @@ void PhysicsScene::attachBody(BodyProxy& b) {
     for (ColliderProxy* m : b.members) {
         if (m->trigger && m->hasShape()) {
             attachStandalone(*m, ObjectRole::Trigger);
-        } else if (m->dims().type == ShapeType::Mesh) {
-            Log::warning("mesh collider on a moving body is left out: " + m->collider->name());
+        } else if (staticOnly(m->dims().type)) {
+            Log::warning("mesh or plane collider on a moving body is left out: " + m->collider->name());
         }
     }
 }
@@ -377,6 +399,10 @@ void PhysicsScene::rebuild() {
     dirty_ = false;
 }
 
+int PhysicsScene::pairCount() const {
+    return broadphase_->getOverlappingPairCache()->getNumOverlappingPairs();
+}
+
 const QueryRunner& PhysicsScene::queries() {
     rebuild();
     return *queries_;
@@ -389,7 +415,7 @@ void PhysicsScene::prepare(float dt) {
     std::uint64_t revision = PhysicsSettings::get().matrixRevision;
     if (revision != matrixRevision_) {
         matrixRevision_ = revision;
-        cleanAllPairs();
+        refilterAllPairs();
     }
     applyMoves();
     findScaleChanges();

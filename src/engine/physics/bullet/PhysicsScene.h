@@ -65,6 +65,9 @@ public:
     // Of the last step's work outside Bullet's step, the time spent in Bullet:
     // the kinematic colliders' arrival, which Bullet's own step would make.
     double bulletShareSeconds() const { return bulletShare_; }
+    // The broadphase pairs the narrow phase visits, and the contact manifolds it keeps.
+    int pairCount() const;
+    int manifoldCount() const { return dispatcher_->getNumManifolds(); }
 
     void beforeSolve(float dt) override;
     void afterSolve(float dt) override;
@@ -72,8 +75,8 @@ public:
     void predictContacts(float dt) override;
 
 private:
-    void cleanPairs(btCollisionObject* object);
-    void cleanAllPairs();
+    void refilterPairs(btCollisionObject& object);
+    void refilterAllPairs();
     BodyProxy* ownerOf(const ColliderProxy& p) const;
     void detachCollider(ColliderProxy& p);
     void detachBody(BodyProxy& b);

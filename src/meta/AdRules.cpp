@@ -1,0 +1,20 @@
+#include "meta/AdRules.h"
+
+#include <algorithm>
+
+#include "career/RemoteConfigLoader.h"
+#include "engine/core/World.h"
+
+namespace AdRules {
+
+int remoteAtLeast(std::string_view key, int absent, int least) {
+    if (!RemoteConfigLoader::haveValue(key)) return absent;
+    return std::max(least, RemoteConfigLoader::getIntValue(key));
+}
+
+bool developmentRun() {
+    engine::World* world = engine::World::current();
+    return world && world->developerMode();
+}
+
+}  // namespace AdRules
