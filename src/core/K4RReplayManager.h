@@ -1,8 +1,8 @@
 #pragma once
+#include "core/K4RReplayEventData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "core/K4RReplayEventData.h"
 
 // The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
 // which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
@@ -21,6 +21,8 @@ public:
     virtual void addEvent(const K4RReplayEventData&) {}
     // The recording's goal frame (0 when no goal).
     virtual void setGoalFrame(int) {}
+    // After a revive rebuilt the kick: the recording starts again from the rebuilt players.
+    virtual void reStart() {}
 
     void awake() override { _instance = this; }
     void onDestroy() override {
