@@ -16,6 +16,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -93,6 +94,7 @@ public:
     }
     // The middle of an object's rectangle on the screen.
     engine::Vector2 centreOf(std::string_view path) const {
+        engine::Canvas::forceUpdateCanvases();
         engine::GameObject* o = find(path);
         engine::RectTransform* r = engine::RectTransform::of(o);
         EXPECT_NE(r, nullptr) << path << " has no rect transform";

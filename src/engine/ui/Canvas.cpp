@@ -51,8 +51,10 @@ void Canvas::awake() {
     if (RectTransform* r = UiSystem::ensureRect(*gameObject())) r->canvas_ = this;
 }
 
+// Placed at once, so a screen reads its sizes and positions on the screen from its first frame.
 void Canvas::onEnable() {
     UiSystem::of(world()).addCanvas(this);
+    if (isRootCanvas()) place();
 }
 
 void Canvas::onDisable() {
