@@ -5,6 +5,7 @@
 #include "content/KickBench.h"
 #include "content/PitchPreview.h"
 #include "content/Templates.h"
+#include "content/UiTestScene.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
@@ -15,4 +16,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kBallTestScene, buildBallTest);
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
+    world.registerScene(kUiTestScene, buildUiTest);
 }

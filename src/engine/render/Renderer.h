@@ -6,6 +6,8 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/MultisampleTarget.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -52,6 +54,9 @@ private:
     std::shared_ptr<Mesh> scratch_;
     int width_ = 0;
     int height_ = 0;
+    // The interface: drawn after its camera's view, the overlays after every camera.
+    UiRenderer ui_;
+    UiDrawList uiList_;
 };
 
 }  // namespace engine
