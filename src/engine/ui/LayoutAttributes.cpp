@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutAttributes.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
@@ -28,8 +29,14 @@ int hexDigit(char c) {
 
 }  // namespace
 
-LayoutAttributes::LayoutAttributes(GameObject& object, std::string where)
-    : object_(object), where_(std::move(where)) {}
+std::string LayoutAttributes::Where::text() const {
+    auto end = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(source.size())));
+    auto line = 1 + std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    return std::string(file) + ":" + std::to_string(line) + ": " + std::string(element);
+}
+
+LayoutAttributes::LayoutAttributes(GameObject& object, Where where) : object_(object), where_(where) {}
 
 void LayoutAttributes::add(std::string_view name, std::string_view value) {
     values_.emplace_back(name, value);
@@ -55,7 +62,7 @@ bool LayoutAttributes::has(std::string_view name) const {
 
 void LayoutAttributes::error(const std::string& message) const {
     ++errors_;
-    Log::error(where_ + ": " + message);
+    Log::error(where_.text() + ": " + message);
 }
 
 std::string_view LayoutAttributes::string(std::string_view name, std::string_view fallback) {

@@ -18,7 +18,16 @@ namespace engine {
 // fixed list, and object paths from the element's object ("Panel/Text"; "." is the object itself).
 class LayoutAttributes {
 public:
-    LayoutAttributes(GameObject& object, std::string where);
+    // Where an element stands in its file, for errors; the line is counted only when one is reported.
+    struct Where {
+        std::string_view file;
+        std::string_view source;
+        std::string_view element;
+        std::ptrdiff_t offset = 0;
+        std::string text() const;
+    };
+
+    LayoutAttributes(GameObject& object, Where where);
     void add(std::string_view name, std::string_view value);
 
     GameObject& gameObject() const { return object_; }
@@ -58,7 +67,7 @@ private:
     const std::string_view* find(std::string_view name);
 
     GameObject& object_;
-    std::string where_;
+    Where where_;
     std::vector<std::pair<std::string_view, std::string_view>> values_;
     std::vector<bool> read_;
     mutable int errors_ = 0;

@@ -20,14 +20,8 @@ struct Layouts::Doc {
     pugi::xml_document xml;
     pugi::xml_node root;
 
-    int lineOf(const pugi::xml_node& node) const {
-        auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug()));
-        return 1 + static_cast<int>(std::count(
-                       source.begin(),
-                       source.begin() + static_cast<std::ptrdiff_t>(std::min(offset, source.size())), '\n'));
-    }
-    std::string where(const pugi::xml_node& node) const {
-        return name + ":" + std::to_string(lineOf(node)) + ": " + node.name();
+    LayoutAttributes::Where where(const pugi::xml_node& node) const {
+        return {name, source, node.name(), node.offset_debug()};
     }
 };
 
@@ -215,7 +209,7 @@ GameObject* Layouts::object(Build& build, const pugi::xml_node& node, Transform*
         }
         auto type = types_.find(kind);
         if (type == types_.end()) {
-            Log::error(doc.where(child) + ": no component type of that name");
+            Log::error(doc.where(child).text() + ": no component type of that name");
             ++build.errors;
             continue;
         }
