@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Drawable;
 class Light;
 class Material;
@@ -40,7 +41,13 @@ public:
 private:
     Renderer();
     struct Frame;
-    void drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+    // Drawn after the opaque ones, back to front.
+    struct Later {
+        float distance;
+        const Drawable* drawable;
+        int subMesh;  // -1 for built geometry
+    };
+    void drawCamera(const Camera& camera, const std::vector<Component*>& drawables,
                     const std::vector<Light*>& lights);
     void drawMeshPart(Frame& f, const Drawable& d, int subMesh);
     void drawDynamic(Frame& f, const Drawable& d);
@@ -54,6 +61,10 @@ private:
     std::shared_ptr<Mesh> scratch_;
     int width_ = 0;
     int height_ = 0;
+    // The frame's lists, kept to be reused: the cameras to draw, the lights, the transparent parts.
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Later> transparent_;
     // The interface: drawn after its camera's view, the overlays after every camera.
     UiRenderer ui_;
     UiDrawList uiList_;

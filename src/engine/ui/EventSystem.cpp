@@ -19,9 +19,10 @@ void EventSystem::onEnable() {
     UiSystem::of(world()).addEventSystem(this);
 }
 
+// It says nothing more: the objects it tracked may be going with it (a scene load, the world's end).
 void EventSystem::onDisable() {
     UiSystem::of(world()).removeEventSystem(this);
-    enterAndExit(nullptr);
+    hovered_.clear();
     data_ = PointerEventData{};
 }
 

@@ -1,12 +1,23 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
+// Asked for all the time by the layout, the hit test and the drawing: a final class is found by its type
+// alone, and it usually sits right after the transform.
 RectTransform* RectTransform::of(const GameObject* object) {
-    return object ? object->getComponent<RectTransform>() : nullptr;
+    if (!object) return nullptr;
+    const auto& components = object->components();
+    if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
+        return static_cast<RectTransform*>(components[1].get());
+    for (const auto& c : components) {
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    }
+    return nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
