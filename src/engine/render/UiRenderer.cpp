@@ -24,6 +24,11 @@ void scissor(const Rect& r, int width, int height) {
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
+// GL takes buffer offsets as pointers.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 Rect overlap(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
@@ -42,19 +47,13 @@ UiRenderer::UiRenderer() {
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     // The program's inputs: position, (no normal), uv, colour.
     glEnableVertexAttribArray(0);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(UiVertex, position)));
     glDisableVertexAttribArray(1);
     glVertexAttrib3f(1, 0.0f, 0.0f, 0.0f);
     glEnableVertexAttribArray(2);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(3);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -107,9 +106,7 @@ void UiRenderer::draw(const UiDrawList& list, const Camera* camera, ShaderProgra
             scissor(batch.clipped ? overlap(batch.clip, c.viewport) : c.viewport, width, height);
             cache.texture(batch.texture).bind(*batch.texture);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                           // NOLINTNEXTLINE(performance-no-int-to-ptr)
-                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
-                                                         sizeof(std::uint32_t)));
+                           bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         }
     }
     glBindVertexArray(0);
