@@ -18,6 +18,26 @@ bool BuffUtil::addPower() {
     return matchHasItem(&ItemVO::addPower);
 }
 
+bool BuffUtil::addStarPoints() {
+    return matchHasItem(&ItemVO::addTransPoint);
+}
+
+bool BuffUtil::addTeammate() {
+    return matchHasItem(&ItemVO::addTeammate);
+}
+
+bool BuffUtil::coinKick() {
+    return matchHasItem(&ItemVO::coinKick);
+}
+
+bool BuffUtil::freeRevive() {
+    return matchHasItem(&ItemVO::freeRevive);
+}
+
+bool BuffUtil::isPenalty() {
+    return matchHasItem(&ItemVO::penalty);
+}
+
 bool BuffUtil::isAimLine() {
     return matchHasItem(&ItemVO::aimLine);
 }

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "ai/shot/DribbleAI.h"
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
@@ -10,10 +11,12 @@
 #include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "core/SceneNames.h"
+#include "content/UiTestScene.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    DribbleAI::registerStarter();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
     world.registerScene(SceneNames::SLOTS_SCENE, buildSlotsScene);
     world.registerScene(SceneNames::LEAGUE_SCENE, buildLeagueScene);
@@ -27,4 +30,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kKickShotScene, buildKickShot);
     world.registerScene(kShootTestScene, buildShootTest);
+    world.registerScene(kUiTestScene, buildUiTest);
 }

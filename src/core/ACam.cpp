@@ -1,6 +1,7 @@
 #include "core/ACam.h"
 
 #include "core/Ball.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,13 @@ void ACam::awake() {
     setEnabled(false);
     gameObject()->setActive(false);
     if (cam) cam->setEnabled(false);
+}
+
+bool ACam::isBallOutOfCamera(Vector3 pos, float offset) {
+    const ACam* cam = KickSceneInit::enabledCam();
+    if (!cam) return false;
+    return pos.x > cam->getMaxX(pos.z) + offset || pos.x < cam->getMinX(pos.z) - offset ||
+           pos.z < cam->minZ();
 }
 
 void ACam::init() {

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "core/ABaseCam.h"
 #include "core/GameConfig.h"
+#include "core/KickLevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Plane.h"
@@ -15,6 +18,13 @@
 class ACam : public ABaseCam {
 public:
     engine::Plane plane{engine::Vector3::up, engine::Vector3::zero};  // the ground
+    // The left-hand camera of a pair (side and corner cameras), set per camera object by the scene.
+    bool isLeftCam = true;
+
+    // The referee's view test, here because the referee sits above the rules that ask it: false without
+    // an enabled gameplay camera; otherwise whether pos lies right of the view at its depth by more than
+    // offset, left of it by more than offset, or nearer than its near edge (which takes no offset).
+    static bool isBallOutOfCamera(engine::Vector3 pos, float offset);
 
     // In a replay only the replay cameras draw: a gameplay camera switches itself off here.
     void awake() override;
@@ -41,6 +51,10 @@ public:
     // The match ball's object; null outside a kick scene.
     engine::GameObject* ball();
     float camMaxZ() const { return _camMaxZ; }
+    // The kick this camera films, as the kick's cameras hand it over on init (the level data's source sits
+    // above core); null before.
+    const KickLevelData* kickLevelData() const { return _levelData ? &*_levelData : nullptr; }
+    void setLevelData(const KickLevelData& data) { _levelData = data; }
     float camMinZ() const { return _camMinZ; }
 
 protected:
@@ -52,4 +66,7 @@ protected:
     float _camMaxZ = 0;
     float _camMinZ = 0;
     float _followStartTime = 0;
+
+private:
+    std::optional<KickLevelData> _levelData;
 };

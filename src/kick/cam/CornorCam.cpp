@@ -43,6 +43,7 @@ KickLevelData* CornorCam::levelData() {
 }
 
 void CornorCam::init() {
+    if (const KickLevelData* data = levelData()) setLevelData(*data);
     float yaw = std::abs(transform()->eulerAngles().y);
     if (yaw > 180) yaw = 360 - yaw;
     _camRotateY = yaw;

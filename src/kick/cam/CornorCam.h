@@ -13,8 +13,6 @@ struct KickLevelData;
 // the touchline (to where the view's inner edge crosses it).
 class CornorCam : public ACam {
 public:
-    bool isLeftCam = true;  // true for the LEFT kinds
-
     void init() override;
     engine::Vector3 ratioToWorldPos(engine::Vector3 ratio) const override;
     float getMaxX(float z) const override;

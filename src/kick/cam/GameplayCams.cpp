@@ -10,7 +10,6 @@
 #include "kick/cam/ForwardCam.h"
 #include "kick/cam/SideCam.h"
 
-
 namespace {
 
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};

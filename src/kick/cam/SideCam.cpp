@@ -32,6 +32,7 @@ KickLevelData* SideCam::levelData() {
 }
 
 void SideCam::init() {
+    if (const KickLevelData* data = levelData()) setLevelData(*data);
     randomor.emplace(Randomor::randomSeed());
     _cam = cam;
     initCamRotAndPos();

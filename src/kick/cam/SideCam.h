@@ -12,8 +12,6 @@ struct KickLevelData;
 // ratios of the level data map onto it.
 class SideCam : public ACam {
 public:
-    bool isLeftCam = true;  // the left-hand camera of a pair
-
     void init() override;
     engine::Vector3 ratioToWorldPos(engine::Vector3 ratio) const override;
     float getMaxX(float z) const override;
