@@ -4,6 +4,7 @@
 
 #include "engine/core/System.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/MultisampleTarget.h"
 
@@ -13,9 +14,9 @@ class Camera;
 class Drawable;
 class Light;
 class Material;
+class MaterialPropertyBlock;
 class ShaderProgram;
 class Texture2D;
-struct Matrix4x4;
 
 // Draws the world into the current OpenGL context once a frame: every enabled camera,
 // and any other asked to render, in order of depth, each into its rect and only its
@@ -40,9 +41,13 @@ private:
     struct Frame;
     void drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
                     const std::vector<Light*>& lights);
-    void drawMeshPart(Frame& f, const Drawable& d, int subMesh);
+    // A pass is a sub-mesh, or a material beyond them drawing the last sub-mesh again.
+    void drawMeshPart(Frame& f, const Drawable& d, int pass);
     void drawDynamic(Frame& f, const Drawable& d);
+    void drawScreenEffect(const Camera& camera);
     void applyMaterial(Frame& f, const Material& m, const Drawable& d);
+    void applyMaterial(Frame& f, const Material& m, const MaterialPropertyBlock& block,
+                       std::shared_ptr<Texture2D> texture);
     void drawGpuMesh(Frame& f, const GpuMesh& mesh, int subMesh, const Matrix4x4& model, bool cull);
 
     std::unique_ptr<ShaderProgram> program_;
@@ -52,6 +57,8 @@ private:
     std::shared_ptr<Mesh> scratch_;
     int width_ = 0;
     int height_ = 0;
+    std::vector<Matrix4x4> skin_;  // one skinned draw's bone matrices, kept to be reused
+    std::shared_ptr<Mesh> fullScreen_;
 };
 
 }  // namespace engine
