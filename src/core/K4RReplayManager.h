@@ -1,8 +1,16 @@
 #pragma once
+#include "core/K4RReplayEventData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "core/K4RReplayEventData.h"
+
+// The recording of the current kick as the kick scene reads it; kept across scene loads.
+struct K4RReplayData {
+    int goalFrame = 0;  // 0 when no goal
+    int groundID = 1;
+    int kit1 = 0;  // the user's team
+    int kit2 = 0;  // the opponents
+};
 
 // The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
 // which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
@@ -10,6 +18,10 @@
 class K4RReplayManager : public engine::Component {
 public:
     static K4RReplayManager* instance() { return _instance.get(); }
+    static K4RReplayData& data() {
+        static K4RReplayData recorded;
+        return recorded;
+    }
 
     // Raised when playback starts at its first frame.
     engine::Event<> onFirstFrame;
@@ -21,6 +33,8 @@ public:
     virtual void addEvent(const K4RReplayEventData&) {}
     // The recording's goal frame (0 when no goal).
     virtual void setGoalFrame(int) {}
+    // The frame of the recording's bull's-eye hit, -1 when there is none.
+    virtual int bullEyeHitFrame() const { return -1; }
 
     void awake() override { _instance = this; }
     void onDestroy() override {
