@@ -1,11 +1,11 @@
 #include "content/BallTestScene.h"
 
-#include "core/GameConfig.h"
 #include "content/BallTemplate.h"
 #include "content/BallTestShot.h"
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "core/Ball.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"

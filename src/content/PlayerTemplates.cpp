@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/MaterialAssets.h"
 #include "engine/physics/Collider.h"
+#include "kick/BatchPlayer.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -67,6 +69,13 @@ void addBody(GameObject* root) {
 
 }  // namespace
 
+void batchBody(GameObject* root) {
+    auto* batch = root->addComponent<BatchPlayer>();
+    Transform* model = root->transform()->find(BodyPaths::MODEL);
+    batch->target = model ? model->gameObject() : root;
+    batch->material = engine::MaterialAssets::load(BatchPlayer::TEMPLATE_MATERIAL);
+}
+
 GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
     GameObject* root = buildPlayerBody(world, kit);
     root->setActive(false);
@@ -76,10 +85,13 @@ GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
     addAct(root);
     root->addComponent<SetPlayerCollideRadius>();
     addBody(root);
+    batchBody(root);
     root->setActive(true);
     return root;
 }
 
 GameObject* buildStaticPlayerModel(engine::World& world) {
-    return buildWallBody(world);
+    GameObject* root = buildWallBody(world);
+    batchBody(root);
+    return root;
 }

@@ -6,9 +6,12 @@ class GameObject;
 class World;
 }  // namespace engine
 
+// The batching of an in-game body: its parts merged into one and the body dressed for its kick when it
+// starts (every in-game body has it, the keeper's included).
+void batchBody(engine::GameObject* root);
 // The playing field player: the player rig with its body, steering, animation driver, animator wrapper
-// and ball sensor wired to the rig's parts. It comes out active with no AI state; the scene set-up
-// installs the first one with setAI.
+// and ball sensor wired to the rig's parts, batched. It comes out active with no AI state; the scene
+// set-up installs the first one with setAI.
 engine::GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit = BodyKit::home());
-// A wall player that never moves: the wall rig held in its stance, no body components.
+// A wall player that never moves: the wall rig held in its stance, batched, no body components.
 engine::GameObject* buildStaticPlayerModel(engine::World& world);

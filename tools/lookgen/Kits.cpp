@@ -162,6 +162,7 @@ void writeKit(const KitDesign& kit, std::vector<AssetFile>& out) {
         out.push_back({tex + part + ".png", image.png()});
         MaterialText m("Character");
         m.color("_Color", {1, 1, 1, 1});
+        m.color("_SkinColor", {0.86f, 0.66f, 0.5f, 1});  // until a body's own skin is set
         m.texture("_MainTex", tex + part, "point", "clamp");
         out.push_back({mats + part + ".xml", m.text()});
     }
