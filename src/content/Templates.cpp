@@ -2,7 +2,9 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/EffectTemplates.h"
 #include "content/PhoneServicesTemplate.h"
+#include "content/PlayerTemplates.h"
 #include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
@@ -11,4 +13,6 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerPlayerTemplates(world);
+    registerEffectTemplates(world);
 }

@@ -35,6 +35,8 @@ public:
     virtual void setGoalFrame(int) {}
     // The frame of the recording's bull's-eye hit, -1 when there is none.
     virtual int bullEyeHitFrame() const { return -1; }
+    // After a revive rebuilt the kick: the recording starts again from the rebuilt players.
+    virtual void reStart() {}
 
     void awake() override { _instance = this; }
     void onDestroy() override {

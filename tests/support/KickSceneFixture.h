@@ -11,6 +11,7 @@
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "content/Templates.h"
+#include "core/ACam.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallCollision.h"
@@ -87,6 +88,7 @@ protected:
         engine::GameObject* cam = world.createObject("Main Camera");
         cam->setTag(engine::Camera::kMainCameraTag);
         camera = cam->addComponent<engine::Camera>();
+        ACam::setEnableCam(cam->addComponent<ACam>());
         cam->transform()->setPosition({0, 2, 12});
         cam->transform()->lookAt({0, 1, 40});
         sounds = world.createObject("SoundManager")->addComponent<SoundLog>();

@@ -1,0 +1,43 @@
+#include "content/KickScene.h"
+
+#include "content/BallTemplate.h"
+#include "content/DoorTemplate.h"
+#include "content/GameplayCameras.h"
+#include "content/Pitch.h"
+#include "content/PlayerTemplates.h"
+#include "core/Ball.h"
+#include "core/KickPlayersStatus.h"
+#include "core/KickSession.h"
+#include "core/ObjectsInScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "kick/KickSceneInit.h"
+#include "kick/KickStatusManager.h"
+#include "kick/PutKickScenePlayers.h"
+#include "kick/ReloadSceneWhenSpace.h"
+
+void buildKickScene(engine::World& world) {
+    world.createObject("KickSession")->addComponent<KickSession>();
+    auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
+    buildPitch(world);
+    engine::GameObject* door = world.instantiate(kDoorTemplate);
+    engine::GameObject* ball = world.instantiate(kBallTemplate);
+    objects->doorTrans = door->transform();
+    objects->leftPostTrans = door->transform()->find("leftPost");
+    objects->rightPostTrans = door->transform()->find("rightPost");
+    objects->ball = ball->getComponent<Ball>();
+
+    // Made before the referee and the status, so the players stand when those start.
+    engine::GameObject* setUp = world.createObject("KickSceneInit");
+    auto* init = setUp->addComponent<KickSceneInit>();
+    auto* put = setUp->addComponent<PutKickScenePlayers>();
+    put->playerTemplate = kPlayerTemplate;
+    put->keeperTemplate = kKeeperTemplate;
+    put->modelTemplate = kPlayerModelTemplate;
+    buildGameplayCameras(world, *init);
+
+    world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
+    world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
+    world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
+}
