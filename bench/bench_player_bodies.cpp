@@ -1,6 +1,7 @@
 // The cost of one frame of a kick scene's 22 outfield bodies with their game components (on the test rig),
-// over the physics world: each runs between two points with the steering, turns his head toward the ball
-// with his act, and replays a strike through the animator wrapper whenever the last one is done.
+// over the physics world with the game's layers: each runs between two points with the steering in the
+// speed blend, turns his head toward the ball with his act, and every few seconds stops for a strike
+// through the animator wrapper, then runs on; the strikes come in turn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,18 +11,18 @@
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
+#include "core/GamePhysics.h"
 #include "core/KickSession.h"
-#include "core/PhysicsSeam.h"
+#include "core/Layers.h"
 #include "core/PlayerAct.h"
 #include "core/PlayerMove.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,19 +30,34 @@
 namespace {
 
 constexpr int kBodies = 22;
+constexpr float kStrikeEvery = 3.0f;  // seconds between one body's strikes
+constexpr float kFirstStrike = 0.5f;
 
-// What an AI state would do with the body each frame.
+// What an AI state would do with the body each frame: run on until his strike is due, strike standing,
+// and when the strike is done fade back into the speed blend.
 struct Shuttle : engine::Component {
     PlayerMove* move = nullptr;
     AniControler* ani = nullptr;
     engine::Vector3 a, b;
     bool toB = true;
     bool striking = false;
+    float nextStrike = 0;
     void update() override {
-        if (move->moveUpdate(toB ? b : a, 5, 0, ArriveMoveEnum::PRE_DECELERATE)) toB = !toB;
         if (striking) return;
+        if (engine::Time::time() >= nextStrike) {
+            strike();
+            return;
+        }
+        if (move->moveUpdate(toB ? b : a, 5, 0, ArriveMoveEnum::PRE_DECELERATE)) toB = !toB;
+    }
+    void strike() {
         striking = true;
-        ani->crossFade("ShootStright_R", 0.1f, [this] { striking = false; });
+        nextStrike += kStrikeEvery;
+        move->stopMoveNow();
+        ani->crossFade("ShootStright_R", 0.1f, [this] {
+            striking = false;
+            ani->crossFade("IdleOrRun", 0.2f);
+        });
     }
 };
 
@@ -55,6 +71,7 @@ void makeBody(engine::World& world, const std::shared_ptr<const engine::Animator
               engine::Transform* ball) {
     engine::GameObject* root = world.createObject("player" + std::to_string(i));
     root->setActive(false);
+    root->setLayer(Layers::getLayerMask(i < 11 ? Layers::FRIEND : Layers::ENEMEY));
     float x = static_cast<float>(i % 11) * 3 - 15;
     float z = i < 11 ? 10.0f : 25.0f;
     root->transform()->setPosition({x, 0, z});
@@ -67,6 +84,7 @@ void makeBody(engine::World& world, const std::shared_ptr<const engine::Animator
     capsule->setHeight(1.8f);
     capsule->setCenter({0, 0.9f, 0});
     engine::GameObject* sensor = child(world, root, "BallTrigger");
+    sensor->setLayer(Layers::getLayerMask(Layers::BALL_TRIGGER));  // meets the ball only
     auto* zone = sensor->addComponent<engine::CapsuleCollider>();
     zone->setIsTrigger(true);
     zone->setCenter({0, 1, 0});
@@ -86,32 +104,35 @@ void makeBody(engine::World& world, const std::shared_ptr<const engine::Animator
     act->headTrans = model->transform()->find("Armature/body.down/spine/chest/neck/head");
     act->setLookAtTarget(ball);
     act->onlyTurnHead = true;
+    act->setAniControlBySpeed(true);  // into the speed blend
     root->addComponent<BasePlayer>()->jumpUpTrans = jump->transform();
     auto* shuttle = root->addComponent<Shuttle>();
     shuttle->move = move;
     shuttle->ani = ani;
     shuttle->a = {x, 0, z};
     shuttle->b = {x + 2, 0, z + 6};
+    shuttle->nextStrike = kFirstStrike + kStrikeEvery * static_cast<float>(i) / kBodies;
     root->setActive(true);
 }
 
 void BM_PlayerBodiesFrame(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Warning);
     KickSession::resetStatics();
-    engine::Physics::resetSettings();
-    engine::Physics::setLayerName(8, "ground");
-    PhysicsSeam::setLayerLookup([](std::string_view n) { return engine::LayerMask::NameToLayer(n); });
+    if (!GamePhysics::setUp()) {
+        state.SkipWithError("the game's layers are not all defined");
+        return;
+    }
     {
         engine::World world;
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
-        world.createObject("KickSession")->addComponent<KickSession>();
+        world.createObject("KickSession")->addComponent<KickSession>()->setPlaying(true);  // heads turn
         auto controller = engine::AnimationAssets::loadController("anim/test_player");
         if (!controller) {
             state.SkipWithError("no controller anim/test_player");
             return;
         }
         engine::GameObject* ground = world.createObject("ground");
-        ground->setLayer(8);
+        ground->setLayer(Layers::getLayerMask(Layers::GROUND));
         ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
         engine::GameObject* ball = world.createObject("ball");
         ball->transform()->setPosition({0, BallTemplate::radius, 18});
@@ -122,8 +143,7 @@ void BM_PlayerBodiesFrame(benchmark::State& state) {
             world.step();
         state.SetItemsProcessed(state.iterations() * kBodies);
     }
-    PhysicsSeam::setLayerLookup(nullptr);
-    engine::Physics::resetSettings();
+    GamePhysics::tearDown();
     KickSession::resetStatics();
 }
 BENCHMARK(BM_PlayerBodiesFrame)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,8 @@ void BenchRunner::update() {
     if (_watching) {
         _watching = false;
         // Setting off on the outward leg, he glances down as a running state has him do.
-        if (_towardTo) gameObject()->addComponent<HeadProcedulAni>()->type = HeadProcedulAni::RUNNING;
+        if (_towardTo && glances)
+            gameObject()->addComponent<HeadProcedulAni>()->type = HeadProcedulAni::RUNNING;
     }
     if (_move->moveUpdate(_towardTo ? to : from, speed, 0, ArriveMoveEnum::PRE_DECELERATE)) {
         _towardTo = !_towardTo;

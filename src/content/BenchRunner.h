@@ -20,6 +20,7 @@ public:
     float pause = 1.0f;       // seconds watching the ball at each end, and before the first leg
     float firstStrikeAt = 0;  // seconds after the scene starts
     float strikeEvery = 0;    // 0: he never strikes
+    bool glances = true;      // down at the ball as he sets off on the outward leg
 
     bool striking() const { return _striking; }
     int strikes() const { return _strikes; }

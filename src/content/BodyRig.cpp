@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/AnimRequirements.h"
@@ -149,6 +151,12 @@ std::shared_ptr<engine::Mesh> shapeOf(const Piece& p) {
     return nullptr;
 }
 
+// A part's mesh at rest and the names of the bones it binds, in its bind poses' order.
+struct PartMesh {
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<std::string> bones;
+};
+
 // Piece-space geometry with its coordinates in its region, its cloth (alpha 1) or skin (0) mark, and the
 // number's coordinates on the back of a number piece (elsewhere off the number).
 struct PieceGeometry {
@@ -241,16 +249,19 @@ public:
         child(t->transform(), "topPoint", {0, kTopHeight, 0});
     }
 
-    void skeleton(const engine::Skeleton& s) { s.build(*model()); }
+    void skeleton(const engine::Skeleton& s) {
+        s.build(*model());
+        skeleton_ = &s;
+    }
 
     // The skinned parts and the head and shoes, in the kit; the keeper in long sleeves and gloves.
     void parts(bool keeper) {
         const std::string kit = "kits/Mats/" + kit_.kit + "/";
-        part({"body", "body", kTrunk}, "", kit);
+        part({"body", "body", kTrunk}, "", kit, keeper);
         for (const char* side : {".L", ".R"}) {
-            part({"arm", "arm", keeper ? kKeeperArm : kArm}, side, kit);
-            part({"hand", "", keeper ? kGlove : kHand}, side, kit);
-            part({"leg", "leg", kLeg}, side, kit);
+            part({"arm", "arm", keeper ? kKeeperArm : kArm}, side, kit, keeper);
+            part({"hand", "", keeper ? kGlove : kHand}, side, kit, keeper);
+            part({"leg", "leg", kLeg}, side, kit, keeper);
         }
         meshOn(kHead, "", "head.mesh", engine::MaterialAssets::load("mats/PlayerHeadMat"));
         for (const char* side : {".L", ".R"})
@@ -358,29 +369,44 @@ private:
     }
 
     // One skinned part under the model: its pieces moved onto their bones at rest, each vertex bound to its
-    // piece's bone.
-    void part(const PartSpec& spec, const std::string& side, const std::string& kit) {
+    // piece's bone. Every body of one skeleton and kind shares the part's mesh (building them per body
+    // would be most of a scene load); each binds its own bones by name. Shared meshes never change.
+    void part(const PartSpec& spec, const std::string& side, const std::string& kit, bool keeper) {
+        using Key = std::tuple<const engine::Skeleton*, bool, std::string>;
+        static std::map<Key, PartMesh> shared;
         GameObject* go = child(model(), std::string(spec.name) + side);
-        auto mesh = std::make_shared<engine::Mesh>(go->name());
+        PartMesh& built = shared[Key{skeleton_, keeper, go->name()}];
+        if (!built.mesh) built = build(spec, side, go->transform());
+        std::vector<engine::Ref<Transform>> bones;
+        for (const std::string& name : built.bones)
+            bones.emplace_back(bone_(name));
+        auto* r = go->addComponent<engine::SkinnedMeshRenderer>();
+        r->sharedMesh = built.mesh;
+        r->bones = std::move(bones);
+        r->setSharedMaterial(*spec.kitPart ? engine::MaterialAssets::load(kit + spec.kitPart)
+                                           : engine::MaterialAssets::load("mats/PlayerBodyMat"));
+    }
+
+    PartMesh build(const PartSpec& spec, const std::string& side, Transform* part) {
+        PartMesh built{std::make_shared<engine::Mesh>(part->gameObject()->name()), {}};
         std::vector<Vector3> vertices, normals;
         std::vector<engine::Vector2> uv, uv2;
         std::vector<Color> colors;
         std::vector<std::uint16_t> boneIndices;
         std::vector<std::uint32_t> triangles;
-        std::vector<engine::Ref<Transform>> bones;
         std::vector<engine::Matrix4x4> bindposes;
-        const engine::Matrix4x4& toPart = go->transform()->worldToLocalMatrix();
         for (const Piece& p : spec.pieces) {
             Transform* b = bone_(std::string(p.bone) + side);
             if (!b) continue;
-            auto found = std::find(bones.begin(), bones.end(), engine::Ref<Transform>(b));
-            auto index = static_cast<std::uint16_t>(found - bones.begin());
-            if (found == bones.end()) {
-                bones.emplace_back(b);
-                bindposes.push_back(b->worldToLocalMatrix() * go->transform()->localToWorldMatrix());
+            const std::string name = b->gameObject()->name();
+            auto found = std::find(built.bones.begin(), built.bones.end(), name);
+            auto index = static_cast<std::uint16_t>(found - built.bones.begin());
+            if (found == built.bones.end()) {
+                built.bones.push_back(name);
+                bindposes.push_back(b->worldToLocalMatrix() * part->localToWorldMatrix());
             }
             const engine::Matrix4x4 place =
-                toPart * b->localToWorldMatrix() * engine::Matrix4x4::Translate(p.center);
+                part->worldToLocalMatrix() * b->localToWorldMatrix() * engine::Matrix4x4::Translate(p.center);
             PieceGeometry g = pieceGeometry(p);
             const auto base = static_cast<std::uint32_t>(vertices.size());
             for (std::size_t i = 0; i < g.vertices.size(); ++i) {
@@ -394,19 +420,16 @@ private:
             for (std::uint32_t t : g.triangles)
                 triangles.push_back(base + t);
         }
-        mesh->setVertices(std::move(vertices));
-        mesh->setNormals(std::move(normals));
-        mesh->setUv(std::move(uv));
-        mesh->setUv2(std::move(uv2));
-        mesh->setColors(std::move(colors));
-        mesh->setBoneIndices(std::move(boneIndices));
-        mesh->setBindposes(std::move(bindposes));
-        mesh->setTriangles(std::move(triangles));
-        auto* r = go->addComponent<engine::SkinnedMeshRenderer>();
-        r->sharedMesh = mesh;
-        r->bones = std::move(bones);
-        r->setSharedMaterial(*spec.kitPart ? engine::MaterialAssets::load(kit + spec.kitPart)
-                                           : engine::MaterialAssets::load("mats/PlayerBodyMat"));
+        engine::Mesh& mesh = *built.mesh;
+        mesh.setVertices(std::move(vertices));
+        mesh.setNormals(std::move(normals));
+        mesh.setUv(std::move(uv));
+        mesh.setUv2(std::move(uv2));
+        mesh.setColors(std::move(colors));
+        mesh.setBoneIndices(std::move(boneIndices));
+        mesh.setBindposes(std::move(bindposes));
+        mesh.setTriangles(std::move(triangles));
+        return built;
     }
 
     // A mesh the batching keeps, on its bone.
@@ -415,8 +438,9 @@ private:
         Transform* b = bone_(std::string(p.bone) + side);
         if (!b) return;
         GameObject* go = child(b, name, p.center);
-        std::shared_ptr<engine::Mesh> mesh = shapeOf(p);
-        if (p.shape == Shape::Box) mesh->setColors(std::vector<Color>(mesh->vertices().size(), Color::white));
+        static std::map<Shape, std::shared_ptr<engine::Mesh>> shared;  // one head and one shoe for all
+        std::shared_ptr<engine::Mesh>& mesh = shared[p.shape];
+        if (!mesh) mesh = shapeOf(p);
         go->addComponent<engine::MeshFilter>()->mesh = mesh;
         go->addComponent<engine::MeshRenderer>()->setSharedMaterial(std::move(material));
     }
@@ -424,11 +448,19 @@ private:
     GameObject* root_;
     GameObject* model_;
     BodyKit kit_;
+    const engine::Skeleton* skeleton_ = nullptr;
 };
 
+// Controllers are shared and never change: each is checked once, for the first body it is loaded for.
 std::shared_ptr<const engine::AnimatorController> controllerFor(const AnimRequirements::Body& body) {
+    static std::map<std::string_view, std::weak_ptr<const engine::AnimatorController>> checked;
     auto c = engine::AnimationAssets::loadController(body.controller);
-    if (c) AnimRequirements::check(*c, body);
+    if (!c) return c;
+    std::weak_ptr<const engine::AnimatorController>& last = checked[body.controller];
+    if (last.lock() != c) {
+        AnimRequirements::check(*c, body);
+        last = c;
+    }
     return c;
 }
 

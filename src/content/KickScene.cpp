@@ -2,7 +2,6 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
-#include "content/GameplayCameras.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
 #include "core/Ball.h"
@@ -12,10 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "kick/KickSceneInit.h"
+#include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
+#include "kick/cam/GameplayCams.h"
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
@@ -30,12 +30,12 @@ void buildKickScene(engine::World& world) {
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");
-    auto* init = setUp->addComponent<KickSceneInit>();
+    auto* init = setUp->addComponent<KickSceneSetUp>();
     auto* put = setUp->addComponent<PutKickScenePlayers>();
     put->playerTemplate = kPlayerTemplate;
     put->keeperTemplate = kKeeperTemplate;
     put->modelTemplate = kPlayerModelTemplate;
-    buildGameplayCameras(world, *init);
+    buildGameplayCams(world).assignTo(*init);
 
     world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();

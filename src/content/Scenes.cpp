@@ -7,6 +7,7 @@
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
 #include "content/PitchPreview.h"
+#include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "core/SceneNames.h"
 #include "engine/core/World.h"
@@ -25,4 +26,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kKickShotScene, buildKickShot);
+    world.registerScene(kShootTestScene, buildShootTest);
 }

@@ -5,6 +5,7 @@
 #include "content/EffectTemplates.h"
 #include "content/PhoneServicesTemplate.h"
 #include "content/PlayerTemplates.h"
+#include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
 #include "engine/core/World.h"
 
@@ -15,4 +16,5 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
     registerPlayerTemplates(world);
     registerEffectTemplates(world);
+    registerShotTemplates(world);
 }

@@ -1,44 +1,55 @@
 #pragma once
-#include "engine/camera/Camera.h"
-#include "engine/core/Component.h"
+#include "core/ABaseCam.h"
+#include "core/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 
-// The base of the nine gameplay cameras as the kick's rules read it: the one enabled camera maps the
-// level data's ratios to the pitch, bounds its view on the ground and places the ball. Its own code
-// (the camera kinds and their poses) sits above the rules that read it; until it is merged this base
-// maps nothing and bounds nothing.
-class ACam : public engine::Component {
+// The base of the nine gameplay cameras. The enabled one is the kick's coordinate frame: level data
+// places the ball and the players as ratios of its view of the pitch (x -1 left edge .. 1 right edge,
+// z 0 goal line .. 1 near edge), and its bounds on the ground are where the ball may go.
+//
+// It sits in core so that everything that reads the kick's camera (shot input, AI, replay) can; the
+// cameras themselves are in src/kick/cam.
+class ACam : public ABaseCam {
 public:
-    // The enabled gameplay camera; null before the set-up enables one, and in a replay.
-    static ACam* enableCam() { return _enableCam.get(); }
-    static void setEnableCam(ACam* cam) { _enableCam = cam; }
+    engine::Plane plane{engine::Vector3::up, engine::Vector3::zero};  // the ground
 
-    // The camera component on the same object.
-    engine::Camera* cam() const { return getComponent<engine::Camera>(); }
+    // In a replay only the replay cameras draw: a gameplay camera switches itself off here.
+    void awake() override;
 
-    // Places and measures the camera; again after a revive rebuilt the kick.
-    virtual void init() {}
-    // A level-data ratio (x -1..1 across the view, z 0 on the goal line to 1 at the near edge) on the
-    // ground.
-    virtual engine::Vector3 ratioToWorldPos(engine::Vector3) const { return engine::Vector3::zero; }
-    // The view's right and left limits on the ground at depth z, and its nearest z.
-    virtual float getMaxX(float) const { return _maxX; }
-    virtual float getMinX(float) const { return _minX; }
+    // Places and measures the camera; again after a revive.
+    virtual void init();
+    // A pitch position (y 0) of a ratio of the view; ratio.y is ignored.
+    virtual engine::Vector3 ratioToWorldPos(engine::Vector3 ratio) const;
+    // The right and left limits of the view on the ground at depth z.
+    virtual float getMaxX(float /*z*/) const { return _maxX; }
+    virtual float getMinX(float /*z*/) const { return _minX; }
+    // The nearest z of the view.
     virtual float minZ() const { return _minZ; }
-    virtual void putBall(engine::GameObject*, engine::GameObject*) {}
+    virtual void putBall(engine::GameObject* door, engine::GameObject* ballObject);
     virtual bool isCornorCam() const { return false; }
+    // A short jitter while the camera follows a scorer: 2 s from the first call, never again.
+    virtual void shakeCam();
 
-    void onDestroy() override {
-        if (_enableCam == this) _enableCam.reset();
-    }
+    // Where the camera's ray through the viewport point (x, y) meets the ground.
+    engine::Vector3 getWorldPosByViewPort(const engine::Camera& camera, engine::Vector3 viewport) const;
+    engine::Vector3 viewPortToWorldPos(engine::Vector3 viewport) const;
+    static constexpr engine::Vector3 doorPos() { return GameConfig::doorPos; }
+    engine::Vector3 camCenterPos() const { return viewPortToWorldPos({0.5f, 0.5f, 0.0f}); }
+    // The match ball's object; null outside a kick scene.
+    engine::GameObject* ball();
+    float camMaxZ() const { return _camMaxZ; }
+    float camMinZ() const { return _camMinZ; }
 
 protected:
     float _minX = 0;
     float _maxX = 0;
     float _minZ = 0;
-
-private:
-    static inline engine::Ref<ACam> _enableCam;
+    float _maxZ = 0;
+    engine::Ref<engine::GameObject> _ball;
+    float _camMaxZ = 0;
+    float _camMinZ = 0;
+    float _followStartTime = 0;
 };

@@ -11,6 +11,7 @@
 #include "core/K4RReplayManager.h"
 #include "core/KeeperHand.h"
 #include "core/KickReferee.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/KickSound.h"
 #include "core/Layers.h"
@@ -67,8 +68,8 @@ void BallCollision::update() {
 
 // A ball behind the camera projects mirrored into the picture; it is not on screen.
 bool BallCollision::isInScreen() const {
-    const ACam* gameplay = ACam::enableCam();
-    engine::Camera* cam = gameplay ? gameplay->cam() : nullptr;
+    const ACam* gameplay = KickSceneInit::enabledCam();
+    engine::Camera* cam = gameplay ? gameplay->cam.get() : nullptr;
     if (!cam) return false;
     Vector3 p = cam->worldToScreenPoint(_myTrans->position());
     return p.z > 0 && p.x > 0 && p.x < static_cast<float>(engine::Screen::width()) && p.y > 0 &&

@@ -6,7 +6,9 @@
 
 // One timed event of a kick's recording.
 struct K4RReplayEventData {
+    static constexpr int WIN = 1;
     static constexpr int SOUND = 3;
+    static constexpr int KICK_EFFECT = 5;
     static constexpr int NET_HIT = 10;
 
     int type = 0;

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "core/K4RReplayEventData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 // The recording of the current kick as the kick scene reads it; kept across scene loads.
 struct K4RReplayData {
@@ -25,12 +28,16 @@ public:
 
     // Raised when playback starts at its first frame.
     engine::Event<> onFirstFrame;
+    // The replayed team-mates' bodies, the kicker first; built when playback rebuilds the scene.
+    std::vector<engine::Ref<engine::Transform>> friendsForReplay;
 
     // The index of the last recorded frame: the frame of an event added now.
     virtual int lastFrame() const { return -1; }
     // The recorded frame being played back, from 0.
     virtual int currentFrame() const { return 0; }
     virtual void addEvent(const K4RReplayEventData&) {}
+    // The frame of the recording's first event of a type, -1 when it has none.
+    virtual int firstEventFrame(int /*type*/) const { return -1; }
     // The recording's goal frame (0 when no goal).
     virtual void setGoalFrame(int) {}
     // The frame of the recording's bull's-eye hit, -1 when there is none.

@@ -22,6 +22,7 @@
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/KickLevelData.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/MatchHelper.h"
 #include "core/ObjectsInScene.h"
@@ -201,7 +202,7 @@ void PutKickScenePlayers::putKeeper() {
     go->setActive(true);
     setTowardsBallRotation(*go);
 
-    const ACam* gameplay = ACam::enableCam();
+    const ACam* gameplay = KickSceneInit::enabledCam();
     KeeperAI* ai = body ? dynamic_cast<KeeperAI*>(body->currentAI.get()) : nullptr;
     go->transform()->setPosition(keeperFinalPos(ai, d, goal, gameplay && gameplay->isCornorCam(), rng));
 
@@ -213,8 +214,8 @@ void PutKickScenePlayers::putKeeper() {
 void PutKickScenePlayers::putPlayers() {
     takeBallAndDoor();
     haveKeeper = data().haveKeeper;
-    const ACam* gameplay = ACam::enableCam();
-    cam = gameplay ? gameplay->cam() : nullptr;
+    const ACam* gameplay = KickSceneInit::enabledCam();
+    cam = gameplay ? gameplay->cam.get() : nullptr;
     putFreeKicker();
     putWall(data().playerWallNum);
     if (data().isFreeKickCop()) putCopFreekicker();
@@ -244,7 +245,7 @@ void PutKickScenePlayers::putWall(int num) {
     const Vector3 dir = MatchHelper::getNoYVec(goal - b).normalized();
     Vector3 centre = b + dir * (d.isFreeKickPass() ? kSidePassWallDis : kWallDis);
     const float a = Vector3::Angle(Vector3::forward, dir);
-    const ACam* gameplay = ACam::enableCam();
+    const ACam* gameplay = KickSceneInit::enabledCam();
     if (!(gameplay && gameplay->isCornorCam())) {
         const float side = b.x < goal.x ? -1.0f : 1.0f;
         centre += across(b, goal) * engine::Mathf::Lerp(0.0f, 2.0f, a / 90.0f) * side;
@@ -299,7 +300,7 @@ void PutKickScenePlayers::putCopFreekicker() {
 
 void PutKickScenePlayers::putTeamMate() {
     const KickLevelData& d = data();
-    const ACam* gameplay = ACam::enableCam();
+    const ACam* gameplay = KickSceneInit::enabledCam();
     if (d.isDribble() || !gameplay) return;
     for (const Vector3& ratio : d.friends) {
         GameObject* go = create(playerTemplate);
@@ -324,7 +325,7 @@ void PutKickScenePlayers::putTeamMate() {
 
 void PutKickScenePlayers::putEnemey() {
     const KickLevelData& d = data();
-    const ACam* gameplay = ACam::enableCam();
+    const ACam* gameplay = KickSceneInit::enabledCam();
     if (d.isDribble() || !gameplay) return;
     const ObjectsInScene* objects = ObjectsInScene::instance();
     const GameObject* keeper = objects ? objects->keeper.get() : nullptr;

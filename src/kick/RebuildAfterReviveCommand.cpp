@@ -2,8 +2,8 @@
 
 #include "core/K4RReplayManager.h"
 #include "core/KickPlayersStatus.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
-#include "kick/KickSceneInit.h"
 #include "kick/KickStatusManager.h"
 
 void RebuildAfterReviveCommand::excute() {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // The environment for a game started by a test: its settings and saves go to a folder of the test
@@ -22,10 +24,22 @@ inline bool haveXvfb() {
 // The game in a window of a virtual display, as a player would start it. Each test
 // starts its search for a free display elsewhere, so tests run side by side do not
 // race for the same one.
+// What the last run printed, for the message of a failed expectation.
+inline std::string& lastWindowOutput() {
+    static std::string output;
+    return output;
+}
+
 inline int runInWindow(int display, const std::string& args) {
+    const auto log = std::filesystem::temp_directory_path() /
+                     ("k4r_window_" + std::to_string(::getpid()) + "_" + std::to_string(display) + ".log");
     std::string cmd = testDataHome() + "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(display) +
                       " -s '-screen 0 1280x720x24' " + std::string(K4R_BINARY_DIR) + "/src/app/striker " +
-                      args + " >/dev/null 2>&1";
+                      args + " >" + log.string() + " 2>&1";
     int status = std::system(cmd.c_str());
+    std::ostringstream text;
+    text << std::ifstream(log).rdbuf();
+    lastWindowOutput() = text.str();
+    std::filesystem::remove(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

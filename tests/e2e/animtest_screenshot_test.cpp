@@ -61,8 +61,8 @@ TEST(AnimTestScreenshot, EveryBodyOfTheRowIsDrawn) {
     std::filesystem::create_directories(dir);
     std::string file = (dir / "out.png").string();
     ASSERT_EQ(
-        runInWindow(160, "--scene AnimTest --frames " + std::to_string(kFrames) + " --screenshot " + file),
-        0);
+        runInWindow(160, "--scene AnimTest --frames " + std::to_string(kFrames) + " --screenshot " + file), 0)
+        << lastWindowOutput();
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     engine::Texture2D image(1, 1);

@@ -18,7 +18,7 @@ TEST(Screenshot, PitchPreviewShowsTheGreenPitchInTheMiddle) {
     auto dir = std::filesystem::temp_directory_path() / ("striker_shot_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string file = (dir / "out.png").string();
-    ASSERT_EQ(runInWindow(140, "--scene PitchPreview --frames 30 --screenshot " + file), 0);
+    ASSERT_EQ(runInWindow(140, "--scene PitchPreview --frames 30 --screenshot " + file), 0) << lastWindowOutput();
 
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -45,8 +45,8 @@ TEST(Screenshot, PitchPreviewShowsTheGreenPitchInTheMiddle) {
 
 TEST(Screenshot, FailureToWriteIsAnErrorNotSuccess) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    EXPECT_EQ(runInWindow(150, "--frames 2 --screenshot /nonexistent/dir/out.png"), 1);
-    EXPECT_EQ(runInWindow(150, "--frames 0 --screenshot /tmp/never.png"), 1);
+    EXPECT_EQ(runInWindow(150, "--frames 2 --screenshot /nonexistent/dir/out.png"), 1) << lastWindowOutput();
+    EXPECT_EQ(runInWindow(150, "--frames 0 --screenshot /tmp/never.png"), 1) << lastWindowOutput();
 }
 
 }  // namespace

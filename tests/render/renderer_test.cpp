@@ -207,6 +207,30 @@ TEST_F(RenderTest, ACameraDrawsAndClearsOnlyItsViewportRect) {
     EXPECT_TRUE(near(image->getPixel32(240, 190), {0, 0, 0, 255}));   // above it
 }
 
+// The renderer draws from the world's lists, which follow switching on and off, creation and destruction,
+// and keep the scene's order whatever the order of switching: of two boxes in the same place the one made
+// later is drawn later and shows. A window frame searches the scene for nothing.
+TEST_F(RenderTest, FramesDrawTheListedDrawablesInSceneOrderWithoutSearchingTheScene) {
+    auto unlit = [](Color c) { return engine::Material::create(engine::ShaderKind::Unlit, c); };
+    engine::MeshRenderer* red = box({0, 0, 0}, unlit(Color::red));
+    engine::MeshRenderer* green = box({0, 0, 0}, unlit(Color::green));
+    auto centre = [&] { return frame()->getPixel32(160, 120); };
+    std::uint64_t scans = world.wholeSceneScans();
+    EXPECT_TRUE(near(centre(), {0, 255, 0, 255}));
+    red->setEnabled(false);
+    green->gameObject()->setActive(false);
+    EXPECT_TRUE(near(centre(), {0, 0, 255, 255}));
+    green->gameObject()->setActive(true);
+    red->setEnabled(true);
+    EXPECT_TRUE(near(centre(), {0, 255, 0, 255}));
+    world.destroy(green->gameObject());
+    EXPECT_TRUE(near(centre(), {0, 255, 0, 255}));  // gone at the end of the frame
+    EXPECT_TRUE(near(centre(), {255, 0, 0, 255}));
+    box({0, 0, 0}, unlit(Color::white));
+    EXPECT_TRUE(near(centre(), {255, 255, 255, 255}));
+    EXPECT_EQ(world.wholeSceneScans(), scans);
+}
+
 TEST_F(RenderTest, ADisabledCameraAskedToRenderDrawsTheNextFrameOnly) {
     box({0, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red));
     camera->setEnabled(false);

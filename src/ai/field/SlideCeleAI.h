@@ -1,8 +1,19 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "core/BaseAI.h"
+#include "engine/core/Time.h"
 
-// End-of-kick reaction: the scorer's knee slide. A stand-in until the field-player AI is built.
-class SlideCeleAI : public StandStillAI {
+// The scorer's knee-slide celebration. A stand-in until the field-player AI is built: the scorer stands
+// where he is, and slide() only marks the slide, which the cameras that follow him read.
+class SlideCeleAI : public BaseAI {
 public:
-    bool isSlide = false;  // the slide itself is under way
+    float slideStartTime = 0;
+
+    bool isSlide() const { return _isSlide; }
+    void slide() {
+        _isSlide = true;
+        slideStartTime = engine::Time::time();
+    }
+
+private:
+    bool _isSlide = false;
 };

@@ -27,6 +27,15 @@ void AudioSource::report(AudioEvent event) const {
                     clampedPitch(pitch), loop, static_cast<float>(delay_)});
 }
 
+void AudioSource::onEnable() {
+    world().listOf<AudioSource>().add(this);
+}
+
+void AudioSource::onDisable() {
+    stop();
+    world().listOf<AudioSource>().remove(this);
+}
+
 void AudioSource::begin() {
     state_ = State::Playing;
     position_ = 0;

@@ -32,7 +32,9 @@ public:
     // Seconds into the clip.
     float time() const;
 
-    void onDisable() override { stop(); }
+    // Listed with the world while enabled on an active object: the audio system walks that list.
+    void onEnable() override;
+    void onDisable() override;
 
     // Moves playback on by `seconds`; the audio system calls it once a frame.
     void advance(double seconds);

@@ -8,19 +8,19 @@ namespace engine {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
 
+// The listed sources are those enabled on active objects; moving them on reaches no game code.
 void AudioSystem::readInput() {
     if (paused_) return;
     double seconds = Time::state().unscaledDeltaTime;
-    for (AudioSource* source : World::current()->findObjectsOfType<AudioSource>()) {
-        if (source->enabled()) source->advance(seconds);
-    }
+    for (Component* c : World::current()->listOf<AudioSource>().items())
+        static_cast<AudioSource*>(c)->advance(seconds);
 }
 
 void AudioSystem::endFrame() {
     voices_.clear();
     AudioVoice v;
-    for (AudioSource* source : World::current()->findObjectsOfType<AudioSource>()) {
-        if (source->enabled() && source->voice(v)) voices_.push_back(v);
+    for (Component* c : World::current()->listOf<AudioSource>().items()) {
+        if (static_cast<AudioSource*>(c)->voice(v)) voices_.push_back(v);
     }
     device_->submit(voices_);
 }

@@ -18,11 +18,19 @@ constexpr float kMinW = 1e-7f;
 
 }  // namespace
 
+void Camera::awake() {
+    world().listOf<Camera>().add(this);
+}
+
+void Camera::onDestroy() {
+    world().listOf<Camera>().remove(this);
+}
+
 Camera* Camera::main() {
     World* world = World::current();
     if (!world) return nullptr;
-    for (Camera* c : world->findObjectsOfType<Camera>()) {
-        if (c->enabled() && c->compareTag(kMainCameraTag)) return c;
+    for (Component* c : world->listOf<Camera>().items()) {
+        if (c->isActiveAndEnabled() && c->compareTag(kMainCameraTag)) return static_cast<Camera*>(c);
     }
     return nullptr;
 }
@@ -30,8 +38,10 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     World* world = World::current();
     if (!world) return {};
-    std::vector<Camera*> cameras = world->findObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
+    std::vector<Camera*> cameras;
+    for (Component* c : world->listOf<Camera>().items()) {
+        if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
+    }
     return cameras;
 }
 

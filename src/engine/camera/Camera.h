@@ -40,6 +40,11 @@ public:
     // Every enabled camera on an active object, in creation order.
     static std::vector<Camera*> allCameras();
 
+    // Listed with the world from its first activation until destroyed, enabled or not (a disabled
+    // camera may be asked to render); its users look at the few listed ones instead of the scene.
+    void awake() override;
+    void onDestroy() override;
+
     // Width over height of the camera's part of the screen.
     float aspect() const;
     // The rect in screen pixels, kept on the screen and at least a pixel across.

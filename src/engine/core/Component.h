@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -29,6 +31,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool hasStarted() const { return started_; }
+    // Whether its type overrides a hook (a bit of engine::hooks).
+    bool overrides(std::uint16_t hook) const { return (hooks_ & hook) != 0; }
 
     template <class T>
     T* getComponent() const;
@@ -83,6 +87,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool isTransform_ = false;
+    std::uint16_t hooks_ = hooks::kAll;
 };
 
 }  // namespace engine

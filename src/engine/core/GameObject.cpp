@@ -40,9 +40,10 @@ void GameObject::refreshActiveInHierarchy() {
         c->gameObject()->refreshActiveInHierarchy();
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, std::uint16_t hooks) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->hooks_ = hooks;
     components_.push_back(std::move(component));
     world().componentAdded(c);
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentHooks.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -38,7 +40,7 @@ public:
     T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        attach(std::move(owned));
+        attach(std::move(owned), componentHooks<T, Component>());
         return raw;
     }
 
@@ -64,7 +66,7 @@ private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, std::uint16_t hooks);
     void detach(Component* component);
     void refreshActiveInHierarchy();
     void collect(std::vector<const GameObject*>& out, bool includeInactive) const;

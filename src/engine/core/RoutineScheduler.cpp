@@ -117,13 +117,14 @@ void RoutineScheduler::runInvokes(const TimeState& time) {
         Invoke* inv = invokes_[i].get();
         if (inv->dead || time.time + kTimeSlack < inv->due) continue;
         if (inv->owner->isDestroyPending() || inv->owner->gameObject()->isDestroyPending()) continue;
-        std::function<void()> fn = inv->fn;  // the call may cancel or re-schedule itself
         if (inv->repeatRate > 0) {
             inv->due += inv->repeatRate;
         } else {
             inv->dead = true;
         }
-        fn();
+        // Called where it is kept: a call that cancels itself only marks it, and records go only at the end
+        // of the frame, so nothing frees the function while it runs.
+        inv->fn();
     }
 }
 

@@ -86,6 +86,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;  // the inverse is worked out only when asked for
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,30 @@ World* gCurrent = nullptr;
 constexpr double kStepSlack = 1e-9;
 constexpr int kMaxStartRounds = 64;
 }  // namespace
+
+// The ids of an object's components but its transform, taken before their hooks run (a hook may add or
+// remove components). Most objects have a handful: those stay on the stack.
+class World::ComponentIds {
+public:
+    explicit ComponentIds(const GameObject& object) {
+        for (const auto& c : object.components_) {
+            if (c->isTransform_) continue;
+            if (count_ < small_.size())
+                small_[count_] = c->objectId();
+            else
+                more_.push_back(c->objectId());
+            ++count_;
+        }
+        if (!more_.empty()) more_.insert(more_.begin(), small_.begin(), small_.end());
+    }
+    const ObjectId* begin() const { return more_.empty() ? small_.data() : more_.data(); }
+    const ObjectId* end() const { return begin() + count_; }
+
+private:
+    std::array<ObjectId, 16> small_{};
+    std::vector<ObjectId> more_;
+    std::size_t count_ = 0;
+};
 
 World::World() : previous_(gCurrent) {
     gCurrent = this;
@@ -60,7 +85,8 @@ GameObject* World::createObject(std::string name) {
 
 void World::componentAdded(Component* c) {
     if (c->isTransform_) return;
-    newBehaviours_.push_back({c->objectId(), c->executionOrder()});
+    if (c->overrides(hooks::kFixedUpdate | hooks::kUpdate | hooks::kLateUpdate))
+        newBehaviours_.push_back({{c->objectId(), c->executionOrder()}, c->hooks_});
     pendingStarts_.push_back(c->objectId());
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;  // awake waits for the first activation
@@ -73,11 +99,8 @@ void World::componentAdded(Component* c) {
 }
 
 void World::activationChanged(GameObject& object, bool active) {
-    std::vector<ObjectId> ids;
-    for (const auto& c : object.components_) {
-        if (!c->isTransform_) ids.push_back(c->objectId());
-    }
-    for (ObjectId id : ids) {
+    if (active) startsMayWake_ = true;
+    for (ObjectId id : ComponentIds(object)) {
         Component* c = live(id);
         if (!c) continue;
         if (active) {
@@ -139,10 +162,8 @@ void World::dontDestroyOnLoad(GameObject* object) {
 
 void World::notifyDestroy(GameObject* object) {
     object->dying_ = true;
-    std::vector<ObjectId> ids;
-    for (const auto& c : object->components_) {
-        if (!c->isTransform_) ids.push_back(c->objectId());
-    }
+    componentsGone_ = true;
+    ComponentIds ids(*object);
     for (ObjectId id : ids) {
         Component* c = live(id);
         if (c && c->enableCalled_) {
@@ -190,6 +211,7 @@ void World::destroyComponentNow(Component* c) {
         c->onDisable();
     }
     if (live(id) != c) return;
+    componentsGone_ = true;
     c->destroyPending_ = true;
     if (c->awoken_) c->onDestroy();
     routines_.dropOwner(*c);
@@ -207,6 +229,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
+    ++scans_;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy() && o->name() == nameOrPath) return o.get();
     }
@@ -229,14 +252,14 @@ void World::step() {
         s->readInput();
     runPhysics();
     runStarts();
-    runPhase(&Component::update);
+    runPhase(updates_, &Component::update);
     routines_.runAfterUpdate(time_);
     // By index: a hook may add a system (its module's first use).
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->afterUpdate();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->animate();
-    runPhase(&Component::lateUpdate);
+    runPhase(lateUpdates_, &Component::lateUpdate);
     for (const auto& s : systems_)
         s->draw();
     endFrame();
@@ -258,45 +281,56 @@ void World::runPhysics() {
         physicsAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        runPhase(&Component::fixedUpdate);
+        runPhase(fixedUpdates_, &Component::fixedUpdate);
         for (const auto& s : systems_)
             s->fixedStep(static_cast<float>(step));
         time_.inFixedStep = false;
     }
 }
 
+// Components whose start waits for their object or themselves to be switched on are looked at again
+// only after something was switched on, ahead of the newer ones as before.
 void World::runStarts() {
-    std::vector<ObjectId> deferred;
+    if (startsMayWake_) {
+        startsMayWake_ = false;
+        pendingStarts_.insert(pendingStarts_.begin(), waitingStarts_.begin(), waitingStarts_.end());
+        waitingStarts_.clear();
+    }
     for (int round = 0; round < kMaxStartRounds && !pendingStarts_.empty(); ++round) {
-        std::vector<ObjectId> batch = std::exchange(pendingStarts_, {});
-        for (ObjectId id : batch) {
+        startBatch_.swap(pendingStarts_);  // starts add to pendingStarts_, left empty here
+        for (ObjectId id : startBatch_) {
             Component* c = live(id);
             if (!c || c->isDestroyPending()) continue;
             if (!c->isActiveAndEnabled()) {
-                deferred.push_back(id);
+                waitingStarts_.push_back(id);
                 continue;
             }
             c->started_ = true;
             c->start();
         }
+        startBatch_.clear();
     }
-    pendingStarts_.insert(pendingStarts_.end(), deferred.begin(), deferred.end());
 }
 
 void World::mergeNewBehaviours() {
-    for (const Behaviour& b : newBehaviours_) {
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b.order,
+    auto insert = [](std::vector<Behaviour>& list, const Behaviour& b) {
+        auto at = std::upper_bound(list.begin(), list.end(), b.order,
                                    [](int order, const Behaviour& e) { return order < e.order; });
-        behaviours_.insert(at, b);
+        list.insert(at, b);
+    };
+    for (const NewBehaviour& n : newBehaviours_) {
+        if (n.hooks & hooks::kFixedUpdate) insert(fixedUpdates_, n.behaviour);
+        if (n.hooks & hooks::kUpdate) insert(updates_, n.behaviour);
+        if (n.hooks & hooks::kLateUpdate) insert(lateUpdates_, n.behaviour);
     }
     newBehaviours_.clear();
 }
 
-void World::runPhase(void (Component::*hook)()) {
+void World::runPhase(std::vector<Behaviour>& list, void (Component::*hook)()) {
     mergeNewBehaviours();
-    std::size_t count = behaviours_.size();
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live(behaviours_[i].id);
+        Component* c = live(list[i].id);
         if (c && c->started_ && !c->isDestroyPending() && !c->gameObject()->isDestroyPending() &&
             c->isActiveAndEnabled()) {
             (c->*hook)();
@@ -307,7 +341,8 @@ void World::runPhase(void (Component::*hook)()) {
 void World::endFrame() {
     routines_.runEndOfFrame(time_);
     for (int round = 0; round < kMaxStartRounds; ++round) {
-        std::vector<ObjectId> due;
+        std::vector<ObjectId>& due = dueDestroys_;
+        due.clear();
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) {
             if (p.due > time_.time + kStepSlack) return false;
             due.push_back(p.id);
@@ -324,7 +359,14 @@ void World::endFrame() {
 }
 
 void World::compact() {
-    std::erase_if(behaviours_, [this](const Behaviour& b) { return live(b.id) == nullptr; });
+    if (componentsGone_) {
+        componentsGone_ = false;
+        auto dead = [this](const Behaviour& b) { return live(b.id) == nullptr; };
+        std::erase_if(fixedUpdates_, dead);
+        std::erase_if(updates_, dead);
+        std::erase_if(lateUpdates_, dead);
+        std::erase_if(waitingStarts_, [this](ObjectId id) { return live(id) == nullptr; });
+    }
     if (!needsCompact_) return;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i)

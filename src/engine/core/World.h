@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTable.h"
@@ -46,14 +47,24 @@ public:
     void destroyImmediate(Object* object);
     void dontDestroyOnLoad(GameObject* object);
 
-    // An active object by name, or by a path from a root ("Canvas/Panel").
+    // An active object by name (a search of the whole scene), or by a path from a root ("Canvas/Panel").
     GameObject* find(std::string_view nameOrPath) const;
     std::vector<GameObject*> rootObjects() const;
     std::vector<Transform*>& rootTransforms() { return roots_; }
+    // Searches of the whole scene, for rare calls: what runs every frame walks the lists below.
     template <class T>
     T* findObjectOfType() const;
     template <class T>
     std::vector<T*> findObjectsOfType() const;
+    // How many whole-scene searches the world has made: a frame should make none.
+    std::uint64_t wholeSceneScans() const { return scans_; }
+
+    // The components of kind T that keep themselves listed here (cameras, lights, drawables, audio
+    // sources), in the order a whole-scene search gives.
+    template <class T>
+    ComponentList& listOf() {
+        return lists_[std::type_index(typeid(T))];
+    }
 
     // One whole frame of the cycle.
     void step();
@@ -101,6 +112,7 @@ public:
 
     // Called by GameObject and Component.
     void componentAdded(Component* component);
+    void componentEnabled() { startsMayWake_ = true; }
     void activationChanged(GameObject& object, bool active);
     void layerChanged(GameObject& object);
     void parentChanged(GameObject& object);
@@ -109,7 +121,11 @@ private:
     void beginFrame();
     void runPhysics();
     void runStarts();
-    void runPhase(void (Component::*hook)());
+    struct Behaviour {
+        ObjectId id;
+        int order;
+    };
+    void runPhase(std::vector<Behaviour>& list, void (Component::*hook)());
     void endFrame();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
@@ -129,16 +145,29 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destruction
     std::vector<Transform*> roots_;
-    struct Behaviour {
-        ObjectId id;
-        int order;
+    class ComponentIds;
+    struct NewBehaviour {
+        Behaviour behaviour;
+        std::uint16_t hooks;
     };
     void mergeNewBehaviours();
     Component* live(ObjectId id) const;
-    std::vector<Behaviour> behaviours_;     // execution order; dead ones dropped at the end of the frame
-    std::vector<Behaviour> newBehaviours_;  // added since the last phase began
+    // Per phase, the components whose type has the phase's hook, in execution order; dead ones are
+    // dropped at the end of a frame in which a component went.
+    std::vector<Behaviour> fixedUpdates_;
+    std::vector<Behaviour> updates_;
+    std::vector<Behaviour> lateUpdates_;
+    std::vector<NewBehaviour> newBehaviours_;  // added since the last phase began
     std::vector<ObjectId> pendingStarts_;
+    // Not active and enabled when their start was due: looked at again after an activation or enable.
+    std::vector<ObjectId> waitingStarts_;
+    std::vector<ObjectId> startBatch_;
+    bool startsMayWake_ = false;
+    bool componentsGone_ = false;
+    mutable std::uint64_t scans_ = 0;
+    std::map<std::type_index, ComponentList> lists_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<ObjectId> dueDestroys_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::string activeScene_;
@@ -154,6 +183,7 @@ private:
 
 template <class T>
 T* World::findObjectOfType() const {
+    ++scans_;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy()) {
             if (T* t = o->getComponent<T>()) return t;
@@ -164,6 +194,7 @@ T* World::findObjectOfType() const {
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const {
+    ++scans_;
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy()) {

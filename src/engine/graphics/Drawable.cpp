@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -48,6 +49,14 @@ std::shared_ptr<Material> Drawable::materialFor(int subMesh) const {
     if (materials_.empty()) return defaultMaterial();
     std::size_t i = std::min(materials_.size() - 1, static_cast<std::size_t>(std::max(0, subMesh)));
     return materials_[i] ? materials_[i] : defaultMaterial();
+}
+
+void Drawable::onEnable() {
+    world().listOf<Drawable>().add(this);
+}
+
+void Drawable::onDisable() {
+    world().listOf<Drawable>().remove(this);
 }
 
 Vector3 Drawable::sortPosition() const {

@@ -46,6 +46,11 @@ public:
     // Where transparent drawables are sorted from, back to front.
     virtual Vector3 sortPosition() const;
 
+    // Listed with the world while enabled on an active object: the renderer draws that list. Final, so
+    // no kind of drawable can leave it out of date.
+    void onEnable() final;
+    void onDisable() final;
+
 protected:
     virtual std::shared_ptr<Material> defaultMaterial() const { return Material::defaultUnlitTransparent(); }
 

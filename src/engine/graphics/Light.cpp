@@ -9,11 +9,20 @@ Vector3 Light::direction() const {
     return transform()->forward();
 }
 
+void Light::onEnable() {
+    world().listOf<Light>().add(this);
+}
+
+void Light::onDisable() {
+    world().listOf<Light>().remove(this);
+}
+
 std::vector<Light*> Light::allLights() {
     World* world = World::current();
     if (!world) return {};
-    std::vector<Light*> lights = world->findObjectsOfType<Light>();
-    std::erase_if(lights, [](const Light* l) { return !l->enabled(); });
+    std::vector<Light*> lights;
+    for (Component* c : world->listOf<Light>().items())
+        lights.push_back(static_cast<Light*>(c));
     return lights;
 }
 

@@ -20,6 +20,10 @@ public:
     Vector3 direction() const;
     // Every enabled light on an active object, in creation order.
     static std::vector<Light*> allLights();
+
+    // Listed with the world while enabled on an active object.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/TrailRenderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -9,8 +10,9 @@
 namespace engine {
 
 void TrailRenderer::dropExpired(double now) {
-    while (!points_.empty() && now - points_.front().time > static_cast<double>(time))
-        points_.pop_front();
+    auto kept = std::find_if(points_.begin(), points_.end(),
+                             [&](const Point& p) { return now - p.time <= static_cast<double>(time); });
+    points_.erase(points_.begin(), kept);
 }
 
 void TrailRenderer::lateUpdate() {

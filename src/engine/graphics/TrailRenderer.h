@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/graphics/Drawable.h"
 #include "engine/math/Color.h"
@@ -26,14 +26,16 @@ public:
 
     void clear() { points_.clear(); }
     // Oldest first.
-    const std::deque<Point>& points() const { return points_; }
+    const std::vector<Point>& points() const { return points_; }
 
     void lateUpdate() override;
     bool buildGeometry(const Camera& camera, Mesh& out) const override;
 
 private:
     void dropExpired(double now);
-    std::deque<Point> points_;
+    // A short queue: dropping from the front moves a few points but keeps the room, so a steady trail
+    // allocates nothing.
+    std::vector<Point> points_;
 };
 
 }  // namespace engine

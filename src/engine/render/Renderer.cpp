@@ -76,16 +76,23 @@ void Renderer::draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    std::vector<Camera*> cameras = World::current()->findObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* c) { return !c->enabled() && !c->renderRequested(); });
-    for (Camera* c : cameras)
-        c->clearRenderRequest();
-    std::stable_sort(cameras.begin(), cameras.end(),
+    World& world = *World::current();
+    cameras_.clear();
+    for (Component* c : world.listOf<Camera>().items()) {
+        auto* camera = static_cast<Camera*>(c);
+        if (!camera->gameObject()->activeInHierarchy() || (!camera->enabled() && !camera->renderRequested()))
+            continue;
+        camera->clearRenderRequest();
+        cameras_.push_back(camera);
+    }
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::vector<Drawable*> drawables = World::current()->findObjectsOfType<Drawable>();
-    std::erase_if(drawables, [](const Drawable* d) { return !d->enabled(); });
-    std::vector<Light*> lights = Light::allLights();
-    if (lights.size() > static_cast<std::size_t>(shaders::kMaxLights)) lights.resize(shaders::kMaxLights);
+    const std::vector<Component*>& drawables = world.listOf<Drawable>().items();
+    lights_.clear();
+    for (Component* c : world.listOf<Light>().items()) {
+        if (lights_.size() == static_cast<std::size_t>(shaders::kMaxLights)) break;
+        lights_.push_back(static_cast<Light*>(c));
+    }
 
     program_->use();
     program_->set("u_texture", 0);
@@ -94,8 +101,8 @@ void Renderer::draw() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    for (const Camera* camera : cameras)
-        drawCamera(*camera, drawables, lights);
+    for (const Camera* camera : cameras_)
+        drawCamera(*camera, drawables, lights_);
     setBlending(false);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
@@ -106,7 +113,7 @@ void Renderer::endFrame() {
     cache_.dropUnused();
 }
 
-void Renderer::drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+void Renderer::drawCamera(const Camera& camera, const std::vector<Component*>& drawables,
                           const std::vector<Light*>& lights) {
     Rect r = camera.pixelRect();
     int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
@@ -137,18 +144,15 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Drawable*>& dr
     program_->setArray("u_lightDirection", directions, static_cast<int>(lights.size()));
     program_->setArray("u_lightColor", colors, static_cast<int>(lights.size()));
 
-    struct Later {
-        float distance;
-        const Drawable* drawable;
-        int subMesh;  // -1 for built geometry
-    };
-    std::vector<Later> transparent;
+    std::vector<Later>& transparent = transparent_;
+    transparent.clear();
     Vector3 eye = camera.transform()->position();
     Vector3 forward = camera.transform()->forward();
     auto depthOf = [&](const Drawable& d) { return Vector3::Dot(d.sortPosition() - eye, forward); };
 
     setBlending(false);
-    for (const Drawable* d : drawables) {
+    for (const Component* c : drawables) {
+        const auto* d = static_cast<const Drawable*>(c);
         if (!camera.drawsLayer(d->gameObject()->layer())) continue;
         if (dynamic_cast<const MeshRenderer*>(d) || dynamic_cast<const SkinnedMeshRenderer*>(d)) {
             std::shared_ptr<Mesh> mesh = drawnMesh(*d);

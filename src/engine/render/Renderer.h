@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Drawable;
 class Light;
 class Material;
@@ -39,7 +40,13 @@ public:
 private:
     Renderer();
     struct Frame;
-    void drawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+    // Drawn after the opaque ones, back to front.
+    struct Later {
+        float distance;
+        const Drawable* drawable;
+        int subMesh;  // the pass (see drawMeshPart); -1 for built geometry
+    };
+    void drawCamera(const Camera& camera, const std::vector<Component*>& drawables,
                     const std::vector<Light*>& lights);
     // A pass is a sub-mesh, or a material beyond them drawing the last sub-mesh again.
     void drawMeshPart(Frame& f, const Drawable& d, int pass);
@@ -57,6 +64,10 @@ private:
     std::shared_ptr<Mesh> scratch_;
     int width_ = 0;
     int height_ = 0;
+    // The frame's lists, kept to be reused: the cameras to draw, the lights, the transparent parts.
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Later> transparent_;
     std::vector<Matrix4x4> skin_;  // one skinned draw's bone matrices, kept to be reused
     std::shared_ptr<Mesh> fullScreen_;
 };

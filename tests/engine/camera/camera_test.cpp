@@ -196,6 +196,20 @@ TEST(CameraLookup, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0], untagged);
     EXPECT_EQ(all[1], main);
+
+    // The cameras keep their rank in the scene whenever they are switched on, and no lookup searches it.
+    std::uint64_t scans = world.wholeSceneScans();
+    off->setEnabled(true);
+    EXPECT_EQ(Camera::main(), off);
+    Camera* early = untagged->gameObject()->addComponent<Camera>();  // on the first object: ranks first
+    EXPECT_EQ(Camera::allCameras().front(), untagged);
+    EXPECT_EQ(Camera::allCameras()[1], early);
+    off->gameObject()->setActive(false);
+    hidden->gameObject()->setActive(true);
+    EXPECT_EQ(Camera::main(), hidden);
+    world.destroyImmediate(hidden->gameObject());
+    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(world.wholeSceneScans(), scans);
 }
 
 TEST(CameraLookup, CopyFromTakesSettingsAndPose) {

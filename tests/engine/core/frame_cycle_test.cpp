@@ -126,6 +126,84 @@ TEST(FrameCycle, InactiveObjectDefersAwakeUntilActivation) {
     EXPECT_TRUE(j.has("a.start"));
 }
 
+// Switched on frames later, a component starts in the next frame, once, before its first update.
+TEST(FrameCycle, AComponentSwitchedOnLaterStartsInTheNextFrame) {
+    enum class Off { Component, Object, Parent };
+    for (Off off : {Off::Component, Off::Object, Off::Parent}) {
+        Journal j;
+        World world;
+        GameObject* parent = world.createObject("p");
+        GameObject* go = world.createObject("a");
+        go->transform()->setParent(parent->transform());
+        auto* rec = go->addComponent<Recorder>(j, "a");
+        auto switchOn = [&](bool on) {
+            if (off == Off::Component) rec->setEnabled(on);
+            if (off == Off::Object) go->setActive(on);
+            if (off == Off::Parent) parent->setActive(on);
+        };
+        switchOn(false);
+        world.runFrames(3);
+        EXPECT_FALSE(j.has("a.start"));
+        j.clear();
+        switchOn(true);
+        world.runFrames(2);
+        EXPECT_EQ(j.lines, (std::vector<std::string>{"a.onEnable", "a.start", "a.update", "a.lateUpdate",
+                                                     "a.update", "a.lateUpdate"}))
+            << static_cast<int>(off);
+    }
+}
+
+// The phases and the contact delivery pass over the components whose type leaves a hook to Component.
+TEST(ComponentHooks, ReadFromTheTypeThroughItsBases) {
+    namespace h = engine::hooks;
+    struct None : engine::Component {};
+    struct Updates : engine::Component {
+        void update() override {}
+    };
+    struct FromBase : Updates {};
+    struct Late : FromBase {
+        void lateUpdate() override {}
+    };
+    struct Contacts : engine::Component {
+        void onCollisionStay(const engine::Collision&) override {}
+        void onTriggerEnter(engine::Collider&) override {}
+    };
+    class Hidden : public engine::Component {
+        void fixedUpdate() override {}  // not visible to the engine: taken as overridden
+    };
+    EXPECT_EQ((engine::componentHooks<None, engine::Component>()), 0);
+    EXPECT_EQ((engine::componentHooks<Updates, engine::Component>()), h::kUpdate);
+    EXPECT_EQ((engine::componentHooks<FromBase, engine::Component>()), h::kUpdate);
+    EXPECT_EQ((engine::componentHooks<Late, engine::Component>()), h::kUpdate | h::kLateUpdate);
+    EXPECT_EQ((engine::componentHooks<Contacts, engine::Component>()), h::kCollisionStay | h::kTriggerEnter);
+    EXPECT_EQ((engine::componentHooks<Hidden, engine::Component>()), h::kFixedUpdate);
+    World world;
+    EXPECT_TRUE(world.createObject("a")->addComponent<Late>()->overrides(h::kLateUpdate));
+}
+
+// However many components an object has, switching it off and destroying it reaches each of them once, in
+// order.
+TEST(FrameCycle, EveryComponentOfALargeObjectIsSwitchedOffAndDestroyed) {
+    Journal j;
+    World world;
+    GameObject* go = world.createObject("a");
+    std::vector<std::string> disabled, destroyed;
+    for (int i = 0; i < 40; ++i) {
+        go->addComponent<Recorder>(j, std::to_string(i));
+        disabled.push_back(std::to_string(i) + ".onDisable");
+        destroyed.push_back(std::to_string(i) + ".onDestroy");
+    }
+    j.clear();
+    go->setActive(false);
+    EXPECT_EQ(j.lines, disabled);
+    go->setActive(true);
+    j.clear();
+    world.destroyImmediate(go);
+    std::vector<std::string> ends = disabled;
+    ends.insert(ends.end(), destroyed.begin(), destroyed.end());
+    EXPECT_EQ(j.lines, ends);
+}
+
 TEST(FrameCycle, DeactivatingAParentDisablesChildren) {
     Journal j;
     World world;

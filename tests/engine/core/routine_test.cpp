@@ -173,4 +173,28 @@ TEST(DelayedCalls, FireOnceRepeatCancelAndDieWithTheComponent) {
     EXPECT_EQ(repeat, 2);
 }
 
+// A call runs where it is kept: cancelling itself and scheduling many more from inside leaves it whole to
+// its end, and the new ones run at their time.
+TEST(DelayedCalls, ACallMayCancelItselfAndScheduleOthersFromInside) {
+    World world;
+    auto* c = world.createObject("x")->addComponent<Runner>();
+    c->body = [](Runner&) -> Routine { co_return; };
+    std::vector<std::string> heard;
+    int later = 0;
+    const std::string words(64, 'w');  // a capture too large to sit inside the function object
+    c->invokeRepeating(
+        "rep",
+        [&, words] {
+            c->cancelInvoke("rep");
+            for (int i = 0; i < 40; ++i)
+                c->invoke(
+                    "later", [&] { ++later; }, 0.1f);
+            heard.push_back(words);
+        },
+        0.1f, 0.1f);
+    world.runFrames(30);
+    EXPECT_EQ(heard, std::vector<std::string>{words});
+    EXPECT_EQ(later, 40);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -38,6 +40,34 @@ TEST(Transform, WorldAndLocalThroughARotatedScaledParent) {
     expectNear(child->transform()->lossyScale(), {2, 2, 2});
 }
 
+// The world-to-local matrix is worked out when asked for: it follows every move of the transform and of
+// its parents made since it was last read.
+TEST(Transform, InverseFollowsMovesOfItselfAndItsParents) {
+    World world;
+    GameObject* root = world.createObject("root");
+    engine::Transform* t = world.createObject("c")->transform();
+    t->setParent(root->transform(), false);
+    t->setLocalPosition({0, 0, 1});
+    const Vector3 p{3, 1, 2};
+    std::function<void()> moves[] = {
+        [&] {
+            root->transform()->setPosition({5, 0, 0});
+        },
+        [&] { root->transform()->setRotation(Quaternion::Euler(0, 90, 0)); },
+        [&] {
+            t->setLocalScale({2, 1, 1});
+        },
+    };
+    for (auto& move : moves) {
+        Vector3 before = t->inverseTransformPoint(p);
+        move();
+        Vector3 local = t->inverseTransformPoint(p);
+        EXPECT_FALSE(Vector3::Approximately(local, before));
+        expectNear(t->transformPoint(local), p);
+        expectNear(t->worldToLocalMatrix().multiplyPoint3x4(p), local);
+    }
+}
+
 TEST(Transform, FindByPathAndSiblingOrder) {
     World world;
     GameObject* root = world.createObject("root");
@@ -65,6 +95,25 @@ TEST(Transform, ParentingIntoOwnSubtreeIsRefused) {
     b->transform()->setParent(a->transform());
     a->transform()->setParent(b->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+// A local rotation is normalised unless it is of unit length already; one read back and written again
+// (the replay posing bones) is exactly the same.
+TEST(Transform, LocalRotationIsNormalisedOnceAndRoundTripsExactly) {
+    World world;
+    engine::Transform* t = world.createObject("t")->transform();
+    t->setLocalRotation({0, 0.6f * 3, 0, 0.8f * 3});
+    Quaternion once = t->localRotation();
+    EXPECT_NEAR(Quaternion::Dot(once, once), 1, 1e-6f);
+    EXPECT_TRUE(Quaternion::Approximately(once, {0, 0.6f, 0, 0.8f}));
+    const Quaternion unit[] = {once, Quaternion::Euler(10, 20, 30),
+                               Quaternion::Normalize({0.1f, 0.2f, 0.3f, 0.9f})};
+    for (const Quaternion& q : unit) {
+        t->setLocalRotation(q);
+        EXPECT_EQ(t->localRotation(), q);
+    }
+    t->setLocalRotation({0, 0, 0, 0});
+    EXPECT_EQ(t->localRotation(), Quaternion::identity);
 }
 
 }  // namespace

@@ -17,12 +17,14 @@ ContactEvent exitOf(const TrackedPair& p) {
 
 void ContactTracker::add(const TrackedPair& pair, const ContactSample& sample, Vector3 velocityA,
                          Vector3 velocityB) {
-    raw_.push_back({pair, sample, velocityA, velocityB});
+    raw_.push_back({pair, sample, velocityA, velocityB, static_cast<std::uint32_t>(raw_.size())});
 }
 
 void ContactTracker::groupRaw(std::vector<ContactEvent>& current) {
-    std::stable_sort(raw_.begin(), raw_.end(),
-                     [](const Raw& x, const Raw& y) { return x.pair.key < y.pair.key; });
+    // A pair's points keep the order they came in; std::sort needs no buffer, unlike a stable sort.
+    std::sort(raw_.begin(), raw_.end(), [](const Raw& x, const Raw& y) {
+        return x.pair.key != y.pair.key ? x.pair.key < y.pair.key : x.arrival < y.arrival;
+    });
     current.clear();
     samples_.clear();
     for (const Raw& r : raw_) {

@@ -61,6 +61,7 @@ private:
         ContactSample sample;
         Vector3 velocityA;
         Vector3 velocityB;
+        std::uint32_t arrival;  // its place among the step's points
     };
     void groupRaw(std::vector<ContactEvent>& current);
 

@@ -1,4 +1,4 @@
-#include "kick/KickSceneInit.h"
+#include "kick/KickSceneSetUp.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,7 +32,7 @@ void destroyAll(const std::vector<engine::Ref<GameObject>>& list) {
 
 }  // namespace
 
-void KickSceneInit::start() {
+void KickSceneSetUp::start() {
     putPlayer = getComponent<PutKickScenePlayers>();
     if (KickSession::isReplay) {
         setEnabled(false);
@@ -41,43 +41,15 @@ void KickSceneInit::start() {
     init();
 }
 
-void KickSceneInit::onDestroy() {
-    if (_instance == this) _instance.reset();
-}
-
-ACam* KickSceneInit::camOf(CamType type) const {
-    switch (type) {
-        case CamType::FORWARD:
-            return forwardCam.get();
-        case CamType::LEFT_CORNOR:
-            return leftCornorCam.get();
-        case CamType::RIGHT_CORNOR:
-            return rightCornorCam.get();
-        case CamType::LEFT_SIDE:
-            return leftSideCam.get();
-        case CamType::RIGHT_SIDE:
-            return rightSideCam.get();
-        case CamType::LEFT_SIDE_CORNOR:
-            return leftSideCornorCam.get();
-        case CamType::RIGHT_SIDE_CORNOR:
-            return rightSideCornorCam.get();
-        case CamType::LEFT_SIDE_PASS:
-            return leftSidePassCam.get();
-        case CamType::RIGHT_SIDE_PASS:
-            return rightSidePassCam.get();
-    }
-    return nullptr;
-}
-
-void KickSceneInit::enableCamera(CamType type) {
+void KickSceneSetUp::enableCamera(CamType type) {
     camType = type;
     for (ACam* cam : {leftCornorCam.get(), rightCornorCam.get(), leftSideCornorCam.get(),
                       rightSideCornorCam.get(), forwardCam.get(), leftSideCam.get(), rightSideCam.get(),
                       leftSidePassCam.get(), rightSidePassCam.get()}) {
         if (cam) cam->setEnabled(false);
     }
-    ACam* cam = camOf(type);
-    setEnableCam(cam);
+    ACam* cam = camOfType(type);
+    enableCam = cam;
     if (!cam) {
         engine::Log::error("KickSceneInit: no gameplay camera of the kick's kind");
         return;
@@ -86,7 +58,7 @@ void KickSceneInit::enableCamera(CamType type) {
     cam->init();
 }
 
-void KickSceneInit::init() {
+void KickSceneSetUp::init() {
     const KickLevelData* data = LevelDataGenerator::data();
     KickSession* session = KickSession::instance();
     const ObjectsInScene* objects = ObjectsInScene::instance();
@@ -97,7 +69,7 @@ void KickSceneInit::init() {
     enableCamera(data->camType);
     if (Ball* ball = objects->ball.get()) {
         ball->setOnlyCollideGround(false);
-        if (ACam* cam = enableCam(); cam && objects->doorTrans)
+        if (ACam* cam = enableCam.get(); cam && objects->doorTrans)
             cam->putBall(objects->doorTrans->gameObject(), ball->gameObject());
     }
     putPlayer->putKeeper();
@@ -108,10 +80,10 @@ void KickSceneInit::init() {
         InitBullEyeCommand().excute(*data);
     // The match counts its kicks by kind from this list.
     if (match) match->kicks.push_back(*data);
-    _inited = true;
+    inited = true;
 }
 
-void KickSceneInit::reBuild() {
+void KickSceneSetUp::reBuild() {
     KickSession* session = KickSession::instance();
     ObjectsInScene* objects = ObjectsInScene::instance();
     if (!session || !objects) return;

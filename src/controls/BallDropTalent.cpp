@@ -1,0 +1,7 @@
+#include "controls/BallDropTalent.h"
+
+#include "engine/core/GameObject.h"
+
+BallDropTalent* BallDropTalent::create() {
+    return engine::GameObject::create("BallDropTalent")->addComponent<BallDropTalent>();
+}

@@ -1,0 +1,5 @@
+#include "controls/DribbleTalent.h"
+
+DribbleTalent* DribbleTalent::tryCreate(DragBallDirtection*) {
+    return nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// Heap allocations of this test program so far (every malloc, calloc and realloc, whether from C++'s new
+// or from a C library), apart by who asked: Bullet (through its own allocator, in its LinearMath library)
+// or the rest, our engine and game and what they call.
+struct HeapCount {
+    std::uint64_t ours = 0;
+    std::uint64_t bullet = 0;
+
+    static HeapCount now();
+    HeapCount operator-(const HeapCount& o) const { return {ours - o.ours, bullet - o.bullet}; }
+};
