@@ -7,6 +7,8 @@
 #include "content/PlayerTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
+#include "content/Stadium.h"
+#include "content/TargetTemplates.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
@@ -17,4 +19,6 @@ void registerTemplates(engine::World& world) {
     registerPlayerTemplates(world);
     registerEffectTemplates(world);
     registerShotTemplates(world);
+    registerTargetTemplates(world);
+    registerStadiumTemplates(world);
 }

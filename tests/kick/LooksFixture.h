@@ -21,11 +21,16 @@
 #include "kick/SetClothes.h"
 #include "kick/SetNumber.h"
 #include "kick/SetSkin.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
+#include "support/TestSupport.h"
 
 // A kick's session in a world of its own, and the playing bodies the scene set-up would place.
 class LooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::DataFolder::setRoot(dir.path());  // the graphics grade is read from the settings store
+        platform::SettingsStore::resetShared();
         GamePhysics::setUp();
         engine::Random::InitState(7);
         Randomor::resetTable();
@@ -38,6 +43,8 @@ protected:
         K4RGlobalCookie::clearCurrentLeagueData();
         K4RReplayManager::data() = {};
         GamePhysics::tearDown();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
     }
 
     // A field player of a side, listed with it as the set-up lists them; he dresses when he starts.
@@ -66,6 +73,7 @@ protected:
         match.enemeyKit = enemeyKit;
     }
 
+    platform::test::TempDir dir;
     engine::World world;
     KickSession* session = nullptr;
 };

@@ -76,8 +76,9 @@ TEST_F(LooksTest, TheSameLayoutDressesTheSameWayInTheNextKick) {
         return std::vector<int>{s->currentSkin, s->currentHairStyle, s->currentHairColor,
                                 b->getComponent<SetClothes>()->currentShoes};
     };
-    std::vector<std::vector<int>> first;
     std::vector<engine::GameObject*> bodies = {body(true), body(true), body(false), body(false)};
+    std::vector<std::vector<int>> first;
+    first.reserve(bodies.size());
     world.step();
     for (auto* b : bodies)
         first.push_back(looks(b));

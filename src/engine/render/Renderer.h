@@ -4,6 +4,7 @@
 
 #include "engine/core/System.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/ScreenCapture.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/MultisampleTarget.h"
@@ -24,7 +25,7 @@ class Texture2D;
 // layers; opaque surfaces first, then transparent ones back to front.
 // The world is left-handed and so is OpenGL's clip space: the camera's matrices are
 // used as they are, and front faces wind clockwise.
-class Renderer final : public System {
+class Renderer final : public System, public FrameReader {
 public:
     // Null, with the reason logged, when the shaders cannot be built.
     static std::unique_ptr<Renderer> create();
@@ -36,6 +37,7 @@ public:
     // The frame just drawn, as an RGB image of the screen's size. Read it before the
     // window presents the frame.
     std::shared_ptr<Texture2D> readPixels() const;
+    std::shared_ptr<Texture2D> readFrame() const override { return readPixels(); }
 
 private:
     Renderer();
