@@ -57,8 +57,8 @@ std::shared_ptr<engine::Mesh> rings(const std::vector<Ring>& list) {
         }
         for (int s = 0; s < kSegments; ++s) {
             std::uint32_t i = base + static_cast<std::uint32_t>(2 * s);
-            // Clockwise seen from -z.
-            triangles.insert(triangles.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+            // Clockwise seen from -z, where the angle turns anticlockwise.
+            triangles.insert(triangles.end(), {i, i + 3, i + 1, i, i + 2, i + 3});
         }
         inner = r.outer;
     }
