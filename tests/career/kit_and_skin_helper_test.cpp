@@ -9,6 +9,7 @@
 #include "core/KickSession.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
+#include "levelgen/LeagueMatchStart.h"
 
 using engine::Color;
 
@@ -83,6 +84,18 @@ TEST_F(KitAndSkin, KitsComeFromTheMatchTheModeOrTheReplay) {
     KickSession::isReplay = true;
     EXPECT_EQ(KitAndSkinHelper::getKit(true), 21);
     EXPECT_EQ(KitAndSkinHelper::getKit(false), 22);
+}
+
+// The match is set up with the kits the match screens chose, not kits of its own.
+TEST_F(KitAndSkin, TheMatchTakesTheKitsTheScreensChose) {
+    KitAndSkinHelper::tempMyKit = 21;
+    KitAndSkinHelper::tempEnemeyKit = KitAndSkinHelper::avoidNearColorKit(21, 6);
+    MatchSetup setup = LeagueMatchStart::currentSetup();
+    EXPECT_EQ(setup.myKit, 21);
+    EXPECT_EQ(setup.enemeyKit, 19);
+    KitAndSkinHelper::resetStatics();
+    EXPECT_EQ(LeagueMatchStart::currentSetup().myKit, KitAndSkinHelper::myKitDefault);
+    EXPECT_EQ(LeagueMatchStart::currentSetup().enemeyKit, KitAndSkinHelper::enemeyKitDefault);
 }
 
 TEST_F(KitAndSkin, NumbersAreNineAndTenOutsideLeagueAndEventKicks) {
