@@ -183,12 +183,13 @@ TEST_F(LooksScreenshot, ADartKickShowsItsBoard) {
     ASSERT_TRUE(board);
     const bool first = board->gameObject()->name() == "Dart1";
     Vector3 at = onScreen(board->centerTrans->position());
-    EXPECT_GT(share(*image, at,
-                    [first](Color32 c) {
-                        return first ? c.r > 150 && c.g < 80 && c.b < 80  // red
-                                     : c.r > 180 && c.g > 150 && c.b < 90;  // yellow
-                    },
-                    2),
+    EXPECT_GT(share(
+                  *image, at,
+                  [first](Color32 c) {
+                      return first ? c.r > 150 && c.g < 80 && c.b < 80    // red
+                                   : c.r > 180 && c.g > 150 && c.b < 90;  // yellow
+                  },
+                  2),
               0.8f)
         << board->gameObject()->name() << " at " << at.x << ", " << at.y;
 }
@@ -202,7 +203,8 @@ TEST_F(LooksScreenshot, ACoinKickShowsItsCoinsInTheGoal) {
     int gold = 0;
     for (const DoorBullEyeForArcade* coin : coins) {
         Vector3 at = onScreen(coin->transform()->position());
-        gold += share(*image, at, [](Color32 c) { return c.r > 180 && c.g > 120 && c.b < 90; }, 2) > 0.8f;
+        gold += share(
+                    *image, at, [](Color32 c) { return c.r > 180 && c.g > 120 && c.b < 90; }, 2) > 0.8f;
     }
     EXPECT_GE(gold, 5) << "the keeper may stand before one";
 }
