@@ -5,9 +5,9 @@
 #include "core/PlayerMove.h"
 #include "engine/core/Transform.h"
 
-void StandStillAI::init() {
-    if (moveComp && myRig && !myRig->isKinematic()) moveComp->stopMoveNow();
-    if (playerAct) {
-        if (Ball* ball = Ball::instance()) playerAct->setLookAtTarget(ball->transform());
+void standStillAndWatchBall(BaseAI& state) {
+    if (state.moveComp && state.myRig && !state.myRig->isKinematic()) state.moveComp->stopMoveNow();
+    if (state.playerAct) {
+        if (Ball* ball = Ball::instance()) state.playerAct->setLookAtTarget(ball->transform());
     }
 }

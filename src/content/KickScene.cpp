@@ -6,10 +6,14 @@
 #include "content/PlayerTemplates.h"
 #include "content/Stadium.h"
 #include "content/TargetTemplates.h"
+#include "controls/PlayerShootControl.h"
 #include "core/Ball.h"
 #include "core/KickPlayersStatus.h"
 #include "core/KickSession.h"
+#include "core/Layers.h"
 #include "core/ObjectsInScene.h"
+#include "core/UICamera.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,6 +23,23 @@
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
 #include "kick/cam/GameplayCams.h"
+
+namespace {
+
+constexpr float kInterfaceDepth = 10;
+
+// Draws the screens over the gameplay camera's picture, and nothing else.
+void interfaceCamera(engine::World& world, int uiLayer) {
+    engine::GameObject* go = world.createObject("UICamera");
+    go->setLayer(uiLayer);
+    auto* camera = go->addComponent<engine::Camera>();
+    camera->depth = kInterfaceDepth;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = 1 << uiLayer;
+    go->addComponent<UICamera>();
+}
+
+}  // namespace
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
@@ -42,7 +63,14 @@ void buildKickScene(engine::World& world) {
     put->playerTemplate = kPlayerTemplate;
     put->keeperTemplate = kKeeperTemplate;
     put->modelTemplate = kPlayerModelTemplate;
-    buildGameplayCams(world).assignTo(*init);
+    const GameplayCams cams = buildGameplayCams(world);
+    cams.assignTo(*init);
+    const int ui = Layers::getLayerMask(Layers::UI);
+    for (const auto& cam : cams.byType) {
+        if (cam && cam->cam) cam->cam->cullingMask &= ~(1 << ui);
+    }
+    interfaceCamera(world, ui);
+    world.createObject("PlayerShootControl")->addComponent<PlayerShootControl>();
 
     world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();

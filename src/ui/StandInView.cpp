@@ -4,23 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
-namespace {
-
-constexpr float kDistance = 2.0f;  // metres before the camera
-constexpr float kLineHeight = 0.07f;
-constexpr float kBelowCentre = -0.45f;
-
-// The camera drawn last, the one whose picture the text must sit on.
-engine::Camera* topCamera() {
-    engine::Camera* top = nullptr;
-    for (engine::Camera* c : engine::Camera::allCameras()) {
-        if (!top || c->depth >= top->depth) top = c;
-    }
-    return top;
-}
-
-}  // namespace
-
 bool StandInChoice::readKeys() {
     const int n = static_cast<int>(options.size());
     if (n == 0) return false;
@@ -38,16 +21,13 @@ const StandInChoice::Option* StandInChoice::current() const {
 }
 
 void StandInView::awake() {
-    engine::GameObject* go = engine::World::current()->createObject(name() + "/Text");
-    _mesh = go->addComponent<engine::TextMesh>();
-    _mesh->characterSize = kLineHeight;
-    go->transform()->setParent(transform(), false);
+    _face = StandInText::attach(*gameObject());
 }
 
 void StandInView::setText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    if (_mesh) _mesh->text = _text;
+    if (_face) _face->setText(_text);
     engine::Log::debug(name() + ": " + _text);
 }
 
@@ -62,16 +42,5 @@ bool StandInView::confirmPressed() {
 }
 
 void StandInView::lateUpdate() {
-    if (_closed) return;
-    followCamera();
-    readKeys();
-}
-
-// The camera is looked for again only when it goes away or is switched off.
-void StandInView::followCamera() {
-    if (!_camera || !_camera->isActiveAndEnabled()) _camera = topCamera();
-    if (!_camera) return;
-    engine::Transform* cam = _camera->transform();
-    transform()->setPosition(cam->position() + cam->forward() * kDistance + cam->up() * kBelowCentre);
-    transform()->setRotation(cam->rotation());
+    if (!_closed) readKeys();
 }

@@ -3,12 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/camera/Camera.h"
+#include "core/StandInText.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/graphics/TextMesh.h"
 
 // A list of choices stepped through with the left and right keys.
 struct StandInChoice {
@@ -24,10 +23,10 @@ struct StandInChoice {
     const Option* current() const;
 };
 
-// A screen until its layout and the interface toolkit exist: its text drawn by the engine just before
-// the camera drawn last, and a few keys in place of its buttons (Return or a tap for the main one). The
-// views built on it keep the real screens' create operations, callbacks and outcomes, so the flows
-// that open them run as they will; tests press their buttons through the same operations.
+// A screen until its layout and the interface toolkit exist: its text (StandInText) and a few keys in place
+// of its buttons (Return or a tap for the main one). The views built on it keep the real screens' create
+// operations, callbacks and outcomes, so the flows that open them run as they will; tests press their buttons
+// through the same operations.
 class StandInView : public engine::Component {
 public:
     // A new root object named after the view, with the view on it.
@@ -53,10 +52,7 @@ protected:
     static bool confirmPressed();
 
 private:
-    void followCamera();
-
     std::string _text;
     bool _closed = false;
-    engine::Ref<engine::TextMesh> _mesh;
-    engine::Ref<engine::Camera> _camera;
+    engine::Ref<StandInText> _face;
 };

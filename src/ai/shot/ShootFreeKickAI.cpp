@@ -1,6 +1,9 @@
 #include "ai/shot/ShootFreeKickAI.h"
 
 #include "ai/KickerStandInAI.h"
+#include "ai/StandStillAI.h"
+#include "controls/Shoot.h"
+#include "core/Ball.h"
 #include "core/KickSession.h"
 
 void ShootFreeKickAI::init() {
@@ -11,10 +14,23 @@ void ShootFreeKickAI::init() {
         session->setHoldingBallTeamMate(gameObject());
         session->lastHitBallPlayer = gameObject();
     }
-    ShootAI::init();
+    standStillAndWatchBall(*this);
 }
 
-// A frame after init, so the shot input made with the scene is listening.
+// From the frame after init, so the shot input made with the scene is listening.
 void ShootFreeKickAI::start() {
-    if (KickSession* session = KickSession::instance()) session->onRecieveBallHandler.invoke();
+    startRoutine(takeShot());
+}
+
+engine::Routine ShootFreeKickAI::takeShot() {
+    KickSession* session = KickSession::instance();
+    if (!session) co_return;
+    session->onRecieveBallHandler.invoke();
+    co_await engine::until([] {
+        const KickSession* s = KickSession::instance();
+        return !s || s->touchedBigBall || s->dontCatchBall;
+    });
+    Ball* ball = Ball::instance();
+    if (Shoot* shoot = ball ? ball->getComponent<Shoot>() : nullptr)
+        shoot->realShoot(ShootAction::NORMAL, SHOOT_ANI);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/shot/ShootAI.h"
+#include "core/ShootAI.h"
 
 // The ground shot. A stand-in until the shot AI is built.
 class ShootLowAI : public ShootAI {};
