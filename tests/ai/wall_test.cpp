@@ -54,6 +54,7 @@ TEST_F(Wall, AShotGoingWideEndsThePoseWithoutAJump) {
     const auto players = wall();
     ASSERT_FALSE(players.empty());
     std::vector<APlayer*> bodies;
+    bodies.reserve(players.size());
     for (PlayerWallAI* w : players)
         bodies.push_back(w->player.get());
     // Struck square across the pitch, far from every wall player's line.
