@@ -10,7 +10,6 @@
 #include "core/KickPlayersStatus.h"
 #include "kick/KickStatusManager.h"
 
-using engine::Vector3;
 
 namespace {
 
