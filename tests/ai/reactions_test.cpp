@@ -1,6 +1,7 @@
 // End-of-kick reactions and the knee slide on a real kick scene: sad players never repeat a sad animation
-// within a kick while a fresh one is left; the scorer slides 1.5 s into his run, comes to rest 1.8 s later
-// and leaves two trails that show up 0.1 s after they are laid, 0.15 s into the slide.
+// within a kick while a fresh one is left, nor one that would run into a post; the scorer slides 1.5 s into
+// his run, comes to rest 1.8 s later and leaves two trails that show up 0.1 s after they are laid, 0.15 s
+// into the slide.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Drawable.h"
 
+using engine::Vector3;
 
 namespace {
 
@@ -57,6 +59,27 @@ TEST_F(Reactions, SadPlayersNeverRepeatASadAnimationWithinAKick) {
     }
     EXPECT_EQ(played.size(), players.size()) << "every sad player plays his own number";
     EXPECT_EQ(session().usedSadAnis.size(), players.size());
+}
+
+TEST_F(Reactions, APostNearASadPlayerRulesOutTheAnimationsThatWouldRunIntoIt) {
+    const Vector3 post = ObjectsInScene::instance()->leftPostTrans->position();
+    APlayer& p = mate(1);
+    auto* sad = p.setAI<FriendSadAI>();  // the choice is asked directly
+    const Vector3 before{post.x, 0, post.z - 1};
+    const struct {
+        const char* what;
+        Vector3 facing;
+        std::vector<int> candidates;
+    } cases[] = {
+        {"the post 1 m behind", {0, 0, -1}, {1, 2, 5, 6, 9, 3}},
+        {"the post 1 m ahead", {0, 0, 1}, {1, 2, 5, 6, 9, 4, 7}},
+        {"no post near", {1, 0, 0}, {1, 2, 5, 6, 9, 3, 4, 7}},
+    };
+    for (const auto& c : cases) {
+        place(p, before, c.facing);
+        world->step();
+        EXPECT_EQ(sad->sadCandidates(), c.candidates) << c.what;
+    }
 }
 
 TEST_F(Reactions, TheScorerSlidesAfterHisRunComesToRestAndLeavesTwoTrails) {
