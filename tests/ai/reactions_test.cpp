@@ -116,4 +116,29 @@ TEST_F(Reactions, TheScorerSlidesAfterHisRunComesToRestAndLeavesTwoTrails) {
         EXPECT_GT(t->scaleTrans->localScale().z, 0.5f) << "as long as the boot's way";
 }
 
+TEST_F(Reactions, APlayerBrushedEarlyInTheRunMakesTheScorerStaggerOnceLaterNot) {
+    const struct {
+        float at;  // s into the run
+        bool staggers;
+    } cases[] = {{0.5f, true}, {1.0f, false}};
+    for (const auto& c : cases) {
+        kick(normalKick(), KickGameMode::TEST_LEAGUE);
+        APlayer& scorer = mate(0);
+        place(scorer, {0, 0, 30});
+        for (std::size_t i = 1; i < session().teamMates.size(); ++i)
+            place(mate(i), {-15.0f + 30.0f * static_cast<float>(i - 1), 0, 10});
+        for (std::size_t i = 0; i < session().enemeys.size(); ++i)
+            place(enemey(i), {-20.0f + 4.0f * static_cast<float>(i), 0, 5});
+        session().setHoldingBallTeamMate(scorer.gameObject());
+        session().setIsWin(true);
+        auto* cele = fieldai::install<SlideCeleAI>(scorer);
+        seconds(c.at);
+        // A team-mate steps into his way, 0.4 m from him.
+        const Vector3 me = scorer.armatureTrans->position();
+        place(mate(1), Vector3{me.x, 0, me.z} + cele->runDir * 0.4f);
+        seconds(0.1f);
+        EXPECT_EQ(cele->_staggered, c.staggers) << c.at << " s into the run";
+    }
+}
+
 }  // namespace
