@@ -1,13 +1,13 @@
 // The opponents' default loop on a real kick scene: after each shot the nearest opponent stands for the
 // reaction time of the match difficulty before he goes for the ball; installed with no delay he goes at
-// once.
+// once. The striker running past before the ball is in play staggers him or slides him aside.
 #include <gtest/gtest.h>
 
 #include "FieldScene.h"
 #include "ai/field/EnemeyPlayerAI.h"
 #include "ai/field/FieldAI.h"
+#include "ai/field/PlayerPlayAniAI.h"
 #include "levelgen/DifficultyUtil.h"
-
 
 namespace {
 
@@ -45,6 +45,38 @@ TEST_F(OpponentReaction, TheNearestOpponentWaitsTheReactionTimeOfTheDifficulty) 
         const float after = reactionAfterStrike(c.mode, c.multiplier);
         EXPECT_GE(after, c.reaction) << static_cast<int>(c.mode) << " x" << c.multiplier;
         EXPECT_LE(after, c.reaction + 0.15f) << static_cast<int>(c.mode) << " x" << c.multiplier;
+    }
+}
+
+class BrushedByTheStriker : public FieldScene {};
+
+TEST_F(BrushedByTheStriker, BeforeTheBallIsInPlayHeStaggersFacingThePushOrIsSlidAside) {
+    const struct {
+        const char* what;
+        engine::Vector3 facing;
+        bool staggers;
+    } cases[] = {{"facing the push", {1, 0, 0}, true}, {"facing away", {-1, 0, 0}, false}};
+    for (const auto& c : cases) {
+        kick(normalKick(), KickGameMode::TEST_LEAGUE);
+        session().setPlaying(true);
+        session().isFirstBallReady = false;
+        APlayer& striker = mate(0);
+        APlayer& e = enemey(0);
+        place(striker, {0, 0, 25});
+        place(e, {0.3f, 0, 25}, c.facing);  // 0.3 m to the striker's right
+        for (std::size_t i = 1; i < session().enemeys.size(); ++i)
+            place(enemey(i), {-20.0f + 4.0f * static_cast<float>(i), 0, 10});
+        fieldai::install<EnemeyPlayerAI>(e);
+        world->step();  // started
+        place(striker, {0, 0, 25});
+        place(e, {0.3f, 0, 25}, c.facing);
+        striker.rig->setVelocity({0, 0, 3});  // running on past him
+        world->step();
+        EXPECT_EQ(runs<PlayerPlayAniAI>(e), c.staggers) << c.what << ": " << stateName(e);
+        if (!c.staggers) {
+            // Slid along the push at 3 - 2 x 0.3 / 0.55 m/s for the frame.
+            EXPECT_NEAR(e.transform()->position().x - 0.3f, (3 - 2 * 0.3f / 0.55f) / kFps, 0.01f) << c.what;
+        }
     }
 }
 
