@@ -2,6 +2,6 @@
 #include "ai/StandStillAI.h"
 #include "controls/AIStateKinds.h"
 
-// The team-mates' default decision loop. A stand-in until the field-player AI is built: it stands and
-// tells the ball-control rules that a team-mate runs it.
+// The team-mates' default decision loop. A stand-in until the field-player AI is built: the player stands
+// and watches the ball, and the ball-control rules learn that a team-mate runs it.
 class FriendPlayerAI : public StandStillAI, public FriendPlayerAIKind {};
