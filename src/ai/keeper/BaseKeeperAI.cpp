@@ -22,14 +22,6 @@ constexpr float kSoundGap = 0.5f;  // seconds between two hard-contact sounds
 
 void BaseKeeperAI::awake() {
     BaseAI::awake();
-    if (Ball* b = Ball::instance()) {
-        ball = b;
-        ballTrans = b->transform();
-        ballRig = b->getComponent<BallBody>();
-        predict = b->predict();
-    }
-    if (const ObjectsInScene* objects = ObjectsInScene::instance()) doorTrans = objects->doorTrans;
-    _startTime = engine::Time::time();
     keeper = dynamic_cast<Keeper*>(player.get());
     playerActForKeeper = dynamic_cast<PlayerActForKeeper*>(playerAct.get());
 }
@@ -75,52 +67,6 @@ void BaseKeeperAI::stopListeningToHands() {
 
 KickSession* BaseKeeperAI::session() {
     return KickSession::instance();
-}
-
-bool BaseKeeperAI::checkPaused() {
-    const KickSession* s = session();
-    const bool stop = s && !s->playing();
-    if (stop && !_paused) {
-        _paused = true;
-        _pausedSince = engine::Time::time();
-        onPause();
-    } else if (!stop && _paused) {
-        _paused = false;
-        _pausedTotal += engine::Time::time() - _pausedSince;
-        onResume();
-    }
-    return _paused;
-}
-
-void BaseKeeperAI::onPause() {
-    if (myRig) {
-        _kinematicBeforePause = myRig->isKinematic();
-        _pausedVel = myRig->velocity();
-        _pausedAngularVel = myRig->angularVelocity();
-        myRig->setIsKinematic(true);
-    }
-    if (playerAct) playerAct->paused = true;
-    if (player && player->ani) player->ani->setPaused(true);
-}
-
-void BaseKeeperAI::onResume() {
-    if (myRig) {
-        myRig->setIsKinematic(_kinematicBeforePause);
-        myRig->setVelocity(_pausedVel);
-        myRig->setAngularVelocity(_pausedAngularVel);
-    }
-    if (playerAct) playerAct->paused = false;
-    if (player && player->ani) player->ani->setPaused(false);
-}
-
-float BaseKeeperAI::passedTime() const {
-    const float now = engine::Time::time();
-    return now - _startTime - _pausedTotal - (_paused ? now - _pausedSince : 0.0f);
-}
-
-engine::Routine BaseKeeperAI::NotPause() {
-    while (checkPaused())
-        co_await engine::nextFrame();
 }
 
 Vector3 BaseKeeperAI::ballPos() const {

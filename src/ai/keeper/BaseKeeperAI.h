@@ -23,23 +23,7 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // The state base's freeze, until it has its own: true while the kick does not play.
-    bool checkPaused();
-    virtual void onPause();
-    virtual void onResume();
-    // Seconds of play since the state was made, pauses left out.
-    float passedTime() const;
-    // Waits frame by frame while the state is frozen.
-    engine::Routine NotPause();
-
 protected:
-    engine::Ref<Ball> ball;
-    engine::Ref<engine::Transform> ballTrans;
-    engine::Ref<BallBody> ballRig;
-    engine::Ref<MovePredict> predict;
-    engine::Ref<engine::Transform> doorTrans;
-    bool _paused = false;
-
     // The next state on this body: the old one's onReplace, then the new one, whose fields the caller
     // sets before its init. Null without a body.
     template <class T>
@@ -70,10 +54,4 @@ private:
     void stopListeningToHands();
 
     std::vector<engine::Ref<KeeperHand>> _heardHands;
-    engine::Vector3 _pausedVel{0.0f, 0.0f, 0.0f};
-    engine::Vector3 _pausedAngularVel{0.0f, 0.0f, 0.0f};
-    bool _kinematicBeforePause = false;
-    float _startTime = 0;
-    float _pausedSince = 0;
-    float _pausedTotal = 0;
 };
