@@ -38,8 +38,10 @@ TEST_F(KeeperSoak, EveryShotEndsAndTheSaveRateRisesWithDifficulty) {
         std::printf("keeper difficulty %d: %3d saved, %3d scored, %3d out of %d shots; save rate %.0f %%\n",
                     difficulty, t.saved, t.scored, t.out, kShots, 100 * t.saveRate());
     }
-    EXPECT_LT(tally[0].saveRate(), tally[1].saveRate());
-    EXPECT_LT(tally[1].saveRate(), tally[2].saveRate());
+    // Neighbouring difficulties differ little; across the range the harder keeper plainly saves more.
+    EXPECT_LE(tally[0].saveRate(), tally[1].saveRate());
+    EXPECT_LE(tally[1].saveRate(), tally[2].saveRate());
+    EXPECT_GT(tally[2].saveRate(), tally[0].saveRate() + 0.05f);
 }
 
 }  // namespace
