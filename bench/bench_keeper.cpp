@@ -28,8 +28,6 @@
 
 namespace {
 
-using engine::Vector3;
-
 // The pitch, the goal, the ball and the keeper 1.5 m off his line in his home state.
 struct KeeperWorld {
     KeeperWorld() {

@@ -42,8 +42,8 @@ void BaseKeeperAI::onDestroy() {
 }
 
 void BaseKeeperAI::listenToHands(const std::vector<engine::Ref<KeeperHand>>& hands,
-                                 std::function<void(KeeperHand&)> onHit,
-                                 std::function<void(KeeperHand&)> onExit) {
+                                 const std::function<void(KeeperHand&)>& onHit,
+                                 const std::function<void(KeeperHand&)>& onExit) {
     for (const auto& hand : hands) {
         if (!hand) continue;
         if (onHit) hand->onHitBallHandler = HandListener{this, this, onHit};

@@ -46,8 +46,8 @@ protected:
     // Assigns the relays' handlers to this state; they are taken off again when it is destroyed, unless
     // a later state has assigned its own by then.
     void listenToHands(const std::vector<engine::Ref<KeeperHand>>& hands,
-                       std::function<void(KeeperHand&)> onHit,
-                       std::function<void(KeeperHand&)> onExit = nullptr);
+                       const std::function<void(KeeperHand&)>& onHit,
+                       const std::function<void(KeeperHand&)>& onExit = nullptr);
 
 private:
     struct HandListener;
