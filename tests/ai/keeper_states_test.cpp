@@ -12,6 +12,7 @@
 #include "ai/keeper/KeeperPenaltyAI.h"
 #include "ai/keeper/KeeperRestoreAI.h"
 #include "ai/keeper/KeeperSadAI.h"
+#include "ai/keeper/KeeperWatchBallAI.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalStatusVO.h"
 #include "core/KeeperHand.h"
@@ -37,7 +38,7 @@ protected:
         shoot(from, v);
     }
 
-    const APlayer& body() const { return *keeper; }
+    const APlayer& player() const { return *keeper; }
     float sinceShot() const { return engine::Time::time() - session->shootTime; }
 };
 
@@ -76,14 +77,14 @@ TEST_F(KeeperStates, TheLoopTriesItsTestsInOrder) {
         bool dived = false;
         for (int f = 0; f < 40; ++f) {
             world.step();
-            dived = dived || body().currentAIAs<KeeperFlyHorAI>();
+            dived = dived || player().currentAIAs<KeeperFlyHorAI>();
             if (f == 0 && !c.dives) {
-                EXPECT_TRUE(c.expected(body()));
+                EXPECT_TRUE(c.expected(player()));
             }
         }
         EXPECT_EQ(dived, c.dives);
         if (c.dives) {
-            EXPECT_TRUE(c.expected(body()));
+            EXPECT_TRUE(c.expected(player()));
         }
     }
 }
@@ -101,7 +102,7 @@ TEST_F(KeeperStates, PenaltyKeeperGuesses) {
         session->touchedBigBall = false;
         keeper->setAI<KeeperPenaltyAI>()->init();
         world.runFrames(3);
-        EXPECT_TRUE(body().currentAIAs<KeeperPenaltyAI>()) << "he waits for the touch point";
+        EXPECT_TRUE(player().currentAIAs<KeeperPenaltyAI>()) << "he waits for the touch point";
         session->shootDir = shootDir;
         session->touchedBigBall = true;
         world.step();
@@ -115,7 +116,7 @@ TEST_F(KeeperStates, PenaltyKeeperGuesses) {
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             engine::Random::InitState(seed);
             penalty({c.shotX, 0, 1});
-            const auto* dive = body().currentAIAs<KeeperFlyHorAI>();
+            const auto* dive = player().currentAIAs<KeeperFlyHorAI>();
             ASSERT_TRUE(dive) << c.shotX;
             const float x = (dive->targetPoint.pos.x - GameConfig::doorPos.x) * c.side;
             EXPECT_GE(x, w / 3.5f - 1e-4f);
@@ -135,12 +136,12 @@ TEST_F(KeeperStates, PenaltyKeeperGuesses) {
     for (std::uint64_t seed = 1; seed <= kKicks; ++seed) {
         engine::Random::InitState(seed);
         penalty({0.4f, 0, 1});
-        if (const auto* stays = body().currentAIAs<KeeperAI>()) {
+        if (const auto* stays = player().currentAIAs<KeeperAI>()) {
             ++home;
             EXPECT_GE(stays->reactScale, 1.1f);
             EXPECT_LE(stays->reactScale, 1.6f);
         } else {
-            const auto* dive = body().currentAIAs<KeeperFlyHorAI>();
+            const auto* dive = player().currentAIAs<KeeperFlyHorAI>();
             ASSERT_TRUE(dive);
             (dive->targetPoint.pos.x < GameConfig::doorPos.x ? left : right) += 1;
         }
@@ -174,7 +175,7 @@ TEST_F(KeeperStates, FreeKickWaitIsDrawnOncePerShot) {
             session->touchPoint = {touchX, 0};
             float acted = -1;
             bool waitedAgain = false;
-            for (int f = 0; f < 60 && body().currentAIAs<KeeperAIForFreeKick>(); ++f) {
+            for (int f = 0; f < 60 && player().currentAIAs<KeeperAIForFreeKick>(); ++f) {
                 world.step();
                 const bool waits = fk->checkNeedReact();
                 if (!waits && acted < 0) acted = sinceShot();
@@ -203,10 +204,10 @@ TEST_F(KeeperStates, BackwardDiveGetsUpAfterAPause) {
     world.runFrames(20);
     session->setPlaying(false);
     world.runFrames(90);
-    EXPECT_TRUE(body().currentAIAs<KeeperFlyBackAI>());
+    EXPECT_TRUE(player().currentAIAs<KeeperFlyBackAI>());
     session->setPlaying(true);
-    EXPECT_TRUE(runUntil([&] { return body().currentAIAs<KeeperGetUpAI>() != nullptr; }, 6 * 60));
-    EXPECT_TRUE(runUntil([&] { return body().currentAIAs<KeeperAI>() != nullptr; }, 6 * 60));
+    EXPECT_TRUE(runUntil([&] { return player().currentAIAs<KeeperGetUpAI>() != nullptr; }, 6 * 60));
+    EXPECT_TRUE(runUntil([&] { return player().currentAIAs<KeeperAI>() != nullptr; }, 6 * 60));
     EXPECT_LT(Vector3::Angle(keeperObject->transform()->up(), Vector3::up), 10);
 }
 
@@ -231,7 +232,7 @@ TEST_F(KeeperStates, AHandOverFromAHandLeavesTheOldStateAlone) {
     KeeperHand& right = *keeper->keeperHands[1];
     ASSERT_TRUE(left.onHitBallHandler);
     left.onHitBallHandler(left);
-    const auto* hold = body().currentAIAs<KeeperHoldBallAI>();
+    const auto* hold = player().currentAIAs<KeeperHoldBallAI>();
     ASSERT_TRUE(hold);
     EXPECT_EQ(hold->holdPoint, TouchPoint::TOP);
     EXPECT_EQ(hold->flyAniName, old->flyAniName);
@@ -239,10 +240,103 @@ TEST_F(KeeperStates, AHandOverFromAHandLeavesTheOldStateAlone) {
     ASSERT_TRUE(old);
     EXPECT_TRUE(old->replaced());
     if (right.onHitBallHandler) right.onHitBallHandler(right);
-    EXPECT_EQ(body().currentAIAs<KeeperHoldBallAI>(), hold);
+    EXPECT_EQ(player().currentAIAs<KeeperHoldBallAI>(), hold);
     world.step();
     EXPECT_FALSE(old);
-    EXPECT_EQ(body().currentAIAs<KeeperHoldBallAI>(), hold);
+    EXPECT_EQ(player().currentAIAs<KeeperHoldBallAI>(), hold);
+}
+
+// Back on his feet the keeper goes where the kick stands: to the reactions once it is decided, home at once
+// with no reaction delay to a ball close in front after a shot, and home only after turning to a far one.
+TEST_F(KeeperStates, RecoveryChoosesByTheKick) {
+    struct Case {
+        const char* name;
+        Vector3 ball;
+        std::function<void(KickSession&)> kick;
+        std::function<bool(const APlayer&)> next;
+        float reactScale;  // of the home state, when he goes home
+        bool atOnce;
+    };
+    auto home = [](const APlayer& p) { return p.currentAIAs<KeeperAI>() != nullptr; };
+    const Case cases[] = {
+        {"lost with the ball at his feet",
+         {0, 0.11f, 37.5f},
+         [](KickSession& s) { s.setIsLose(true); },
+         [](const APlayer& p) { return p.currentAIAs<KeeperAIWhenLose>() != nullptr; },
+         0,
+         true},
+        {"won",
+         {0, 0.11f, 30},
+         [](KickSession& s) { s.setIsWin(true); },
+         [](const APlayer& p) { return p.currentAIAs<KeeperAIWhenGoal>() != nullptr; },
+         0,
+         true},
+        {"5 m in front after a shot", {0, 0.11f, 33.5f}, [](KickSession&) {}, home, 0, true},
+        {"far out after a shot", {0, 0.11f, 15}, [](KickSession&) {}, home, 1, false},
+        {"close but a team-mate receives",
+         {0, 0.11f, 33.5f},
+         [](KickSession& s) { s.isAcceptingBall = true; },
+         home,
+         1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->revive();
+        session->shootedNum = 1;
+        freshKeeper({0, 0, 20});
+        body->setKinematic(true);
+        body->setPosition(c.ball);
+        c.kick(*session);
+        auto* restore = keeper->setAI<KeeperRestoreAI>();
+        place({0, 0, GameConfig::doorPos.z - 1.5f});
+        restore->init();
+        int frames = 0;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                ++frames;
+                return c.next(player());
+            },
+            120));
+        if (c.atOnce) {
+            EXPECT_LE(frames, 5);
+        } else {
+            EXPECT_GE(frames, 18) << "he turns to the ball for 0.3 s first";
+        }
+        if (const auto* h = player().currentAIAs<KeeperAI>()) {
+            EXPECT_EQ(h->reactScale, c.reactScale);
+        }
+    }
+    body->setKinematic(false);
+}
+
+// Watching a parried ball, a sliding keeper slows first: his 0.35 s wait starts only once he is down to
+// 0.8 m/s.
+TEST_F(KeeperStates, WatchingWaitsUntilHeHasStoppedSliding) {
+    session->setPlaying(true);
+    for (const float slide : {0.0f, 4.0f}) {
+        SCOPED_TRACE(slide);
+        freshKeeper({0, 0, 20});
+        auto* watch = keeper->setAI<KeeperWatchBallAI>();
+        place({0, 0, GameConfig::doorPos.z - 1.5f});
+        watch->init();
+        keeper->rig->setVelocity({slide, 0, 0});
+        const float start = engine::Time::time();
+        float slowed = slide > 0 ? -1 : start;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (slowed < 0 && keeper->rig->velocity().magnitude() <= 0.8f) slowed = engine::Time::time();
+                return player().currentAIAs<KeeperAI>() != nullptr;
+            },
+            120));
+        const float home = engine::Time::time();
+        ASSERT_GE(slowed, 0);
+        EXPECT_GE(home - slowed, 0.35f - 1e-4f);
+        EXPECT_LE(home - slowed, 0.35f + 3.0f / 60);
+        if (slide > 0) {
+            EXPECT_GT(slowed - start, 2.0f / 60);
+        }
+    }
 }
 
 // After a goal the sad animation is one the posts leave room for, found by rays into the post triggers.
