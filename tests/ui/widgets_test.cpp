@@ -60,7 +60,9 @@ TEST_F(StarPoints, AnAnimationTakesItsShareOfTheRangeAndTellsItsEndOnce) {
         EXPECT_NEAR(indicatorX(), xAt(c.from / 6000.0f), 0.01f);
         runFor(0.5f + c.duration - 0.05f);
         EXPECT_EQ(ends, 0);
-        if (c.to - c.from > 1000) EXPECT_NE(text(), std::to_string(c.shown) + "/6000");
+        if (c.to - c.from > 1000) {
+            EXPECT_NE(text(), std::to_string(c.shown) + "/6000");
+        }
         runFor(0.07f);
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(text(), std::to_string(c.shown) + "/6000");
@@ -103,7 +105,7 @@ TEST(MyProgressBar, FillsByScaleWithinTheBar) {
     for (auto [in, out] : {std::pair{0.4f, 0.4f}, {1.5f, 1.0f}, {-0.2f, 0.0f}}) {
         progress->setProgressNow(in);
         EXPECT_EQ(progress->progress(), out);
-        EXPECT_EQ(world.find("Progress/bar")->transform()->localScale(), engine::Vector3(out, 1, 1));
+        EXPECT_EQ(world.find("Progress/bar")->transform()->localScale(), (engine::Vector3{out, 1, 1}));
     }
 }
 
