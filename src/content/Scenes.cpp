@@ -8,10 +8,11 @@
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
 #include "content/PitchPreview.h"
+#include "content/ScreensTestScene.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
-#include "core/SceneNames.h"
 #include "content/UiTestScene.h"
+#include "core/SceneNames.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
@@ -31,4 +32,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickShotScene, buildKickShot);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kScreensTestScene, buildScreensTest);
 }
