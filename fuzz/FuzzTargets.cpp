@@ -5,7 +5,7 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 9> kTargets{{
+constexpr std::array<FuzzTarget, 11> kTargets{{
     {"slot", fuzzSlot},
     {"history", fuzzHistory},
     {"conf_xml", fuzzConfXml},
@@ -15,6 +15,8 @@ constexpr std::array<FuzzTarget, 9> kTargets{{
     {"http", fuzzHttp},
     {"scripted_input", fuzzScriptedInput},
     {"image", fuzzImage},
+    {"replay_xml", fuzzReplayXml},
+    {"replay_file", fuzzReplayFile},
 }};
 
 }  // namespace

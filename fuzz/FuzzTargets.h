@@ -29,5 +29,7 @@ void fuzzAnimation(Bytes bytes);
 void fuzzHttp(Bytes bytes);
 void fuzzScriptedInput(Bytes bytes);
 void fuzzImage(Bytes bytes);
+void fuzzReplayXml(Bytes bytes);
+void fuzzReplayFile(Bytes bytes);
 
 }  // namespace fuzz

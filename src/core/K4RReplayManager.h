@@ -1,31 +1,88 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/K4RReplayData.h"
+#include "core/K4RReplayEventData.h"
+#include "core/K4RReplayObjectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "core/K4RReplayEventData.h"
+#include "engine/core/Transform.h"
 
-// The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
-// which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
-// records nothing and plays nothing back.
+class AniControler;
+
+// The kick's recorder and player as the rest of the game sees it: the recording, the bodies it records
+// and plays, the playback's position and its events. The replay subsystem's component derives from it and
+// does the recording and the playback; the bodies, the ball and the goal only add events here.
 class K4RReplayManager : public engine::Component {
 public:
-    static K4RReplayManager* instance() { return _instance.get(); }
+    // Frames are taken while fewer than this many are stored, so a recording holds one more at most.
+    static constexpr int maxFrames = 900;
+    static constexpr int maxEvents = 100;
 
-    // Raised when playback starts at its first frame.
+    // Null outside a kick scene.
+    static K4RReplayManager* instance() { return _instance.get(); }
+    // The recording. It outlives every scene; a new recording replaces the record, never changes it.
+    static inline std::shared_ptr<K4RReplayData> data = std::make_shared<K4RReplayData>();
+    // Name of the saved replay being shown; the manager does not read it.
+    static inline std::string replayName;
+    static void resetStatics();
+
+    // The playback passed its last frame.
+    engine::Event<> onReachLastReplayFrame;
+    // Frame 0 or 1 was shown.
     engine::Event<> onFirstFrame;
 
-    // The index of the last recorded frame: the frame of an event added now.
-    virtual int lastFrame() const { return -1; }
-    // The recorded frame being played back, from 0.
-    virtual int currentFrame() const { return 0; }
-    virtual void addEvent(const K4RReplayEventData&) {}
-    // The recording's goal frame (0 when no goal).
-    virtual void setGoalFrame(int) {}
+    // The rewind holds the sampling while it plays.
+    bool recordStop = false;
+    bool paused = false;
+    int renderFrame = 0;
+    int bullEyeHitFrame = -1;
+
+    // Recorded live bodies, index-aligned with the frame lists; fixed when recording starts.
+    std::vector<engine::Ref<engine::GameObject>> friendsForRecording;
+    std::vector<engine::Ref<engine::GameObject>> enemeysForRecording;
+    std::vector<engine::Ref<engine::GameObject>> wallsForRecording;
+
+    // Rebuilt bodies of a playback, index-aligned with the frame lists.
+    engine::Ref<engine::GameObject> ballForReplay;
+    engine::Ref<engine::GameObject> keeperForReplay;
+    engine::Ref<AniControler> keeperAni;
+    std::vector<engine::Ref<engine::GameObject>> friendsForReplay;
+    std::vector<engine::Ref<engine::GameObject>> enemeysForReplay;
+    std::vector<engine::Ref<engine::GameObject>> wallsForReplay;
+    std::vector<engine::Ref<AniControler>> friendsAni;
+    std::vector<engine::Ref<AniControler>> enemeysAni;
+
+    bool isRecording() const { return _recording; }
+    // The frame an event added now belongs to: the last one stored (-1 before the first).
+    int lastFrame() const { return data ? data->frameCount() - 1 : -1; }
+    // The goal trigger's mark in a live kick.
+    void setGoalFrame(int frame);
+    // Kept while the recording holds fewer than maxEvents; nothing is added to a recording played back.
+    void addEvent(const K4RReplayEventData& event);
+
+    int currentFrame() const { return _currentFrame; }
+    // Shows that frame with its events.
+    virtual void setCurrentFrame(int frame) { _currentFrame = frame; }
+    // A new recording after the revive rewind.
+    virtual void reStart() {}
+
+    // Poses one body from one record; the keeper's model takes the mirror scale.
+    static void setTrans(engine::GameObject* body, const K4RReplayObjectData* vo, AniControler* ani,
+                         bool isKeeper);
 
     void awake() override { _instance = this; }
     void onDestroy() override {
         if (_instance == this) _instance.reset();
     }
+
+protected:
+    bool _recording = false;
+    int _currentFrame = 0;
 
 private:
     static inline engine::Ref<K4RReplayManager> _instance;

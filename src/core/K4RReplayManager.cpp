@@ -1,0 +1,28 @@
+#include "core/K4RReplayManager.h"
+
+#include "core/AniControler.h"
+#include "core/KickSession.h"
+
+void K4RReplayManager::resetStatics() {
+    data = std::make_shared<K4RReplayData>();
+    replayName.clear();
+}
+
+void K4RReplayManager::setGoalFrame(int frame) {
+    if (data && !KickSession::isReplay) data->goalFrame = frame;
+}
+
+void K4RReplayManager::addEvent(const K4RReplayEventData& event) {
+    if (KickSession::isReplay || !data) return;
+    if (static_cast<int>(data->events.size()) >= maxEvents) return;
+    data->events.push_back(std::make_shared<const K4RReplayEventData>(event));
+}
+
+void K4RReplayManager::setTrans(engine::GameObject* body, const K4RReplayObjectData* vo, AniControler* ani,
+                                bool isKeeper) {
+    if (!body || !vo) return;
+    engine::Transform* t = body->transform();
+    t->setPosition(vo->pos);
+    t->setRotation(vo->rotation);
+    if (isKeeper && ani && t->childCount() > 0) t->child(0)->setLocalScale({vo->scaleX, 1.0f, 1.0f});
+}
