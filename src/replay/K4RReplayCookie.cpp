@@ -56,8 +56,17 @@ std::optional<FullReplayData> K4RReplayCookie::loadReplay(std::string_view name,
         engine::Log::warning("no replay file may be named " + std::string(name));
         return std::nullopt;
     }
-    platform::Files::ReadResult file =
-        platform::Files::read(folderPath() + std::string(name), MAX_FILE_BYTES);
+    return readReplayFile(folderPath() + std::string(name), name, rawData);
+}
+
+std::optional<FullReplayData> K4RReplayCookie::readReplayFile(const std::string& path, std::string_view name,
+                                                              std::string* rawData) {
+    if (rawData) rawData->clear();
+    if (path.empty()) {
+        engine::Log::warning("no replay file may be named " + std::string(name));
+        return std::nullopt;
+    }
+    platform::Files::ReadResult file = platform::Files::read(path, MAX_FILE_BYTES);
     if (file.status == platform::Files::ReadResult::Status::Missing)
         engine::Log::warning("no replay file " + std::string(name));
     if (!file.ok()) return std::nullopt;

@@ -34,6 +34,9 @@ public:
     // Read, unpacked and parsed at once; rawData gets the file's bytes when it could be read. Null, logged,
     // for a missing or unreadable file and for one that is no replay.
     static std::optional<FullReplayData> loadReplay(std::string_view name, std::string* rawData = nullptr);
+    // loadReplay of a full path found before: safe on a worker thread.
+    static std::optional<FullReplayData> readReplayFile(const std::string& path, std::string_view name,
+                                                        std::string* rawData);
     // The file's bytes as a replay: unpacked and parsed, null (logged with what) when they are none.
     static std::optional<FullReplayData> fromFileBytes(std::string_view compressed, std::string_view what);
     static void deleteReplay(std::string_view name);
