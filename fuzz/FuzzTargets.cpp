@@ -5,13 +5,14 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 11> kTargets{{
+constexpr std::array<FuzzTarget, 12> kTargets{{
     {"slot", fuzzSlot},
     {"history", fuzzHistory},
     {"conf_xml", fuzzConfXml},
     {"conf_tables", fuzzConfTables},
     {"level_data", fuzzLevelData},
     {"animation", fuzzAnimation},
+    {"animation_cache", fuzzAnimationCache},
     {"http", fuzzHttp},
     {"scripted_input", fuzzScriptedInput},
     {"image", fuzzImage},

@@ -26,6 +26,7 @@ void fuzzConfXml(Bytes bytes);
 void fuzzConfTables(Bytes bytes);
 void fuzzLevelData(Bytes bytes);
 void fuzzAnimation(Bytes bytes);
+void fuzzAnimationCache(Bytes bytes);
 void fuzzHttp(Bytes bytes);
 void fuzzScriptedInput(Bytes bytes);
 void fuzzImage(Bytes bytes);

@@ -14,20 +14,7 @@
 namespace {
 
 void addResult(K4RTeamStatusVO* row, int result) {
-    if (!row) return;
-    if (result == K4RMatchResult::WIN) {
-        row->win += 1;
-    } else if (result == K4RMatchResult::DRAW) {
-        row->draw += 1;
-    } else {
-        row->lose += 1;
-    }
-}
-
-int mirrored(int result) {
-    if (result == K4RMatchResult::WIN) return K4RMatchResult::LOSE;
-    if (result == K4RMatchResult::LOSE) return K4RMatchResult::WIN;
-    return result;
+    if (row) row->addResult(result);
 }
 
 // A uniformly drawn candidate whose place i in the list satisfies lo < i <= hi, taken out of the list.
@@ -146,7 +133,7 @@ void K4RCupSimLeague::handeEndOfRound(const K4RMatchResult& result) {
     const bool groupRound = cvo.round <= info.totalRoundsInGroupStage();
     if (groupRound) {
         addResult(getTeam(cvo.myTeam, cvo), result.result);
-        addResult(getTeam(opponent, cvo), mirrored(result.result));
+        addResult(getTeam(opponent, cvo), K4RMatchResult::mirrored(result.result));
     }
     if (K4RTeamStatusVO* mineRow = getTeam(cvo.myTeam, cvo)) {
         mineRow->goals += result.playerGoals;

@@ -1,14 +1,14 @@
 #pragma once
-#include "career/PersistentSingleton.h"
 #include "core/GameConfig.h"
 #include "engine/core/Event.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Routine.h"
 
 // Energy: one point per career match or training level, refilled one point per 300 seconds of device
 // time up to 12 (20 with the talent MORE_ENERGY), nothing spent during a bought day of unlimited energy.
 // The rules read the current career and the device clock (GMTTimer::nowLocalSeconds, UTC seconds); the
 // component made by the hub ticks the refill once a second and ends an unlimited period that ran out.
-class K4REnergyControler : public PersistentSingleton<K4REnergyControler> {
+class K4REnergyControler : public engine::PersistentSingleton<K4REnergyControler> {
 public:
     static constexpr const char* OBJECT_NAME = "K4REnergyControler";
     static constexpr int energyRecoverTime() { return GameConfig::ENERGY_RECOVER_SECONDS; }

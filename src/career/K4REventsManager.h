@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "career/K4REventMatchVO.h"
-#include "career/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 
 // The event ladder: five extra matches against rising opponents, refreshed every 12 hours of device
 // time, played in order (a win opens the next). The ladder lives in the career record; the component
 // the hub's scene carries only marks the manager's lifetime.
-class K4REventsManager : public PersistentSingleton<K4REventsManager> {
+class K4REventsManager : public engine::PersistentSingleton<K4REventsManager> {
 public:
     static constexpr const char* OBJECT_NAME = "K4REventsManager";
     static constexpr int LADDER_SIZE = 5;

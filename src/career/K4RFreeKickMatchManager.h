@@ -1,10 +1,10 @@
 #pragma once
 #include "career/K4RFreeKickMatchVO.h"
-#include "career/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 
 // The free-kick challenges: a ladder of 20 levels against strong opponents, the club below level 15 and
 // the national side from it; a win opens the next level. The level lives in the career record.
-class K4RFreeKickMatchManager : public PersistentSingleton<K4RFreeKickMatchManager> {
+class K4RFreeKickMatchManager : public engine::PersistentSingleton<K4RFreeKickMatchManager> {
 public:
     static constexpr const char* OBJECT_NAME = "K4RFreeKickMatchManager";
     static constexpr int MAX_LEVEL = 20;

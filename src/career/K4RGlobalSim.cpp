@@ -32,20 +32,7 @@ K4RTeamStatusVO* rowOf(K4RGlobalStatusVO& record, int teamID) {
 }
 
 void addResult(K4RTeamStatusVO* row, int result) {
-    if (!row) return;
-    if (result == K4RMatchResult::WIN) {
-        row->win += 1;
-    } else if (result == K4RMatchResult::DRAW) {
-        row->draw += 1;
-    } else {
-        row->lose += 1;
-    }
-}
-
-int mirrored(int result) {
-    if (result == K4RMatchResult::WIN) return K4RMatchResult::LOSE;
-    if (result == K4RMatchResult::LOSE) return K4RMatchResult::WIN;
-    return result;
+    if (row) row->addResult(result);
 }
 
 }  // namespace
@@ -195,7 +182,7 @@ void K4RGlobalSim::bookPlayerResult(K4RGlobalStatusVO& record, const K4RMatchRes
         mine->asssits += result.playerAssists;
     }
     addResult(mine, result.result);
-    addResult(rowOf(record, opponent), mirrored(result.result));
+    addResult(rowOf(record, opponent), K4RMatchResult::mirrored(result.result));
     record.roundRecords.push_back(K4RRoundsVO{result.playerGoals, result.playerAssists, result.result,
                                               result.team1, result.team2, record.round});
 }

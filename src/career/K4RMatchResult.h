@@ -6,6 +6,9 @@ struct K4RMatchResult {
     static constexpr int DRAW = 1;
     static constexpr int LOSE = 0;
 
+    // The same match's result for the other team.
+    static constexpr int mirrored(int result) { return result == WIN ? LOSE : result == LOSE ? WIN : result; }
+
     int team1 = 0;  // home
     int team2 = 0;
     int result = LOSE;

@@ -1,4 +1,5 @@
 #pragma once
+#include "career/K4RMatchResult.h"
 
 // One row of the league table or of a cup group.
 struct K4RTeamStatusVO {
@@ -13,6 +14,11 @@ struct K4RTeamStatusVO {
     int asssits = 0;
 
     int points() const { return 3 * win + draw; }
+    // Counts one match of this team with its result code.
+    void addResult(int result) {
+        int& count = result == K4RMatchResult::WIN ? win : result == K4RMatchResult::DRAW ? draw : lose;
+        count += 1;
+    }
 
     template <class V, class Self>
     static void fields(V& v, Self& s) {

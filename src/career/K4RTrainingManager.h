@@ -1,9 +1,9 @@
 #pragma once
-#include "career/PersistentSingleton.h"
+#include "engine/core/PersistentSingleton.h"
 
 // Training: 100 levels in five groups of 20, each a run of three kicks whose goals become the level's
 // stars (best result kept). The stars live in the career record's traningList.
-class K4RTrainingManager : public PersistentSingleton<K4RTrainingManager> {
+class K4RTrainingManager : public engine::PersistentSingleton<K4RTrainingManager> {
 public:
     static constexpr const char* OBJECT_NAME = "K4RTrainingManager";
     static constexpr int MAX_LEVEL = 100;

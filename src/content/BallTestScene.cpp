@@ -1,11 +1,11 @@
 #include "content/BallTestScene.h"
 
-#include "core/GameConfig.h"
 #include "content/BallTemplate.h"
 #include "content/BallTestShot.h"
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "core/Ball.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"
@@ -32,7 +32,7 @@ void camera(engine::World& world) {
 
 }  // namespace
 
-void buildBallTest(engine::World& world) {
+ObjectsInScene* buildShotStage(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
@@ -42,7 +42,12 @@ void buildBallTest(engine::World& world) {
     objects->leftPostTrans = door->transform()->find("leftPost");
     objects->rightPostTrans = door->transform()->find("rightPost");
     objects->ball = ball->getComponent<Ball>();
+    return objects;
+}
+
+void buildBallTest(engine::World& world) {
+    ObjectsInScene* objects = buildShotStage(world);
     auto* shot = world.createObject("BallTestShot")->addComponent<BallTestShot>();
-    ball->transform()->setPosition(shot->spot);
+    objects->ball->transform()->setPosition(shot->spot);
     camera(world);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/AnimRequirements.h"
@@ -310,7 +311,17 @@ private:
         return m;
     }
 
+    // Every body of the run shares one mesh per piece shape: building them per body was most of a
+    // scene load. Shared meshes are never changed in place.
     static std::shared_ptr<engine::Mesh> mesh(const Piece& p) {
+        using Key = std::tuple<Shape, float, float, float>;
+        static std::map<Key, std::shared_ptr<engine::Mesh>> shared;
+        std::shared_ptr<engine::Mesh>& m = shared[Key{p.shape, p.size.x, p.size.y, p.size.z}];
+        if (!m) m = build(p);
+        return m;
+    }
+
+    static std::shared_ptr<engine::Mesh> build(const Piece& p) {
         switch (p.shape) {
             case Shape::Box:
                 return engine::primitives::box(p.size);
@@ -328,9 +339,16 @@ private:
     std::map<Slot, std::shared_ptr<engine::Material>> materials_;
 };
 
+// Controllers are shared and never change: each is checked once, for the first body it is loaded for.
 std::shared_ptr<const engine::AnimatorController> controllerFor(const AnimRequirements::Body& body) {
+    static std::map<std::string_view, std::weak_ptr<const engine::AnimatorController>> checked;
     auto c = engine::AnimationAssets::loadController(body.controller);
-    if (c) AnimRequirements::check(*c, body);
+    if (!c) return c;
+    std::weak_ptr<const engine::AnimatorController>& last = checked[body.controller];
+    if (last.lock() != c) {
+        AnimRequirements::check(*c, body);
+        last = c;
+    }
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/BallTemplate.h"
+#include "content/BallTestScene.h"
 #include "content/BallTestShot.h"
 #include "content/BenchKeeper.h"
 #include "content/BenchRunner.h"
@@ -99,15 +100,8 @@ void camera(engine::World& world) {
 }
 
 void build(engine::World& world, int fieldPlayers) {
-    world.createObject("KickSession")->addComponent<KickSession>();
-    auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
-    buildPitch(world);
-    engine::GameObject* door = world.instantiate(kDoorTemplate);
-    engine::GameObject* ball = world.instantiate(kBallTemplate);
-    objects->doorTrans = door->transform();
-    objects->leftPostTrans = door->transform()->find("leftPost");
-    objects->rightPostTrans = door->transform()->find("rightPost");
-    objects->ball = ball->getComponent<Ball>();
+    ObjectsInScene* objects = buildShotStage(world);
+    engine::GameObject* ball = objects->ball->gameObject();
     auto* shot = world.createObject("BenchShot")->addComponent<BallTestShot>();
     shot->firstShotAt = KickBench::firstShotAt;
     shot->repeatEvery = KickBench::shotEvery;

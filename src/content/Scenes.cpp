@@ -1,18 +1,22 @@
 #include "content/Scenes.h"
 
+#include "ai/shot/DribbleAI.h"
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
 #include "content/PitchPreview.h"
+#include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    DribbleAI::registerStarter();
     world.registerScene("Empty", [](engine::World&) {});
     world.registerScene(kPitchPreviewScene, buildPitchPreview);
     world.registerScene(kAnimTestScene, buildAnimTest);
     world.registerScene(kBallTestScene, buildBallTest);
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
+    world.registerScene(kShootTestScene, buildShootTest);
 }

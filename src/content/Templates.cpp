@@ -2,8 +2,12 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/DribbleTemplates.h"
 #include "content/PhoneServicesTemplate.h"
+#include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
+#include "controls/BallDropTalent.h"
+#include "controls/DribbleTalentDirIndicator.h"
 #include "engine/core/World.h"
 
 void registerTemplates(engine::World& world) {
@@ -11,4 +15,7 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerShotTemplates(world);
+    world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
+    world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);
 }

@@ -49,6 +49,11 @@ public:
         return ai;
     }
     void removeCurrentAI();
+    // The current state when it is a T or derived from T, else null.
+    template <class T>
+    T* currentAIAs() const {
+        return dynamic_cast<T*>(currentAI.get());
+    }
 
     // Turns about the vertical axis toward target, only while on the ground.
     void towardPos(engine::Vector3 target, bool rightNow = false);

@@ -1,5 +1,6 @@
 #include "core/BasePlayer.h"
 
+#include "core/EnemeyCollideBallDetector.h"
 #include "core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,8 +36,9 @@ void BasePlayer::measureJumpUp() {
 void BasePlayer::setIsFriend(bool value) {
     APlayer::setIsFriend(value);
     gameObject()->setLayer(Layers::getLayerMask(value ? Layers::FRIEND : Layers::ENEMEY));
-    // Opponents also get the ball-contact relay of the dribble rules (EnemeyCollideBallDetector) here,
-    // once that subsystem is in.
+    // The opponents' states hear the ball strike the body through it; it stays for the body's life.
+    if (!value && !getComponent<EnemeyCollideBallDetector>())
+        gameObject()->addComponent<EnemeyCollideBallDetector>();
 }
 
 void BasePlayer::useBodyParts(bool value) {

@@ -14,6 +14,7 @@ namespace {
 
 // User layers start after the engine's built-in ones, as in the scene assets.
 constexpr std::pair<int, const char*> kLayers[] = {
+    {5, Layers::UI},
     {8, Layers::GROUND},
     {9, Layers::BALL},
     {10, Layers::ONLY_COLLIDE_GROUND},
@@ -28,11 +29,13 @@ constexpr std::pair<int, const char*> kLayers[] = {
     {19, Layers::GOAL_TRIGGER},
     {20, Layers::BOUNDARY},
     {21, Layers::INTERACT_2D},
+    {22, Layers::TOUCH_BALL_PANEL},
 };
 
 // Every pair that collides; every other pair among these layers and the default one does not. Posts,
 // nets and boards sit on the default layer. Players never push each other (the AI keeps them apart),
-// a held ball touches only the ground, and the post, danger and 2D layers are for queries alone.
+// a held ball touches only the ground, and the post, danger, 2D, touch-panel and interface layers are
+// for queries alone.
 constexpr std::pair<std::string_view, std::string_view> kCollide[] = {
     {"Default", "Default"},
     {"Default", Layers::GROUND},

@@ -11,7 +11,7 @@ struct K4RReplayEventData {
     static constexpr int LOSE = 2;
     static constexpr int SOUND = 3;
     static constexpr int GET_BALL = 4;
-    static constexpr int SHOOT = 5;
+    static constexpr int KICK_EFFECT = 5;
     static constexpr int BULL_EYE = 6;
     static constexpr int SLIDE = 9;
     static constexpr int NET_HIT = 10;

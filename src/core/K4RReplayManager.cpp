@@ -18,10 +18,16 @@ void K4RReplayManager::addEvent(const K4RReplayEventData& event) {
     data->events.push_back(std::make_shared<const K4RReplayEventData>(event));
 }
 
-void K4RReplayManager::setTrans(engine::GameObject* body, const K4RReplayObjectData* vo, AniControler* ani,
+int K4RReplayManager::firstEventFrame(int type) const {
+    if (!data) return -1;
+    for (const auto& e : data->events)
+        if (e->type == type) return e->frame;
+    return -1;
+}
+
+void K4RReplayManager::setTrans(engine::Transform* t, const K4RReplayObjectData* vo, AniControler* ani,
                                 bool isKeeper) {
-    if (!body || !vo) return;
-    engine::Transform* t = body->transform();
+    if (!t || !vo) return;
     t->setPosition(vo->pos);
     t->setRotation(vo->rotation);
     if (isKeeper && ani && t->childCount() > 0) t->child(0)->setLocalScale({vo->scaleX, 1.0f, 1.0f});

@@ -47,13 +47,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> enemeysForRecording;
     std::vector<engine::Ref<engine::GameObject>> wallsForRecording;
 
-    // Rebuilt bodies of a playback, index-aligned with the frame lists.
-    engine::Ref<engine::GameObject> ballForReplay;
-    engine::Ref<engine::GameObject> keeperForReplay;
+    // Rebuilt bodies of a playback, index-aligned with the frame lists (the kicker first among the
+    // team-mates).
+    engine::Ref<engine::Transform> ballForReplay;
+    engine::Ref<engine::Transform> keeperForReplay;
     engine::Ref<AniControler> keeperAni;
-    std::vector<engine::Ref<engine::GameObject>> friendsForReplay;
-    std::vector<engine::Ref<engine::GameObject>> enemeysForReplay;
-    std::vector<engine::Ref<engine::GameObject>> wallsForReplay;
+    std::vector<engine::Ref<engine::Transform>> friendsForReplay;
+    std::vector<engine::Ref<engine::Transform>> enemeysForReplay;
+    std::vector<engine::Ref<engine::Transform>> wallsForReplay;
     std::vector<engine::Ref<AniControler>> friendsAni;
     std::vector<engine::Ref<AniControler>> enemeysAni;
 
@@ -62,6 +63,8 @@ public:
     int lastFrame() const { return data ? data->frameCount() - 1 : -1; }
     // The goal trigger's mark in a live kick.
     void setGoalFrame(int frame);
+    // The frame of the recording's first event of a type, -1 when it has none.
+    int firstEventFrame(int type) const;
     // Kept while the recording holds fewer than maxEvents; nothing is added to a recording played back.
     void addEvent(const K4RReplayEventData& event);
 
@@ -72,7 +75,7 @@ public:
     virtual void reStart() {}
 
     // Poses one body from one record; the keeper's model takes the mirror scale.
-    static void setTrans(engine::GameObject* body, const K4RReplayObjectData* vo, AniControler* ani,
+    static void setTrans(engine::Transform* body, const K4RReplayObjectData* vo, AniControler* ani,
                          bool isKeeper);
 
     void awake() override { _instance = this; }

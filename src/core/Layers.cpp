@@ -55,7 +55,9 @@ bool Layers::checkAll() {
                                            FRIEND,
                                            BALL_TRIGGER,
                                            BALL,
-                                           INTERACT_2D};
+                                           INTERACT_2D,
+                                           TOUCH_BALL_PANEL,
+                                           UI};
     bool ok = true;
     for (const char* name : kAll)
         ok = lookup(name) != kUnknown && ok;

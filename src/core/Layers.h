@@ -17,6 +17,9 @@ struct Layers {
     static constexpr const char* BALL_TRIGGER = "ballTrigger";
     static constexpr const char* BALL = "ball";
     static constexpr const char* INTERACT_2D = "interact2D";
+    // Query-only: the magnified ball of the touch-ball panel, hit by the tap's ray and by nothing else.
+    static constexpr const char* TOUCH_BALL_PANEL = "TouchBallPanel";
+    static constexpr const char* UI = "UI";
 
     // The layer's number, not a mask. The physics world is asked once per name. An unknown name is
     // logged as an error and reads as the default layer 0: a -1 would later be shifted into garbage.

@@ -10,6 +10,7 @@ struct StateNames {
     static constexpr const char* IDLE_OR_RUN = "IdleOrRun";
     static constexpr const char* STAND_OR_RUN = "StandOrRun";
     static constexpr const char* RUN = "Run";
+    static constexpr const char* RUN_STAGGER = "RunStagger";
     static constexpr const char* KEEPER_MOVE_HOR = "KeeperMoveHor";
     static constexpr const char* PREPARE_FLY = "PrepareFly";
     static constexpr const char* KEEPER_TOO_LATE_LOW = "KeeperTooLateLow";

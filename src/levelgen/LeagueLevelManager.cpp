@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "career/BuffUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "core/KickSession.h"
@@ -24,14 +25,6 @@ namespace {
 const std::vector<KickType> ALL_KINDS = {KickType::NORMAL,   KickType::CHIPSHOT,     KickType::SIDEPASS,
                                          KickType::ONEONONE, KickType::ONEONONEPASS, KickType::CORNOR,
                                          KickType::FREEKICK, KickType::SIDELINE,     KickType::PENALTY};
-
-// The boost items' flags, as BuffUtil will give them once the shot subsystem has it; false without a
-// match in progress.
-bool matchHasItem(bool ItemVO::*flag) {
-    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
-    return match &&
-           std::any_of(match->items.begin(), match->items.end(), [flag](const ItemVO& i) { return i.*flag; });
-}
 
 // A keeper distance drawn as the set-ups give it: a value between lo and hi, scaled and offset.
 float keeperDistance(float lo, float hi, float offset = 0.625f) {
@@ -101,7 +94,7 @@ KickType LeagueLevelManager::drawKickType(LevelDataCondition& condition) {
         if (match) condition.kickType = capKickType(condition.kickType, capInputs(*match));
     }
     // The penalty item makes the last chance a penalty, forced kind or caps notwithstanding.
-    if (matchHasItem(&ItemVO::penalty) && match && match->winData.totalChances == match->usedChances() + 1)
+    if (BuffUtil::isPenalty() && match && match->winData.totalChances == match->usedChances() + 1)
         return KickType::PENALTY;
     return condition.kickType;
 }
@@ -173,7 +166,7 @@ void LeagueLevelManager::runSetUp(KickLevelData& d) {
 
 void LeagueLevelManager::setDataForNormal(KickLevelData& d) {
     d.keeperDis = keeperDistance(0, 3);
-    const float mateChance = matchHasItem(&ItemVO::addTeammate) ? 0.45f : 0.32f;
+    const float mateChance = BuffUtil::addTeammate() ? 0.45f : 0.32f;
     int friends = engine::Random::value() <= mateChance ? 1 : 0;
     // The first normal kick of every match has its team-mate.
     if (K4RLeagueMatch* match = K4RLeagueMatch::instance(); match && !match->haveAddedTeammate) {

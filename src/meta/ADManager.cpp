@@ -23,17 +23,12 @@ constexpr const char* kSwitchKey = "enableAdmobAndroid";
 }  // namespace
 
 void ADManager::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-    world().dontDestroyOnLoad(gameObject());
+    PersistentSingleton::awake();
+    if (isDuplicate()) return;
 }
 
 void ADManager::start() {
-    if (!isInstance_) return;
+    if (isDuplicate()) return;
     engine::Log::warning("Mobile ads init ready");
     engine::Ref<ADManager> self(this);
     network_.setListener([self](Kind kind, Result result) {
@@ -44,11 +39,7 @@ void ADManager::start() {
 }
 
 void ADManager::update() {
-    if (isInstance_) network_.poll();
-}
-
-void ADManager::onDestroy() {
-    if (_instance == this) _instance.reset();
+    if (!isDuplicate()) network_.poll();
 }
 
 int ADManager::maxShownFullAdsNum() const {

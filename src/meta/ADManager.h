@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 #include "platform/AdNetwork.h"
 
@@ -9,11 +9,9 @@
 // switch, a cap on the ads of each kind per run and a least interval between two. Load failures retry
 // after 100 x n^2 seconds. In a development run rewarded videos (and interstitials) count as ready and a
 // rewarded request pays at once.
-class ADManager : public engine::Component {
+class ADManager : public engine::PersistentSingleton<ADManager> {
 public:
     static constexpr const char* NETWORK = "admob";
-
-    static ADManager* instance() { return _instance.get(); }
 
     bool noAds = false;  // no interstitials at all
     int shownFullAdsNum = 0;
@@ -41,7 +39,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
 private:
     bool switchedOn() const;
@@ -54,6 +51,4 @@ private:
     void onRewardClosed(bool seen);
 
     platform::AdNetwork network_{NETWORK};
-    bool isInstance_ = false;
-    static inline engine::Ref<ADManager> _instance;
 };

@@ -8,21 +8,8 @@
 #include "engine/core/World.h"
 #include "platform/Sharing.h"
 
-void GKit::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    world().dontDestroyOnLoad(gameObject());
-}
-
 void GKit::update() {
     if (afterFrame_ && engine::Time::frameCount() > sharedAt_) std::exchange(afterFrame_, nullptr)();
-}
-
-void GKit::onDestroy() {
-    if (_instance == this) _instance.reset();
 }
 
 void GKit::share(const std::shared_ptr<engine::Texture2D>& screenshot, std::string_view title,

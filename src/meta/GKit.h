@@ -4,25 +4,19 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/graphics/Texture2D.h"
 
 // The iPhone's share sheet: a text and an image. The callback hears whether the sheet opened (not
 // whether the player shared), one frame later.
-class GKit : public engine::Component {
+class GKit : public engine::PersistentSingleton<GKit> {
 public:
-    static GKit* instance() { return _instance.get(); }
-
     void share(const std::shared_ptr<engine::Texture2D>& screenshot, std::string_view title,
                std::function<void(bool)> cb);
 
-    void awake() override;
     void update() override;
-    void onDestroy() override;
 
 private:
     std::function<void()> afterFrame_;
     std::int64_t sharedAt_ = 0;
-    static inline engine::Ref<GKit> _instance;
 };

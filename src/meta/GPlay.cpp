@@ -17,27 +17,18 @@ std::string GPlay::identifier(std::string_view constant) {
 }
 
 void GPlay::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-    world().dontDestroyOnLoad(gameObject());
+    PersistentSingleton::awake();
+    if (isDuplicate()) return;
 }
 
 void GPlay::start() {
-    if (isInstance_ && service_.isAvailable()) ready();
+    if (!isDuplicate() && service_.isAvailable()) ready();
 }
 
 void GPlay::update() {
-    if (!isInstance_) return;
+    if (isDuplicate()) return;
     service_.poll();
     if (afterFrame_ && engine::Time::frameCount() > sharedAt_) std::exchange(afterFrame_, nullptr)();
-}
-
-void GPlay::onDestroy() {
-    if (_instance == this) _instance.reset();
 }
 
 void GPlay::ready() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Texture2D.h"
 #include "platform/GamesService.h"
@@ -14,7 +14,7 @@
 // The games service: sign-in, leaderboards, achievements, and the phone's sharing. The first GPlay is
 // the instance and lives across scenes. Leaderboard and achievement identifiers are settings: each
 // constant names its setting, and an identifier that is not set is the constant itself.
-class GPlay : public engine::Component {
+class GPlay : public engine::PersistentSingleton<GPlay> {
 public:
     using noParaDelgate = engine::Event<>;
 
@@ -24,8 +24,6 @@ public:
     static constexpr const char* LEADER_BOARD_ID_FOR_FREE_KICK = "LEADER_BOARD_ID_FOR_FREE_KICK";
     static constexpr const char* LEADER_BOARD_ID_FOR_DART = "LEADER_BOARD_ID_FOR_DART";
     static constexpr const char* LEADER_BOARD_ID_FOR_COIN_KICK = "LEADER_BOARD_ID_FOR_COIN_KICK";
-
-    static GPlay* instance() { return _instance.get(); }
     // The service's identifier behind a constant.
     static std::string identifier(std::string_view constant);
 
@@ -58,7 +56,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
 private:
     void ready();
@@ -66,8 +63,6 @@ private:
     void alert(const std::string& text);
 
     platform::GamesService service_;
-    bool isInstance_ = false;
     std::function<void()> afterFrame_;
     std::int64_t sharedAt_ = 0;  // the player is "back in the game" one frame after a share
-    static inline engine::Ref<GPlay> _instance;
 };

@@ -21,17 +21,12 @@ constexpr const char* kRewardDone = "rewardDone";
 }  // namespace
 
 void ISManager::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-    world().dontDestroyOnLoad(gameObject());
+    PersistentSingleton::awake();
+    if (isDuplicate()) return;
 }
 
 void ISManager::start() {
-    if (!isInstance_) return;
+    if (isDuplicate()) return;
     const std::string appKey = platform::SettingsStore::shared().getString(APP_KEY_SETTING, "");
     debug("mediation network started" + std::string(appKey.empty() ? " without an application key" : ""));
     engine::Ref<ISManager> self(this);
@@ -43,11 +38,7 @@ void ISManager::start() {
 }
 
 void ISManager::update() {
-    if (isInstance_) network_.poll();
-}
-
-void ISManager::onDestroy() {
-    if (_instance == this) _instance.reset();
+    if (!isDuplicate()) network_.poll();
 }
 
 void ISManager::loadFullAD() {

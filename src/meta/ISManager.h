@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/TextMesh.h"
 #include "platform/AdNetwork.h"
@@ -10,14 +10,12 @@
 // The ad-mediation network: interstitials and rewarded videos on its own readiness. Interstitial load
 // failures retry after min(120, 10 x n + 3) seconds; a rewarded video that is skipped or fails reports
 // nothing to its caller.
-class ISManager : public engine::Component {
+class ISManager : public engine::PersistentSingleton<ISManager> {
 public:
     static constexpr const char* NETWORK = "mediation";
     static constexpr const char* APP_KEY_SETTING = "mediationAppKey";
     // The network loads its rewarded videos itself and retries a failed load after this long.
     static constexpr float REWARDED_RETRY = 30;
-
-    static ISManager* instance() { return _instance.get(); }
 
     int loadFailNum = 0;
     std::function<void()> rewardAdsDoneCB;
@@ -34,7 +32,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
 private:
     void loadFullAD();
@@ -43,6 +40,4 @@ private:
     void debug(const std::string& line);
 
     platform::AdNetwork network_{NETWORK};
-    bool isInstance_ = false;
-    static inline engine::Ref<ISManager> _instance;
 };

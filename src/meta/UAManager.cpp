@@ -13,19 +13,16 @@ using Kind = platform::AdNetwork::Kind;
 using Result = platform::AdNetwork::Result;
 
 void UAManager::awake() {
-    if (_instance && _instance != this) {
+    PersistentSingleton::awake();
+    if (isDuplicate()) {
         setEnabled(false);
-        world().destroy(gameObject());
         return;
     }
-    _instance = this;
-    isInstance_ = true;
-    world().dontDestroyOnLoad(gameObject());
     androidGameId = platform::SettingsStore::shared().getString(GAME_ID_SETTING, "");
 }
 
 void UAManager::start() {
-    if (!isInstance_) return;
+    if (isDuplicate()) return;
     engine::Ref<UAManager> self(this);
     network_.setListener([self](Kind kind, Result result) {
         if (UAManager* me = self.get()) me->onNetwork(kind, result);
@@ -35,11 +32,7 @@ void UAManager::start() {
 }
 
 void UAManager::update() {
-    if (isInstance_) network_.poll();
-}
-
-void UAManager::onDestroy() {
-    if (_instance == this) _instance.reset();
+    if (!isDuplicate()) network_.poll();
 }
 
 bool UAManager::isFullADLoaded() const {

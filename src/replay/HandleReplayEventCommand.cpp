@@ -42,7 +42,7 @@ void HandleReplayEventCommand::excute() {
             if (_data.sound && isBallSound(*_data.sound))
                 SoundManager::playSound(*_data.sound, 0, _data.soundVol, 1);
             break;
-        case K4RReplayEventData::SHOOT:
+        case K4RReplayEventData::KICK_EFFECT:
             shootEffect();
             SoundManager::playSound(SoundManager::kickBallSound, 0, 1, 1);
             break;
@@ -64,11 +64,11 @@ void HandleReplayEventCommand::excute() {
 }
 
 void HandleReplayEventCommand::shootEffect() {
-    engine::GameObject* ball = _manager ? _manager->ballForReplay.get() : nullptr;
+    engine::Transform* ball = _manager ? _manager->ballForReplay.get() : nullptr;
     if (!ball) return;
     engine::GameObject* effect = engine::instantiate(SHOOT_EFFECT);
     if (!effect) return;
-    effect->transform()->setPosition(ball->transform()->position());
+    effect->transform()->setPosition(ball->position());
     engine::destroy(effect, SHOOT_EFFECT_LIFE);
 }
 
@@ -76,8 +76,8 @@ void HandleReplayEventCommand::slideTrail() {
     if (!_manager || !_slideTrail) return;
     const int player = _data.goalPlayer;
     if (player < 0 || player >= static_cast<int>(_manager->friendsForReplay.size())) return;
-    engine::GameObject* body = _manager->friendsForReplay[static_cast<std::size_t>(player)].get();
-    BasePlayer* base = body ? body->getComponent<BasePlayer>() : nullptr;
+    engine::Transform* body = _manager->friendsForReplay[static_cast<std::size_t>(player)].get();
+    BasePlayer* base = body ? body->gameObject()->getComponent<BasePlayer>() : nullptr;
     if (!base) return;
     for (std::size_t leg = 0; leg < 2 && leg < base->playerLegs.size(); ++leg) {
         engine::Collider* collider = base->playerLegs[leg].get();

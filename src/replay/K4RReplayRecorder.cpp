@@ -10,6 +10,7 @@
 #include "core/BaseAI.h"
 #include "core/BasePlayer.h"
 #include "core/KickLevelData.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "core/PlayerAct.h"
@@ -131,9 +132,9 @@ void K4RReplayRecorder::startRecord() {
         d->camType = level->camType;
         d->groundID = level->groundID;
     }
-    if (engine::Transform* cam = links.enableCam ? links.enableCam() : nullptr) {
-        d->camRot = cam->rotation();
-        d->camPos = cam->position();
+    if (ACam* cam = KickSceneInit::enabledCam()) {
+        d->camRot = cam->transform()->rotation();
+        d->camPos = cam->transform()->position();
     }
     d->whRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     recordLooks(*d);
@@ -224,7 +225,7 @@ void K4RReplayRecorder::record() {
         session->getBallEffect = false;
     }
     if (session && session->kickBallEffect) {
-        addEvent(K4RReplayEventData(K4RReplayEventData::SHOOT, n - 1));
+        addEvent(K4RReplayEventData(K4RReplayEventData::KICK_EFFECT, n - 1));
         session->kickBallEffect = false;
     }
     if (session && session->isWin() && !_resultRecorded) {
@@ -280,7 +281,7 @@ void K4RReplayRecorder::rebuildScene() {
     ObjectsInScene* scene = ObjectsInScene::instance();
     if (Ball* ball = scene && scene->ball ? scene->ball.get() : nullptr) {
         GameObject* go = ball->gameObject();
-        ballForReplay = go;
+        ballForReplay = go->transform();
         if (f0.ballData) go->transform()->setPosition(f0.ballData->pos);
         dropPhysics(*go, true);
         ball->setEnabled(false);
@@ -297,9 +298,9 @@ void K4RReplayRecorder::rebuildScene() {
     }
     if (data->haveKeepr && f0.keeperData) {
         if (GameObject* keeper = engine::instantiate(keeperTemplate)) {
-            keeperForReplay = keeper;
+            keeperForReplay = keeper->transform();
             keeperAni = keeper->getComponentInChildren<AniControler>();
-            setTrans(keeper, &*f0.keeperData, nullptr, false);
+            setTrans(keeper->transform(), &*f0.keeperData, nullptr, false);
             if (auto* player = keeper->getComponent<APlayer>()) player->isKeeper = true;
             keeper->setActive(true);
             dropPhysics(*keeper, false);
@@ -322,7 +323,7 @@ void K4RReplayRecorder::rebuildScene() {
     for (std::size_t i = 0; i < f0.wallsData.size(); ++i) {
         GameObject* wall = engine::instantiate(wallTemplate);
         if (!wall) break;
-        wallsForReplay.emplace_back(wall);
+        wallsForReplay.emplace_back(wall->transform());
         dropPhysics(*wall, true);
     }
 }
@@ -341,9 +342,9 @@ void K4RReplayRecorder::rebuildBodies(const std::vector<K4RReplayObjectData>& po
         GameObject* body = engine::instantiate(fieldPlayerTemplate);
         if (!body) return;
         auto* ani = body->getComponentInChildren<AniControler>();
-        (friends ? friendsForReplay : enemeysForReplay).emplace_back(body);
+        (friends ? friendsForReplay : enemeysForReplay).emplace_back(body->transform());
         (friends ? friendsAni : enemeysAni).emplace_back(ani);
-        setTrans(body, &poses[i], nullptr, false);
+        setTrans(body->transform(), &poses[i], nullptr, false);
         dropPhysics(*body, true);
         removeAI(*body);
         if (auto* base = body->getComponent<BasePlayer>()) {
@@ -398,7 +399,8 @@ void K4RReplayRecorder::goToFrame(int value, bool needHandleEvent) {
     const K4RReaplayFrameData& f = *shown->frames[static_cast<std::size_t>(value)];
     renderFrame = value;
     setTrans(ballForReplay.get(), f.ballData ? &*f.ballData : nullptr, nullptr, false);
-    if (GameObject* keeper = keeperForReplay.get(); keeper && keeper->activeSelf() && f.keeperData) {
+    if (engine::Transform* keeper = keeperForReplay.get();
+        keeper && keeper->gameObject()->activeSelf() && f.keeperData) {
         setBones(keeperAni.get(), &*f.keeperData);
         setTrans(keeper, &*f.keeperData, keeperAni.get(), true);
     }

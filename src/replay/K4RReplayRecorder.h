@@ -31,8 +31,6 @@ struct ReplayLooks {
 class K4RReplayRecorder : public K4RReplayManager {
 public:
     struct Links {
-        // The gameplay camera the kick is filmed with (the scene set-up's enabled one).
-        std::function<engine::Transform*()> enableCam;
         std::function<ReplayLooks(engine::GameObject& body)> looksOf;
         std::function<void(engine::GameObject& body, const ReplayLooks& looks)> dress;
         std::function<void(engine::Vector3 position)> createBullEye;

@@ -185,18 +185,10 @@ engine::Routine SoundManager::crossFade() {
 }
 
 void SoundManager::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    world().dontDestroyOnLoad(gameObject());
+    PersistentSingleton::awake();
+    if (isDuplicate()) return;
     engine::AudioSource* music = getComponent<engine::AudioSource>();
     music_ = music ? music : gameObject()->addComponent<engine::AudioSource>();
-}
-
-void SoundManager::onDestroy() {
-    if (_instance == this) _instance.reset();
 }
 
 void SoundManager::onApplicationPause(bool paused) {

@@ -9,14 +9,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 
 // Plays every sound effect of the game on pooled audio sources of its own object, and the music on
 // one more source, cross-faded. The first sound manager created is the instance and lives across
 // scene loads; later copies remove themselves. Callers name a clip slot (the names below, which
 // replay sound events also store) or pass a clip of their own.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::PersistentSingleton<SoundManager> {
 public:
     static constexpr const char* openClickSound = "openClickSound";
     static constexpr const char* btnClickSound = "btnClickSound";
@@ -97,7 +97,6 @@ public:
     static constexpr const char* MUSIC_VOLUME_KEY = "musicVol";
 
     // The first sound manager created and still alive, or null.
-    static SoundManager* instance() { return _instance.get(); }
     // Plays the clip once after `delay` seconds, when a sound manager exists.
     static void playSound(const std::shared_ptr<engine::AudioClip>& clip, float delay, float volume,
                           float pitch);
@@ -137,7 +136,6 @@ public:
     std::size_t poolSize() const { return free_.size(); }
 
     void awake() override;
-    void onDestroy() override;
     void onApplicationPause(bool paused) override;
 
 private:
@@ -172,6 +170,4 @@ private:
     engine::RoutineHandle fade_;
     float soundVolumeScale_ = 1;
     float musicVolumeScale_ = 1;
-
-    static inline engine::Ref<SoundManager> _instance;
 };

@@ -46,7 +46,7 @@ TEST_F(LayersTest, UnknownNameIsAnErrorOnceAndNeverMinusOne) {
 TEST_F(LayersTest, StartUpCheckNamesEveryMissingLayer) {
     LogCapture log;
     EXPECT_FALSE(Layers::checkAll());
-    EXPECT_EQ(log.errors.size(), 12u);  // 14 names, two known
+    EXPECT_EQ(log.errors.size(), 14u);  // 16 names, two known
 
     const char* all[] = {Layers::GROUND,
                          Layers::POST_TRIGGER,
@@ -59,7 +59,9 @@ TEST_F(LayersTest, StartUpCheckNamesEveryMissingLayer) {
                          Layers::ENEMEY,
                          Layers::FRIEND,
                          Layers::BALL_TRIGGER,
-                         Layers::INTERACT_2D};
+                         Layers::INTERACT_2D,
+                         Layers::TOUCH_BALL_PANEL,
+                         Layers::UI};
     int next = 10;
     for (const char* name : all)
         numbers[name] = next++;

@@ -45,6 +45,7 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 30 --scene PitchPreview --screen 1280x720"), 0);
     EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
     EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
+    EXPECT_EQ(runGame("--headless --frames 120 --scene ShootTest"), 0);
 }
 
 TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {

@@ -8,6 +8,7 @@
 #include "core/APlayer.h"
 #include "core/AniControler.h"
 #include "core/BasePlayer.h"
+#include "core/KickSceneInit.h"
 #include "replay/K4RReplayRecorder.h"
 #include "support/KickSceneFixture.h"
 
@@ -22,6 +23,8 @@ protected:
     void SetUp() override {
         KickSceneTest::SetUp();
         engine::Screen::setSize(1600, 900);
+        sceneInit = world.createObject("KickSceneInit")->addComponent<KickSceneInit>();
+        sceneInit->enableCam = camera->gameObject()->addComponent<ACam>();
         world.registerTemplate(kFieldPlayer, [](engine::World& w) { return buildFieldPlayer(w); });
         world.registerTemplate(kKeeper, [](engine::World& w) { return keeperBody(w); });
         world.registerTemplate(kWall, [](engine::World& w) { return buildStaticPlayerModel(w); });
@@ -59,7 +62,6 @@ protected:
         recorder->fieldPlayerTemplate = kFieldPlayer;
         recorder->keeperTemplate = kKeeper;
         recorder->wallTemplate = kWall;
-        recorder->links.enableCam = [this] { return camera->transform(); };
         recorder->links.looksOf = [this](engine::GameObject& b) { return looks[&b]; };
         recorder->links.dress = [this](engine::GameObject& b, const ReplayLooks& l) {
             dressed.emplace_back(&b, l);
@@ -74,6 +76,7 @@ protected:
     int frames() const { return K4RReplayManager::data->frameCount(); }
 
     K4RReplayRecorder* recorder = nullptr;
+    KickSceneInit* sceneInit = nullptr;
     engine::GameObject* keeper = nullptr;
     std::map<engine::GameObject*, ReplayLooks> looks;
     std::vector<std::pair<engine::GameObject*, ReplayLooks>> dressed;

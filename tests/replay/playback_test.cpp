@@ -42,13 +42,14 @@ TEST_F(Playback, RebuildsTheRecordedSceneFromItsFirstFrame) {
     ASSERT_EQ(recorder->friendsForReplay.size(), 1u);
     ASSERT_EQ(recorder->enemeysForReplay.size(), 1u);
     ASSERT_EQ(recorder->wallsForReplay.size(), 1u);
-    EXPECT_EQ(recorder->ballForReplay.get(), ball->gameObject());
+    EXPECT_EQ(recorder->ballForReplay.get(), ball->transform());
     EXPECT_FALSE(ball->enabled());
     EXPECT_TRUE(ball->tail->activeSelf());
-    EXPECT_TRUE(recorder->keeperForReplay->getComponent<APlayer>()->isKeeper);
+    EXPECT_TRUE(recorder->keeperForReplay->gameObject()->getComponent<APlayer>()->isKeeper);
 
     world.step();
-    for (const auto& rebuilt : {recorder->friendsForReplay[0], recorder->enemeysForReplay[0]}) {
+    for (engine::GameObject* rebuilt :
+         {recorder->friendsForReplay[0]->gameObject(), recorder->enemeysForReplay[0]->gameObject()}) {
         EXPECT_FALSE(rebuilt->getComponent<engine::Rigidbody>()) << "no physics in a replay";
         for (engine::Collider* c : rebuilt->getComponentsInChildren<engine::Collider>(true))
             EXPECT_FALSE(c->enabled());
@@ -56,18 +57,18 @@ TEST_F(Playback, RebuildsTheRecordedSceneFromItsFirstFrame) {
         EXPECT_FALSE(rebuilt->getComponent<PlayerAct>()->aniControlBySpeed());
         EXPECT_FALSE(rebuilt->getComponentInChildren<AniControler>()->animator()->enabled());
     }
-    EXPECT_TRUE(recorder->friendsForReplay[0]->getComponent<BasePlayer>()->isFriend());
-    EXPECT_FALSE(recorder->enemeysForReplay[0]->getComponent<BasePlayer>()->isFriend());
+    EXPECT_TRUE(recorder->friendsForReplay[0]->gameObject()->getComponent<BasePlayer>()->isFriend());
+    EXPECT_FALSE(recorder->enemeysForReplay[0]->gameObject()->getComponent<BasePlayer>()->isFriend());
 
     // Each body dressed from its entry of the look lists, the keeper from his own fields.
     ASSERT_EQ(dressed.size(), 3u);
-    EXPECT_EQ(dressed[0].first, recorder->keeperForReplay.get());
+    EXPECT_EQ(dressed[0].first, recorder->keeperForReplay->gameObject());
     EXPECT_EQ(dressed[0].second.hairStyle, 2);
-    EXPECT_EQ(dressed[1].first, recorder->enemeysForReplay[0].get());
+    EXPECT_EQ(dressed[1].first, recorder->enemeysForReplay[0]->gameObject());
     EXPECT_EQ(dressed[1].second.number, 5);
     EXPECT_EQ(dressed[1].second.beardStyle, 6);
     EXPECT_EQ(dressed[1].second.kit, 24);
-    EXPECT_EQ(dressed[2].first, recorder->friendsForReplay[0].get());
+    EXPECT_EQ(dressed[2].first, recorder->friendsForReplay[0]->gameObject());
     EXPECT_EQ(dressed[2].second.hairStyle, 3);
     EXPECT_EQ(dressed[2].second.shoes, 5);
     EXPECT_EQ(dressed[2].second.kit, 16);
@@ -85,11 +86,11 @@ TEST_F(Playback, TheFirstKickDressesItsOwnNumbersAndHair) {
     world.step();
     std::vector<int> numbers;
     for (const auto& [dressedBody, l] : dressed) {
-        if (dressedBody == recorder->friendsForReplay[0].get()) {
+        if (dressedBody == recorder->friendsForReplay[0]->gameObject()) {
             EXPECT_EQ(l.hairStyle, 1);
         }
         for (std::size_t i = 0; i < recorder->enemeysForReplay.size(); ++i) {
-            if (dressedBody != recorder->enemeysForReplay[i].get()) continue;
+            if (dressedBody != recorder->enemeysForReplay[i]->gameObject()) continue;
             numbers.push_back(*l.number);
             EXPECT_EQ(l.skin.has_value(), i == 0)
                 << "look lists shorter than the bodies leave the template's";
@@ -108,10 +109,10 @@ TEST_F(Playback, ShowsEachRecordedFrameOnceAndLoopsWithoutAListener) {
         ASSERT_EQ(ballAt(), recordedBall(recorder->renderFrame));
         const auto& mate =
             K4RReplayManager::data->frames[static_cast<std::size_t>(recorder->renderFrame)]->friendsData[0];
-        ASSERT_EQ(recorder->friendsForReplay[0]->transform()->position(), mate.pos);
+        ASSERT_EQ(recorder->friendsForReplay[0]->position(), mate.pos);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1}));
-    EXPECT_EQ(recorder->keeperForReplay->transform()->child(0)->localScale().x, -1);
+    EXPECT_EQ(recorder->keeperForReplay->child(0)->localScale().x, -1);
 }
 
 TEST_F(Playback, HandsTheEndOfAPassToItsListenerAndRaisesTheFirstFrameTwice) {
@@ -170,12 +171,12 @@ TEST_F(Playback, AFrameWithFewerBodiesLeavesTheOthersWhereTheyStand) {
     play(data);
     world.runFrames(2);
     EXPECT_EQ(recorder->renderFrame, 1);
-    const engine::Vector3 mate = recorder->friendsForReplay[0]->transform()->position();
-    const engine::Vector3 keeperAt = recorder->keeperForReplay->transform()->position();
+    const engine::Vector3 mate = recorder->friendsForReplay[0]->position();
+    const engine::Vector3 keeperAt = recorder->keeperForReplay->position();
     world.step();
     EXPECT_EQ(recorder->renderFrame, 2);
-    EXPECT_EQ(recorder->friendsForReplay[0]->transform()->position(), mate);
-    EXPECT_EQ(recorder->keeperForReplay->transform()->position(), keeperAt);
+    EXPECT_EQ(recorder->friendsForReplay[0]->position(), mate);
+    EXPECT_EQ(recorder->keeperForReplay->position(), keeperAt);
     EXPECT_EQ(ballAt(), recordedBall(2));
 }
 

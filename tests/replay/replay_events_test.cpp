@@ -80,9 +80,9 @@ TEST_F(ReplayEvents, EachCodePlaysItsSoundAtItsVolume) {
 }
 
 TEST_F(ReplayEvents, TheShotFlashesAtTheReplayedBallForAWhile) {
-    recorder->ballForReplay = ball->gameObject();
+    recorder->ballForReplay = ball->transform();
     ball->transform()->setPosition({1, 0.2f, 18});
-    recorder->handleEvent(K4RReplayEventData(K4RReplayEventData::SHOOT, 0));
+    recorder->handleEvent(K4RReplayEventData(K4RReplayEventData::KICK_EFFECT, 0));
     engine::GameObject* effect = world.find("ShootEffect");
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->transform()->position(), (engine::Vector3{1, 0.2f, 18}));
@@ -97,7 +97,7 @@ TEST_F(ReplayEvents, ASlideTrailGoesUnderBothShoesOfAReplayedTeamMateOnly) {
     std::vector<engine::GameObject*> shoes;
     recorder->links.slideTrail = [&](engine::GameObject& shoe) { shoes.push_back(&shoe); };
     engine::GameObject* mate = buildFieldPlayer(world);
-    recorder->friendsForReplay = {mate};
+    recorder->friendsForReplay = {mate->transform()};
     for (int player : {-1, 1, 1000})
         recorder->handleEvent(K4RReplayEventData(K4RReplayEventData::SLIDE, 0, player));
     EXPECT_TRUE(shoes.empty()) << "a team-mate the replay does not have";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/NameIndex.h"
 #include "engine/animation/Skeleton.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     std::string path_;
     Skeleton skeleton_;
     std::vector<AnimationClip> clips_;
+    NameIndex clipIndex_;
 };
 
 }  // namespace engine

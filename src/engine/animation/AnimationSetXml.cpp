@@ -1,6 +1,5 @@
 // Reading of animation set files; the format is described in AnimationSet.h.
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -100,40 +99,65 @@ std::optional<BoneTrack> readTrack(AnimationXmlReader& r, const pugi::xml_node& 
 }
 
 struct PoseBone {
+    bool named = false;
     std::optional<Vector3> position;
     std::optional<Quaternion> rotation;
 };
 struct KeyPose {
     float time = 0;
     Ease ease = kPoseEase;
-    std::map<int, PoseBone> bones;
+    std::vector<PoseBone> bones;  // in bone order
 };
 
 // Every bone named by any pose gets a key at every pose, its rest value where a pose leaves it out.
 std::vector<BoneTrack> tracksFromPoses(const std::vector<KeyPose>& poses, const Skeleton& skeleton) {
-    std::map<int, std::pair<bool, bool>> used;  // bone -> (position, rotation) named somewhere
+    std::vector<std::pair<bool, bool>> used(skeleton.bones().size());  // (position, rotation) named somewhere
     for (const KeyPose& p : poses) {
-        for (const auto& [bone, v] : p.bones) {
-            used[bone].first |= v.position.has_value();
-            used[bone].second |= v.rotation.has_value();
+        for (std::size_t b = 0; b < used.size(); ++b) {
+            used[b].first = used[b].first || p.bones[b].position.has_value();
+            used[b].second = used[b].second || p.bones[b].rotation.has_value();
         }
     }
     std::vector<BoneTrack> tracks;
-    for (const auto& [bone, channels] : used) {
-        const Bone& rest = skeleton.bones()[static_cast<std::size_t>(bone)];
+    for (std::size_t b = 0; b < used.size(); ++b) {
+        auto [position, rotation] = used[b];
+        if (!position && !rotation) continue;
+        const Bone& rest = skeleton.bones()[b];
         BoneTrack track;
-        track.bone = bone;
+        track.bone = static_cast<int>(b);
         for (const KeyPose& p : poses) {
-            auto it = p.bones.find(bone);
-            const PoseBone* v = it == p.bones.end() ? nullptr : &it->second;
-            if (channels.first)
-                track.positions.push_back({p.time, v && v->position ? *v->position : rest.position, p.ease});
-            if (channels.second)
-                track.rotations.push_back({p.time, v && v->rotation ? *v->rotation : rest.rotation, p.ease});
+            const PoseBone& v = p.bones[b];
+            if (position) track.positions.push_back({p.time, v.position.value_or(rest.position), p.ease});
+            if (rotation) track.rotations.push_back({p.time, v.rotation.value_or(rest.rotation), p.ease});
         }
         tracks.push_back(std::move(track));
     }
     return tracks;
+}
+
+// One pass over the attributes of a pose's bone: a clip set holds them by the ten thousand.
+bool readPoseBone(AnimationXmlReader& r, const pugi::xml_node& b, const Skeleton& skeleton, KeyPose& pose) {
+    pugi::xml_attribute name, pos, rot, euler;
+    for (pugi::xml_attribute a : b.attributes()) {
+        std::string_view n = a.name();
+        pugi::xml_attribute* slot = n == "name"    ? &name
+                                    : n == "pos"   ? &pos
+                                    : n == "rot"   ? &rot
+                                    : n == "euler" ? &euler
+                                                   : nullptr;
+        if (slot && !*slot) *slot = a;
+    }
+    int bone = skeleton.indexOf(name.as_string());
+    if (bone < 0) {
+        r.error(b, "unknown bone");
+        return false;
+    }
+    PoseBone& v = pose.bones[static_cast<std::size_t>(bone)];
+    if (v.named) r.error(b, "bone named twice in a pose");
+    v.named = true;
+    v.position = r.vector(b, pos);
+    v.rotation = r.rotation(b, rot, euler);
+    return r.ok();
 }
 
 std::optional<KeyPose> readPose(AnimationXmlReader& r, const pugi::xml_node& node, const Skeleton& skeleton,
@@ -143,13 +167,9 @@ std::optional<KeyPose> readPose(AnimationXmlReader& r, const pugi::xml_node& nod
     std::optional<Ease> ease = readEase(r, node, kPoseEase);
     if (!ease) return std::nullopt;
     pose.ease = *ease;
+    pose.bones.resize(skeleton.bones().size());
     for (pugi::xml_node b : node.children("bone")) {
-        int bone = skeleton.indexOf(b.attribute("name").as_string());
-        if (bone < 0) r.error(b, "unknown bone");
-        if (pose.bones.count(bone)) r.error(b, "bone named twice in a pose");
-        PoseBone v{r.vector(b, "pos"), r.rotation(b)};
-        if (!r.ok()) return std::nullopt;
-        pose.bones[bone] = v;
+        if (!readPoseBone(r, b, skeleton, pose)) return std::nullopt;
     }
     return pose;
 }
@@ -191,7 +211,7 @@ std::optional<AnimationClip> readClip(AnimationXmlReader& r, const pugi::xml_nod
     if (!poses.empty()) tracks = tracksFromPoses(poses, skeleton);
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    return AnimationClip(std::move(name), length, loop, std::move(tracks), std::move(events));
+    return AnimationClip(std::move(name), length, loop, tracks, std::move(events));
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ std::string AnimationXmlReader::name(const pugi::xml_node& node, const char* att
     return value;
 }
 
-bool AnimationXmlReader::numbers(const pugi::xml_node& node, const char* attribute, float* out, int count) {
-    std::string_view text = node.attribute(attribute).as_string();
+bool AnimationXmlReader::numbers(const pugi::xml_node& node, const pugi::xml_attribute& a, float* out,
+                                 int count) {
+    std::string_view text = a.as_string();
     const char* at = text.data();
     const char* end = at + text.size();
     for (int i = 0; i < count; ++i) {
@@ -55,7 +56,7 @@ bool AnimationXmlReader::numbers(const pugi::xml_node& node, const char* attribu
             ++at;
         auto [next, ec] = std::from_chars(at, end, out[i]);
         if (ec != std::errc() || !std::isfinite(out[i])) {
-            error(node, std::string(attribute) + " needs " + std::to_string(count) + " numbers");
+            error(node, std::string(a.name()) + " needs " + std::to_string(count) + " numbers");
             return false;
         }
         at = next;
@@ -63,16 +64,17 @@ bool AnimationXmlReader::numbers(const pugi::xml_node& node, const char* attribu
     while (at < end && isSpace(*at))
         ++at;
     if (at != end) {
-        error(node, std::string(attribute) + " has more than " + std::to_string(count) + " numbers");
+        error(node, std::string(a.name()) + " has more than " + std::to_string(count) + " numbers");
         return false;
     }
     return true;
 }
 
 std::optional<float> AnimationXmlReader::number(const pugi::xml_node& node, const char* attribute) {
-    if (!node.attribute(attribute)) return std::nullopt;
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a) return std::nullopt;
     float v = 0;
-    if (!numbers(node, attribute, &v, 1)) return std::nullopt;
+    if (!numbers(node, a, &v, 1)) return std::nullopt;
     return v;
 }
 
@@ -91,27 +93,35 @@ std::optional<bool> AnimationXmlReader::flag(const pugi::xml_node& node, const c
 }
 
 std::optional<Vector3> AnimationXmlReader::vector(const pugi::xml_node& node, const char* attribute) {
-    if (!node.attribute(attribute)) return std::nullopt;
+    return vector(node, node.attribute(attribute));
+}
+
+std::optional<Vector3> AnimationXmlReader::vector(const pugi::xml_node& node, const pugi::xml_attribute& a) {
+    if (!a) return std::nullopt;
     float v[3];
-    if (!numbers(node, attribute, v, 3)) return std::nullopt;
+    if (!numbers(node, a, v, 3)) return std::nullopt;
     return Vector3{v[0], v[1], v[2]};
 }
 
 std::optional<Quaternion> AnimationXmlReader::rotation(const pugi::xml_node& node) {
-    bool hasRot = node.attribute("rot");
-    bool hasEuler = node.attribute("euler");
-    if (hasRot && hasEuler) {
+    return rotation(node, node.attribute("rot"), node.attribute("euler"));
+}
+
+std::optional<Quaternion> AnimationXmlReader::rotation(const pugi::xml_node& node,
+                                                       const pugi::xml_attribute& rot,
+                                                       const pugi::xml_attribute& euler) {
+    if (rot && euler) {
         error(node, "rot and euler together");
         return std::nullopt;
     }
-    if (hasEuler) {
-        std::optional<Vector3> e = vector(node, "euler");
+    if (euler) {
+        std::optional<Vector3> e = vector(node, euler);
         if (!e) return std::nullopt;
         return Quaternion::Euler(*e);
     }
-    if (!hasRot) return std::nullopt;
+    if (!rot) return std::nullopt;
     float q[4];
-    if (!numbers(node, "rot", q, 4)) return std::nullopt;
+    if (!numbers(node, rot, q, 4)) return std::nullopt;
     Quaternion r{q[0], q[1], q[2], q[3]};
     if (Quaternion::Dot(r, r) < 1e-6f) {
         error(node, "rot is not a rotation");

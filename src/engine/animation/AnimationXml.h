@@ -29,9 +29,14 @@ public:
     std::optional<Vector3> vector(const pugi::xml_node& node, const char* attribute);
     // From "rot" or "euler"; nothing when neither is there.
     std::optional<Quaternion> rotation(const pugi::xml_node& node);
+    // The same from attributes the caller found (any of them may be empty), for nodes read by the
+    // thousand: one pass over a node's attributes instead of a search per name.
+    std::optional<Vector3> vector(const pugi::xml_node& node, const pugi::xml_attribute& a);
+    std::optional<Quaternion> rotation(const pugi::xml_node& node, const pugi::xml_attribute& rot,
+                                       const pugi::xml_attribute& euler);
 
 private:
-    bool numbers(const pugi::xml_node& node, const char* attribute, float* out, int count);
+    bool numbers(const pugi::xml_node& node, const pugi::xml_attribute& a, float* out, int count);
     std::string path_;
     bool ok_ = true;
 };

@@ -32,10 +32,24 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     machine_.reset();
     bones_.clear();
+    resolved_.clear();
     if (!controller_) return;
     machine_ = std::make_unique<AnimatorStateMachine>(controller_);
+    // Room for the events and listeners of a busy frame, so that the first one does not allocate.
+    constexpr std::size_t kEvents = 8;
+    events_.reserve(kEvents);
+    delivering_.reserve(kEvents);
+    listeners_.reserve(4);
     for (Transform* t : controller_->skeleton().bind(*transform()))
         bones_.emplace_back(t);
+    resolveBones();
+}
+
+void Animator::resolveBones() {
+    resolved_.resize(bones_.size());
+    for (std::size_t i = 0; i < bones_.size(); ++i)
+        resolved_[i] = bones_[i].get();
+    bonesGeneration_ = world().objectTable().generation();
 }
 
 int Animator::findState(std::string_view state) const {
@@ -173,36 +187,39 @@ void Animator::evaluate(float deltaTime) {
 }
 
 void Animator::writePose() {
+    if (bonesGeneration_ != world().objectTable().generation()) resolveBones();
     const Pose& pose = machine_->pose();
-    const std::vector<bool>& positions = controller_->animatedPositions();
-    const std::vector<bool>& rotations = controller_->animatedRotations();
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        Transform* t = bones_[i].get();
+    for (const AnimatedBone& b : controller_->animatedBones()) {
+        Transform* t = resolved_[static_cast<std::size_t>(b.bone)];
         if (!t) continue;
-        if (positions[i]) t->setLocalPosition(pose[i].position);
-        if (rotations[i]) t->setLocalRotation(pose[i].rotation);
+        const BonePose& p = pose[static_cast<std::size_t>(b.bone)];
+        if (b.position) t->setLocalPosition(p.position);
+        if (b.rotation) t->setLocalRotation(p.rotation);
     }
 }
 
 // Listeners may play states, destroy objects or swap the controller: the fired list is taken first and
-// the controller kept alive until every call is done.
+// the controller kept alive until every call is done. One destroying this animator at once ends it.
 void Animator::deliverEvents() {
     if (events_.empty()) return;
-    std::vector<FiredAnimationEvent> fired = std::move(events_);
+    delivering_.swap(events_);
     events_.clear();
     std::shared_ptr<const AnimatorController> keep = controller_;
-    std::vector<Ref<Component>> listeners;
+    listeners_.clear();
     for (const auto& c : gameObject()->components()) {
-        if (dynamic_cast<AnimationEventListener*>(c.get())) listeners.emplace_back(c.get());
+        if (dynamic_cast<AnimationEventListener*>(c.get())) listeners_.emplace_back(c.get());
     }
-    for (const FiredAnimationEvent& e : fired) {
+    Ref<Animator> self(this);
+    for (const FiredAnimationEvent& e : delivering_) {
         const std::string& stateName = keep->states()[static_cast<std::size_t>(e.state)].name;
-        for (const Ref<Component>& l : listeners) {
+        for (const Ref<Component>& l : listeners_) {
             Component* c = l.get();
             if (c && c->isActiveAndEnabled())
                 dynamic_cast<AnimationEventListener*>(c)->onAnimationEvent(*e.event, stateName);
+            if (!self) return;
         }
     }
+    delivering_.clear();
 }
 
 void Animator::onEnable() {

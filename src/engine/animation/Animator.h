@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,13 +72,21 @@ public:
 private:
     int findState(std::string_view state) const;
     int findParameter(std::string_view name, ParameterType type, bool orTrigger = false) const;
+    void resolveBones();
     void writePose();
     void deliverEvents();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::unique_ptr<AnimatorStateMachine> machine_;
     std::vector<Ref<Transform>> bones_;
+    // bones_ resolved while the world's object generation was bonesGeneration_: no object has gone since,
+    // so none of these is dangling.
+    std::vector<Transform*> resolved_;
+    std::uint64_t bonesGeneration_ = 0;
+    // Kept between frames so that a steady frame allocates nothing.
     std::vector<FiredAnimationEvent> events_;
+    std::vector<FiredAnimationEvent> delivering_;
+    std::vector<Ref<Component>> listeners_;
     float speed_ = 1;
 };
 

@@ -5,17 +5,11 @@
 namespace engine {
 
 int AnimatorController::findState(std::string_view name) const {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return stateIndex_.find(name);
 }
 
 int AnimatorController::findParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return parameterIndex_.find(name);
 }
 
 bool AnimatorController::requireStates(const std::vector<std::string_view>& names) const {
@@ -43,16 +37,31 @@ void AnimatorController::findAnimatedChannels() {
     animatedPositions_.assign(bones, false);
     animatedRotations_.assign(bones, false);
     auto mark = [&](const AnimationClip* clip) {
-        for (const BoneTrack& t : clip->tracks()) {
-            std::size_t b = static_cast<std::size_t>(t.bone);
-            if (!t.positions.empty()) animatedPositions_[b] = true;
-            if (!t.rotations.empty()) animatedRotations_[b] = true;
-        }
+        for (const AnimationChannel& c : clip->keys().channels)
+            (c.rotation ? animatedRotations_ : animatedPositions_)[static_cast<std::size_t>(c.bone)] = true;
     };
     for (const AnimatorState& s : states_) {
         if (s.clip) mark(s.clip);
         for (const BlendMotion& m : s.blend)
             mark(m.clip);
+    }
+    for (std::size_t b = 0; b < bones; ++b) {
+        if (animatedPositions_[b] || animatedRotations_[b])
+            animatedBones_.push_back({static_cast<int>(b), animatedPositions_[b], animatedRotations_[b]});
+    }
+}
+
+void AnimatorController::assignHints() {
+    hintCount_ = 0;
+    auto take = [&](const AnimationClip& clip) {
+        int first = hintCount_;
+        hintCount_ += clip.timelineCount();
+        return first;
+    };
+    for (AnimatorState& s : states_) {
+        if (s.clip) s.hints = take(*s.clip);
+        for (BlendMotion& m : s.blend)
+            m.hints = take(*m.clip);
     }
 }
 

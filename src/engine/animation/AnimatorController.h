@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationSet.h"
+#include "engine/animation/NameIndex.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ struct AnimatorTransition {
 struct BlendMotion {
     const AnimationClip* clip = nullptr;
     float threshold = 0;
+    int hints = 0;  // where the clip's key-search hints start in an animator's hints
 };
 
 struct AnimatorState {
@@ -52,6 +54,7 @@ struct AnimatorState {
     float speed = 1;
     bool loop = false;             // the clip's flag unless the state overrides it
     std::vector<int> transitions;  // indices into AnimatorController::transitions, in file order
+    int hints = 0;                 // where a plain state's key-search hints start in an animator's hints
 };
 
 // The animator's state machine as an asset (assets/anim/*.xml), over the clips of one animation set:
@@ -101,11 +104,18 @@ public:
     // the other bones (a head turned toward the ball) without the animation undoing it.
     const std::vector<bool>& animatedPositions() const { return animatedPositions_; }
     const std::vector<bool>& animatedRotations() const { return animatedRotations_; }
+    // The same as a list of the bones with an animated channel, in bone order.
+    const std::vector<AnimatedBone>& animatedBones() const { return animatedBones_; }
+
+    // The size of an animator's key-search hints: every state's clips in turn get their own, so each
+    // state playing keeps where it found its keys (see AnimationClip::sampleClamped).
+    int hintCount() const { return hintCount_; }
 
 private:
     friend class AnimatorControllerReader;
     AnimatorController() = default;
     void findAnimatedChannels();
+    void assignHints();
 
     std::string path_;
     std::shared_ptr<const AnimationSet> clips_;
@@ -114,8 +124,12 @@ private:
     std::vector<AnimatorTransition> transitions_;
     std::vector<int> anyState_;
     int defaultState_ = 0;
+    NameIndex stateIndex_;
+    NameIndex parameterIndex_;
     std::vector<bool> animatedPositions_;
     std::vector<bool> animatedRotations_;
+    std::vector<AnimatedBone> animatedBones_;
+    int hintCount_ = 0;
 };
 
 }  // namespace engine

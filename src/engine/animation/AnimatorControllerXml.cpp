@@ -90,7 +90,8 @@ private:
         } else if (p.type != ParameterType::Trigger) {
             p.defaultValue = r_.number(node, "default", 0);
         }
-        if (c_.findParameter(p.name) >= 0) r_.error(node, "parameter named twice");
+        if (!c_.parameterIndex_.add(p.name, static_cast<int>(c_.parameters_.size())))
+            return r_.error(node, "parameter named twice");
         c_.parameters_.push_back(std::move(p));
     }
 
@@ -123,6 +124,7 @@ private:
         if (!r_.ok()) return;
         const AnimationClip* first = s.clip ? s.clip : s.blend.front().clip;
         s.loop = r_.flag(node, "loop").value_or(first->loop());
+        c_.stateIndex_.add(s.name, static_cast<int>(c_.states_.size()));
         c_.states_.push_back(std::move(s));
     }
 
@@ -194,6 +196,7 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view x
     }
     if (!reader.read(root)) return nullptr;
     c->findAnimatedChannels();
+    c->assignHints();
     return c;
 }
 

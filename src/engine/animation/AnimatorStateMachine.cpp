@@ -18,7 +18,10 @@ constexpr std::size_t kMaxEventsPerUpdate = 64;
 }  // namespace
 
 AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller)
-    : controller_(std::move(controller)) {
+    : controller_(std::move(controller)), hints_(static_cast<std::size_t>(controller_->hintCount())) {
+    // Every pose buffer at its full size from the start: no update allocates.
+    const Pose& rest = controller_->skeleton().restPose();
+    frozen_ = source_ = target_ = scratch_ = rest;
     reset();
 }
 
@@ -204,23 +207,25 @@ void AnimatorStateMachine::update(float deltaTime, std::vector<FiredAnimationEve
     sample();
 }
 
-void AnimatorStateMachine::sampleState(const Playback& p, Pose& out, Pose& scratch) const {
+void AnimatorStateMachine::sampleState(const Playback& p, Pose& out, Pose& scratch) {
     const AnimatorState& s = state(p.state);
     double phase = s.loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0, 1.0);
     const Pose& rest = controller_->skeleton().restPose();
     out = rest;
     if (s.clip) {
-        s.clip->sampleClamped(static_cast<float>(phase * s.clip->length()), out);
+        s.clip->sampleClamped(static_cast<float>(phase * s.clip->length()), out, hints(s.hints, *s.clip));
         return;
     }
     BlendPick b = pick(s);
-    const AnimationClip& first = *s.blend[b.a].clip;
-    first.sampleClamped(static_cast<float>(phase * first.length()), out);
+    const BlendMotion& first = s.blend[b.a];
+    first.clip->sampleClamped(static_cast<float>(phase * first.clip->length()), out,
+                              hints(first.hints, *first.clip));
     if (b.w <= 0) return;
-    const AnimationClip& second = *s.blend[b.b].clip;
+    const BlendMotion& second = s.blend[b.b];
     scratch = rest;
-    second.sampleClamped(static_cast<float>(phase * second.length()), scratch);
-    blendPoses(out, scratch, b.w, out);
+    second.clip->sampleClamped(static_cast<float>(phase * second.clip->length()), scratch,
+                               hints(second.hints, *second.clip));
+    blendPoses(out, scratch, b.w, out, controller_->animatedBones());
 }
 
 void AnimatorStateMachine::sample() {
@@ -231,7 +236,7 @@ void AnimatorStateMachine::sample() {
     sampleState(next_, target_, scratch_);
     if (!frozenSource_) sampleState(current_, source_, scratch_);
     float w = static_cast<float>(std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0));
-    blendPoses(frozenSource_ ? frozen_ : source_, target_, w, output_);
+    blendPoses(frozenSource_ ? frozen_ : source_, target_, w, output_, controller_->animatedBones());
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -34,6 +35,7 @@ public:
     void crossFade(int state, float seconds, float normalizedOffset);
     // One frame; deltaTime is already scaled by the animator's speed. Clip events crossed are appended.
     void update(float deltaTime, std::vector<FiredAnimationEvent>& events);
+    // The channels some state animates; the others hold the rest pose (blends skip them).
     const Pose& pose() const { return output_; }
 
     int currentState() const { return current_.state; }
@@ -71,7 +73,10 @@ private:
     bool exitTimeReached(const AnimatorTransition& t) const;
     bool fireTransition(std::vector<FiredAnimationEvent>& events);
     bool tryTransition(int index, std::vector<FiredAnimationEvent>& events);
-    void sampleState(const Playback& p, Pose& out, Pose& scratch) const;
+    std::span<int> hints(int first, const AnimationClip& clip) {
+        return {hints_.data() + first, static_cast<std::size_t>(clip.timelineCount())};
+    }
+    void sampleState(const Playback& p, Pose& out, Pose& scratch);
     void sample();
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -86,6 +91,7 @@ private:
     Pose source_;
     Pose target_;
     Pose scratch_;
+    std::vector<int> hints_;
 };
 
 }  // namespace engine

@@ -24,26 +24,29 @@ Skeleton::Skeleton(std::string rootPath, std::vector<Bone> bones, std::vector<Ma
         std::string prefix = b.parent >= 0 ? paths_[static_cast<std::size_t>(b.parent)] : rootPath_;
         paths_.push_back(prefix.empty() ? b.name : prefix + "/" + b.name);
         rest_.push_back({b.position, b.rotation});
+        index_.add(b.name, static_cast<int>(paths_.size()) - 1);
     }
 }
 
 int Skeleton::indexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        if (bones_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return index_.find(name);
 }
 
 std::string Skeleton::markerPath(const Marker& marker) const {
     return bonePath(marker.bone) + "/" + marker.name;
 }
 
+// Each bone under its parent's transform, found already: one level of children searched per bone, the
+// same transforms as a search of every bone's whole path.
 std::vector<Transform*> Skeleton::bind(const Transform& root) const {
     std::vector<Transform*> out;
     out.reserve(bones_.size());
-    for (const std::string& path : paths_) {
-        Transform* t = root.find(path);
-        if (!t) Log::error("skeleton: missing bone " + path + " under " + root.gameObject()->name());
+    const Transform* base = rootPath_.empty() ? &root : root.find(rootPath_);
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        const Bone& b = bones_[i];
+        const Transform* parent = b.parent >= 0 ? out[static_cast<std::size_t>(b.parent)] : base;
+        Transform* t = parent ? parent->find(b.name) : nullptr;
+        if (!t) Log::error("skeleton: missing bone " + paths_[i] + " under " + root.gameObject()->name());
         out.push_back(t);
     }
     return out;

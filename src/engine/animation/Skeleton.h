@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/NameIndex.h"
 #include "engine/animation/Pose.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -56,6 +57,7 @@ private:
     std::vector<Bone> bones_;
     std::vector<Marker> markers_;
     std::vector<std::string> paths_;
+    NameIndex index_;
     Pose rest_;
 };
 

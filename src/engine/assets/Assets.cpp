@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -25,10 +24,16 @@ bool isSafeRelative(std::string_view path) {
 
 constexpr const char* kExtensions[] = {"", ".xml", ".txt", ".bytes", ".json", ".wav", ".png"};
 
+// In one read of the file's size: the animation sets run to hundreds of kilobytes.
 std::optional<std::string> readFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace

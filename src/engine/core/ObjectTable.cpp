@@ -26,6 +26,7 @@ void ObjectTable::remove(ObjectId id) {
     if (get(id) == nullptr) return;
     slots_[id.index] = {};
     free_.push_back(id.index);
+    ++generation_;
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
         return s.serial == id.serial ? s.object : nullptr;
     }
     std::size_t liveCount() const { return slots_.size() - free_.size(); }
+    // Counts removals: a pointer resolved from an id stays good while this has not changed.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Slot {
@@ -26,6 +28,7 @@ private:
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

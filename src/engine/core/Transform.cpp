@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 
@@ -33,8 +34,11 @@ void Transform::setLocalPosition(const Vector3& p) {
     markDirty();
 }
 
+// A rotation of unit length within float rounding is kept as it is: a rotation read and written back
+// stays the same, and an animated bone is not normalised a second time.
 void Transform::setLocalRotation(const Quaternion& r) {
-    localRotation_ = Quaternion::Normalize(r);
+    constexpr float kUnitSlack = 2e-6f;  // of the squared length: a few float roundings
+    localRotation_ = std::fabs(Quaternion::Dot(r, r) - 1) <= kUnitSlack ? r : Quaternion::Normalize(r);
     dirty_ = false;
     markDirty();
 }

@@ -162,6 +162,29 @@ TEST_F(AnimatorPlay, MirroredByANegativeScale) {
     }
 }
 
+// The animator keeps its bones resolved between frames; a destroyed one must drop out, never be written
+// through what was held, even once new objects (of the same size) have taken its memory.
+TEST_F(AnimatorPlay, DestroyedBoneIsNeverWrittenAgain) {
+    int forearm = boneIndex("forearm.R");
+    ASSERT_TRUE(controller_->animatedRotations()[static_cast<std::size_t>(forearm)]);
+    world_.runFrames(3);
+    engine::destroy(bone(body_, "forearm.R")->gameObject());  // and the hand below it
+    world_.step();
+    EXPECT_EQ(body_->bone(forearm), nullptr);
+    std::vector<engine::Transform*> fresh;
+    fresh.reserve(4);
+    for (int i = 0; i < 4; ++i)
+        fresh.push_back(world_.createObject("fresh")->transform());
+    world_.runFrames(30);
+    for (engine::Transform* t : fresh)
+        EXPECT_EQ(t->localRotation(), Quaternion::identity);
+    Pose want = clipPose("Idle", body_->currentNormalizedTime());
+    int arm = boneIndex("forearm.L");
+    EXPECT_TRUE(Quaternion::Approximately(bone(body_, "forearm.L")->localRotation(),
+                                          want[static_cast<std::size_t>(arm)].rotation, 0.05f))
+        << "the other bones go on";
+}
+
 // ---- cross-fades ------------------------------------------------------------------------------------
 
 struct FadeCase {

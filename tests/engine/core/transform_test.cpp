@@ -97,4 +97,23 @@ TEST(Transform, ParentingIntoOwnSubtreeIsRefused) {
     EXPECT_EQ(a->transform()->parent(), nullptr);
 }
 
+// A local rotation is normalised unless it is of unit length already; one read back and written again
+// (the replay posing bones) is exactly the same.
+TEST(Transform, LocalRotationIsNormalisedOnceAndRoundTripsExactly) {
+    World world;
+    engine::Transform* t = world.createObject("t")->transform();
+    t->setLocalRotation({0, 0.6f * 3, 0, 0.8f * 3});
+    Quaternion once = t->localRotation();
+    EXPECT_NEAR(Quaternion::Dot(once, once), 1, 1e-6f);
+    EXPECT_TRUE(Quaternion::Approximately(once, {0, 0.6f, 0, 0.8f}));
+    const Quaternion unit[] = {once, Quaternion::Euler(10, 20, 30),
+                               Quaternion::Normalize({0.1f, 0.2f, 0.3f, 0.9f})};
+    for (const Quaternion& q : unit) {
+        t->setLocalRotation(q);
+        EXPECT_EQ(t->localRotation(), q);
+    }
+    t->setLocalRotation({0, 0, 0, 0});
+    EXPECT_EQ(t->localRotation(), Quaternion::identity);
+}
+
 }  // namespace

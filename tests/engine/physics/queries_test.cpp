@@ -93,6 +93,12 @@ TEST_F(Queries, CastsStartingInsideAColliderIgnoreIt) {
     EXPECT_EQ(Physics::RaycastAll(inWall, {0, 0, 1}).size(), 1u);
     ASSERT_TRUE(Physics::SphereCast(inWall, 0.5f, {0, 0, 1}, hit));
     EXPECT_EQ(nameOf(hit), "target");
+    // By layer: the wall it starts in stays ignored, the body ahead is found only on its own layer.
+    EXPECT_FALSE(Physics::SphereCast(inWall, 0.5f, {0, 0, 1}, hit, 50, 1 << kWall));
+    ASSERT_TRUE(Physics::SphereCast(inWall, 0.5f, {0, 0, 1}, hit, 50, ~(1 << kWall)));
+    EXPECT_EQ(nameOf(hit), "target");
+    EXPECT_FALSE(Physics::SphereCast(inWall, 0.5f, {0, 0, 1}, hit, 50, 1 << kDoor));
+    EXPECT_FALSE(Physics::Raycast(inWall, {0, 0, 1}, hit, 50, 1 << kDoor));
     // Grazing the ground at the start does not stop a low sphere cast either.
     ASSERT_TRUE(Physics::SphereCast({0, 0.2f, 0}, 0.3f, {0, 0, 1}, hit, 50, Physics::AllLayers,
                                     QueryTriggerInteraction::Ignore));

@@ -221,6 +221,8 @@ void PhysicsScene::layerChanged(GameObject& go) {
 }
 
 void PhysicsScene::parentChanged(GameObject& go) {
+    // A leaf without a collider moves none: the usual case while a scene is built, object by object.
+    if (go.transform()->childCount() == 0 && !go.getComponent<Collider>()) return;
     for (auto& p : colliders_) {
         if (p->collider->transform()->isChildOf(go.transform())) {
             p->dirty = true;

@@ -24,6 +24,17 @@ bool accepts(const ColliderProxy* p, QueryFilter f) {
            (f.hitTriggers || !p->trigger);
 }
 
+// Whether an object holds a collider the filter could report. The others are skipped before their narrow
+// phase: a query by layer then costs what its layers hold, not what it passes through or starts in.
+bool mayAccept(const btBroadphaseProxy* proxy, QueryFilter f) {
+    const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!tag) return true;
+    if (tag->single) return accepts(tag->single, f);
+    if (!tag->body) return true;
+    return std::any_of(tag->body->members.begin(), tag->body->members.end(),
+                       [f](const ColliderProxy* m) { return BodyProxy::solid(m) && accepts(m, f); });
+}
+
 int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
@@ -49,6 +60,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         : filter(f), origin(o), direction(d), length(len), all(everything) {
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces |
                    btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return RayResultCallback::needsCollision(proxy) && mayAccept(proxy, filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderProxy* p = colliderAt(r.m_collisionObject, childIndex(r.m_localShapeInfo));
@@ -79,6 +93,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     SweepCollector(QueryFilter f, Vector3 d, float len, bool everything, std::vector<std::uint32_t> ignored)
         : filter(f), direction(d), length(len), all(everything), startInside(std::move(ignored)) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ConvexResultCallback::needsCollision(proxy) && mayAccept(proxy, filter);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderProxy* p = colliderAt(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
         if (!accepts(p, filter) || std::binary_search(startInside.begin(), startInside.end(), p->serial))
@@ -103,6 +120,9 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const btCollisionObject& p, QueryFilter f) : probe(&p), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) && mayAccept(proxy, filter);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
@@ -164,8 +184,9 @@ std::vector<QueryRunner::Found> QueryRunner::sweeps(const btConvexShape& shape, 
     if (dir == Vector3::zero || !(length > 0)) return {};
     btTransform from = toBt(start, rotation);
     btTransform to = toBt(start + dir * length, rotation);
-    // Everything the shape already overlaps at its start is not in its way.
-    SweepCollector collector(filter, dir, length, all, touching(shape, from, QueryFilter{}, nullptr));
+    // Everything the shape already overlaps at its start is not in its way; only what the sweep could
+    // report needs looking for.
+    SweepCollector collector(filter, dir, length, all, touching(shape, from, filter, nullptr));
     world_.convexSweepTest(&shape, from, to, collector);
     return std::move(collector.found);
 }

@@ -7,10 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
-// A long-lived career component: the first one made is the instance and is kept across scene loads; a
-// later copy (a scene that carries one) removes its own object when it wakes.
+namespace engine {
+
+// A long-lived component: the first one made is the instance and is kept across scene loads; a later
+// copy (a scene that carries one) removes its own object when it wakes.
 template <class T>
-class PersistentSingleton : public engine::Component {
+class PersistentSingleton : public Component {
 public:
     // The live instance, or null (also while it is being destroyed).
     static T* instance() {
@@ -20,9 +22,9 @@ public:
     // An object of that name carrying T in the current world, unless an instance lives.
     static T* create(const std::string& name) {
         if (T* live = instance()) return live;
-        engine::World* world = engine::World::current();
+        World* world = World::current();
         if (!world) {
-            engine::Log::error("no world for " + name);
+            Log::error("no world for " + name);
             return nullptr;
         }
         return world->createObject(name)->template addComponent<T>();
@@ -48,9 +50,11 @@ protected:
     bool isDuplicate() const { return duplicate_; }
 
 private:
-    static engine::Ref<T>& slot() {
-        static engine::Ref<T> live;
+    static Ref<T>& slot() {
+        static Ref<T> live;
         return live;
     }
     bool duplicate_ = false;
 };
+
+}  // namespace engine

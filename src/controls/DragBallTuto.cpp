@@ -1,0 +1,177 @@
+#include "controls/DragBallTuto.h"
+
+#include <string>
+
+#include "controls/ShotTuto.h"
+#include "core/Ball.h"
+#include "core/DelayCall.h"
+#include "core/KickSession.h"
+#include "core/SkipTutoView.h"
+#include "core/TutoAlert.h"
+#include "core/TutoView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/input/Input.h"
+#include "services/LM.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kIntroAfter = 0.35f;
+constexpr float kFirstTextAfter = 0.7f;
+constexpr float kFingerHeight = 0.1f;
+constexpr float kFingerPause = 0.5f;
+constexpr float kFingerTravel = 1.8f;
+constexpr float kFingerRate = 0.5f;  // of the way per second: the finger covers 90 % of it
+
+engine::GameObject* objectOf(const engine::Ref<engine::Transform>& t) {
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+DragBallTuto::Step DragBallTuto::stepOf(int tuto) {
+    switch (tuto) {
+        case 1:
+            return {{0, 0, -5}, Vector3::back, 4};
+        case 2:
+            return {{3, 0, -4}, Vector3{-0.45f, 0, -1}.normalized(), 4};
+        case 3:
+            return {{1.1f, 0, -1.5f}, Vector3::back, 2.5f};
+        case 200:
+            return {{2, 0, -2}, Vector3{0.25f, 0, -1}.normalized(), 4};
+        default:
+            return {Vector3::zero, Vector3::back, 4};
+    }
+}
+
+DragBallTuto* DragBallTuto::tryCreate() {
+    if (!ShotTuto::isTutoKick()) return nullptr;
+    engine::GameObject* go = engine::instantiate(TEMPLATE);
+    if (!go) return nullptr;
+    auto* tuto = go->getComponent<DragBallTuto>();
+    return tuto ? tuto : go->addComponent<DragBallTuto>();
+}
+
+void DragBallTuto::start() {
+    _step = ShotTuto::step();
+    KickSession* session = KickSession::instance();
+    if (_step == 0 || KickSession::isReplay || !session) {
+        engine::destroy(gameObject());
+        return;
+    }
+    _finger = transform()->find("TutoFinger");
+    _aim = transform()->find("aim");
+    if (_aim) {
+        if (auto* text = _aim->gameObject()->getComponentInChildren<engine::TextMesh>(true))
+            text->text = LM::getText("aimHere");
+    }
+    if (auto* f = objectOf(_finger)) f->setActive(false);
+    if (auto* a = objectOf(_aim)) a->setActive(false);
+    session->isControlEnable = false;
+    isWorking = false;
+    if (_step == 1) {
+        engine::Ref<DragBallTuto> self(this);
+        DelayCall::call(
+            [self] {
+                if (!self) return;
+                TutoAlert::create(LM::getText("tutoIntro"), [self] {
+                    if (self) self->beiginTuto();
+                });
+            },
+            kIntroAfter);
+    } else {
+        beiginTuto();
+    }
+}
+
+void DragBallTuto::beiginTuto() {
+    KickSession* session = KickSession::instance();
+    if (!session) return;
+    if ((KickSession::mode == KickGameMode::TUTO && session->reviveTime > 1) ||
+        engine::World::current()->developerMode())
+        SkipTutoView::create();
+    isWorking = true;
+    session->isControlEnable = true;
+    if (auto* f = objectOf(_finger)) f->setActive(true);
+    if (auto* a = objectOf(_aim)) a->setActive(true);
+    if (Ball* b = Ball::instance()) ball = b->transform();
+    invokeRepeating(
+        "tick", [this] { tick(); }, TICK_FIRST, TICK_EVERY);
+    showFingerSprite(-1);
+    if (auto* a = objectOf(_aim)) a->setActive(false);
+    _startTime = engine::Time::time();
+    const std::string key = "dragTuto" + std::to_string(_step);
+    if (_step == 3) {
+        _view = TutoView::create(LM::getText(key));
+    } else if (_step == 1) {
+        invoke(
+            "text", [this, key] { _view = TutoView::create(LM::getText(key)); }, kFirstTextAfter);
+    }
+}
+
+void DragBallTuto::showFingerSprite(int n) {
+    if (!_finger) return;
+    const std::string wanted = "sprite" + std::to_string(n);
+    for (engine::Transform* child : _finger->children()) {
+        const std::string& name = child->gameObject()->name();
+        if (name.rfind("sprite", 0) == 0) child->gameObject()->setActive(name == wanted);
+    }
+}
+
+void DragBallTuto::tick() {
+    if (_moving) stopRoutine(_moving);
+    _moving = startRoutine(fingerMove());
+}
+
+engine::Routine DragBallTuto::fingerMove() {
+    if (!_finger || !ball) co_return;
+    const Step s = stepOf(_step);
+    Vector3 start = ball->position() + s.fingerStart;
+    _finger->setPosition(start);
+    showFingerSprite(0);
+    co_await engine::seconds(kFingerPause);
+    showFingerSprite(2);
+    Vector3 end = start + s.dragDir * s.dragLength;
+    start.y = kFingerHeight;
+    end.y = kFingerHeight;
+    co_await engine::seconds(kFingerPause);
+    const float began = engine::Time::time();
+    while (engine::Time::time() - began < kFingerTravel) {
+        if (_finger)
+            _finger->setPosition(Vector3::Lerp(start, end, (engine::Time::time() - began) * kFingerRate));
+        co_await engine::nextFrame();
+    }
+    co_await engine::seconds(kFingerPause);
+    showFingerSprite(0);
+}
+
+void DragBallTuto::update() {
+    KickSession* session = KickSession::instance();
+    if (!isWorking || !session) return;
+    if (session->powerAndDirSelected) {
+        engine::destroy(gameObject());
+        return;
+    }
+    engine::GameObject* finger = objectOf(_finger);
+    engine::GameObject* aim = objectOf(_aim);
+    if (engine::Input::getMouseButtonDown(0) && engine::Time::time() - _startTime > PRESS_AFTER) {
+        if (finger) finger->setActive(false);
+        if (aim && ball) {
+            const Step s = stepOf(_step);
+            aim->transform()->setPosition(ball->position() - s.dragDir * s.dragLength);
+            aim->setActive(true);
+        }
+    } else if (engine::Input::getMouseButtonUp(0) && finger && !finger->activeSelf()) {
+        finger->setActive(true);
+        if (aim) aim->setActive(false);
+    }
+}
+
+void DragBallTuto::onDestroy() {
+    _destroyed = true;
+    if (_view) engine::destroy(_view->gameObject());
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+// The tutorial's message pop-up. A stand-in until the screens are built: it keeps its text (logged when
+// it opens) and calls its close callback when closed.
+class TutoAlert : public engine::Component {
+public:
+    std::string msg;
+    std::function<void()> onCloseCB;
+
+    static TutoAlert* create(std::string msg, std::function<void()> onCloseCB);
+    // The open pop-up, or null.
+    static TutoAlert* current() { return _current.get(); }
+
+    // Calls the callback once and removes the pop-up.
+    void close();
+
+    void onDestroy() override;
+
+private:
+    static inline engine::Ref<TutoAlert> _current;
+    bool _closed = false;
+};
