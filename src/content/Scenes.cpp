@@ -7,6 +7,7 @@
 #include "content/PitchPreview.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
+#include "content/UiTestScene.h"
 #include "engine/core/World.h"
 
 void registerScenes(engine::World& world) {
@@ -19,4 +20,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kShootTestScene, buildShootTest);
+    world.registerScene(kUiTestScene, buildUiTest);
 }

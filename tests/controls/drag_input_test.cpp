@@ -14,11 +14,31 @@
 #include "core/PlayerJumpUpAI.h"
 #include "core/ShootAI.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Mathf;
 using engine::Vector3;
 
 namespace {
+
+// A button over the whole screen, on the interface's layer, with the event system that hits it.
+engine::GameObject* buttonEverywhere(engine::World& world) {
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
+    engine::GameObject* canvas = world.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* button = engine::GameObject::create("button");
+    auto* rect = button->addComponent<engine::RectTransform>();
+    button->transform()->setParent(canvas->transform(), false);
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setSizeDelta({0, 0});
+    button->addComponent<engine::Image>();
+    button->setLayer(Layers::getLayerMask(Layers::UI));
+    engine::Canvas::forceUpdateCanvases();
+    return button;
+}
 
 struct Result {
     Vector3 dir;
@@ -223,12 +243,10 @@ TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
 
 TEST_F(DragInput, NoDragStartsOverTheInterfaceOffTheGroundOrWhileControlIsOff) {
     DragBallDirtection* d = makeDrag();
-    engine::GameObject* button = world.createObject("button");
-    button->setLayer(Layers::getLayerMask(Layers::UI));
-    UICamera::setEventSystem([button](Vector3) { return std::vector<engine::GameObject*>{button}; });
+    engine::GameObject* button = buttonEverywhere(world);
     aim(*d, 0.6f, 0, 30);
     EXPECT_TRUE(results.empty());
-    UICamera::setEventSystem(nullptr);
+    button->setActive(false);
 
     const engine::Quaternion pose = camera->transform()->rotation();
     lookAtTheSky();

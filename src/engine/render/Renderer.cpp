@@ -18,6 +18,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -94,8 +95,17 @@ void Renderer::draw() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    for (const Camera* camera : cameras_)
+    if (UiSystem* ui = UiSystem::find(world)) {
+        ui->buildDrawList(uiList_);
+        ui_.upload(uiList_);
+    } else {
+        uiList_.clear();
+    }
+    for (const Camera* camera : cameras_) {
         drawCamera(*camera, drawables, lights_);
+        ui_.draw(uiList_, camera, *program_, cache_, width_, height_);
+    }
+    ui_.draw(uiList_, nullptr, *program_, cache_, width_, height_);
     setBlending(false);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);

@@ -6,6 +6,8 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/MultisampleTarget.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -63,6 +65,9 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Later> transparent_;
+    // The interface: drawn after its camera's view, the overlays after every camera.
+    UiRenderer ui_;
+    UiDrawList uiList_;
 };
 
 }  // namespace engine
