@@ -8,6 +8,10 @@ class GroundManager : public engine::Component {
 public:
     static GroundManager* instance() { return _instance.get(); }
 
+    // Once per instance: the kick's ground (the recording's in a replay) on the pitch.
+    virtual void init() {}
+    // The aiming ground (true) or the kick's own (false).
+    virtual void useBigBallGround(bool /*on*/) {}
     // The ground of the title celebration.
     virtual void useCeleGround() {}
 
