@@ -5,7 +5,7 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 12> kTargets{{
+constexpr std::array<FuzzTarget, 13> kTargets{{
     {"slot", fuzzSlot},
     {"history", fuzzHistory},
     {"conf_xml", fuzzConfXml},
@@ -18,6 +18,7 @@ constexpr std::array<FuzzTarget, 12> kTargets{{
     {"image", fuzzImage},
     {"replay_xml", fuzzReplayXml},
     {"replay_file", fuzzReplayFile},
+    {"material", fuzzMaterial},
 }};
 
 }  // namespace

@@ -32,5 +32,6 @@ void fuzzScriptedInput(Bytes bytes);
 void fuzzImage(Bytes bytes);
 void fuzzReplayXml(Bytes bytes);
 void fuzzReplayFile(Bytes bytes);
+void fuzzMaterial(Bytes bytes);
 
 }  // namespace fuzz

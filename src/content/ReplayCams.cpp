@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "kick/FiledLoader.h"
+#include "kick/GroundManager.h"
 #include "replay/cam/ReplayCamBackPers.h"
 #include "replay/cam/ReplayCamFollow.h"
 #include "replay/cam/ReplayCamFollowPlayer.h"
@@ -34,27 +36,50 @@ engine::GameObject* place(engine::World& world, engine::Transform& cameras, cons
     return go;
 }
 
+replay_cam::PitchLinks stadiumLinks() {
+    replay_cam::PitchLinks links;
+    links.showDetailedPitch = [](bool on) {
+        if (FiledLoader::filed) FiledLoader::filed->setActive(on);
+    };
+    links.initGround = [] {
+        if (GroundManager* ground = GroundManager::instance()) ground->init();
+    };
+    links.useBigBallGround = [](bool on) {
+        if (GroundManager* ground = GroundManager::instance()) ground->useBigBallGround(on);
+    };
+    return links;
+}
+
 }  // namespace
 
 void buildReplayCams(engine::World& world, engine::Transform& cameras, engine::Transform* ball) {
     const Vector3 g = GameConfig::doorPos;
     std::vector<engine::GameObject*> made;
+    const replay_cam::PitchLinks links = stadiumLinks();
 
     made.push_back(place(world, cameras, "ReplayCamOrg", {0, 10, 0}, {16, 0, 0}, 30));
     made.back()->addComponent<ReplayCamOrg>();
 
     made.push_back(place(world, cameras, "ReplayCamFollow", {0, 2.4f, 14}, {10, 0, 0}, 80));
-    made.back()->addComponent<ReplayCamFollow>()->tagetTrans = ball;
+    auto* follow = made.back()->addComponent<ReplayCamFollow>();
+    follow->tagetTrans = ball;
+    follow->pitch = links;
 
     // Left of the goal area; a ball that starts left of the goal moves it to the right.
     made.push_back(place(world, cameras, "ReplayCamSidePers", {g.x - 18, 3.5f, g.z - 12}, {8, 55, 0}, 42));
-    made.back()->addComponent<ReplayCamSidePers>()->targetTrans = ball;
+    auto* side = made.back()->addComponent<ReplayCamSidePers>();
+    side->targetTrans = ball;
+    side->pitch = links;
 
     made.push_back(place(world, cameras, "replayCamBackPers", {g.x + 1.5f, 2.2f, g.z + 9}, {4, 180, 0}, 55));
-    made.back()->addComponent<ReplayCamBackPers>()->targetTrans = ball;
+    auto* back = made.back()->addComponent<ReplayCamBackPers>();
+    back->targetTrans = ball;
+    back->pitch = links;
 
     made.push_back(place(world, cameras, "ReplayCamFollowPlayer", {0, 3, 10}, {10, 0, 0}, 60));
-    made.back()->addComponent<ReplayCamFollowPlayer>()->tagetTrans = ball;
+    auto* scorer = made.back()->addComponent<ReplayCamFollowPlayer>();
+    scorer->tagetTrans = ball;
+    scorer->pitch = links;
 
     made.push_back(place(world, cameras, "ReplayCamTop", {0, 40, 30}, {90, 0, 0}, 60, true, 14));
     made.back()->addComponent<ReplayCamTop>()->targetTrans = ball;
@@ -63,6 +88,7 @@ void buildReplayCams(engine::World& world, engine::Transform& cameras, engine::T
     auto* backHigh = made.back()->addComponent<ReplayCamBackPers>();
     backHigh->lockAngleX = true;
     backHigh->targetTrans = ball;
+    backHigh->pitch = links;
 
     made.push_back(place(world, cameras, "ReplayCamForward", {0, 30, 0}, {50, 0, 0}, 60, true, 14));
     made.back()->addComponent<ReplayCamForward>()->targetTrans = ball;

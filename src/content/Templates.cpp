@@ -4,11 +4,15 @@
 #include "content/CamRigs.h"
 #include "content/DoorTemplate.h"
 #include "content/DribbleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/PhoneServicesTemplate.h"
+#include "content/PlayerTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
 #include "controls/BallDropTalent.h"
 #include "controls/DribbleTalentDirIndicator.h"
+#include "content/Stadium.h"
+#include "content/TargetTemplates.h"
 #include "engine/core/World.h"
 #include "kick/cam/CeleCam.h"
 #include "kick/cam/MontageCam.h"
@@ -20,7 +24,11 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(MontageCam::kTemplate, buildMontageCamRig);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerPlayerTemplates(world);
+    registerEffectTemplates(world);
     registerShotTemplates(world);
     world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
     world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);
+    registerTargetTemplates(world);
+    registerStadiumTemplates(world);
 }

@@ -4,23 +4,23 @@
 #include "core/KickSession.h"
 
 void K4RReplayManager::resetStatics() {
-    data = std::make_shared<K4RReplayData>();
+    recording = std::make_shared<K4RReplayData>();
     replayName.clear();
 }
 
 void K4RReplayManager::setGoalFrame(int frame) {
-    if (data && !KickSession::isReplay) data->goalFrame = frame;
+    if (recording && !KickSession::isReplay) recording->goalFrame = frame;
 }
 
 void K4RReplayManager::addEvent(const K4RReplayEventData& event) {
-    if (KickSession::isReplay || !data) return;
-    if (static_cast<int>(data->events.size()) >= maxEvents) return;
-    data->events.push_back(std::make_shared<const K4RReplayEventData>(event));
+    if (KickSession::isReplay || !recording) return;
+    if (static_cast<int>(recording->events.size()) >= maxEvents) return;
+    recording->events.push_back(std::make_shared<const K4RReplayEventData>(event));
 }
 
 int K4RReplayManager::firstEventFrame(int type) const {
-    if (!data) return -1;
-    for (const auto& e : data->events)
+    if (!recording) return -1;
+    for (const auto& e : recording->events)
         if (e->type == type) return e->frame;
     return -1;
 }

@@ -26,7 +26,11 @@ public:
     // Null outside a kick scene.
     static K4RReplayManager* instance() { return _instance.get(); }
     // The recording. It outlives every scene; a new recording replaces the record, never changes it.
-    static inline std::shared_ptr<K4RReplayData> data = std::make_shared<K4RReplayData>();
+    static inline std::shared_ptr<K4RReplayData> recording = std::make_shared<K4RReplayData>();
+    static K4RReplayData& data() {
+        if (!recording) recording = std::make_shared<K4RReplayData>();
+        return *recording;
+    }
     // Name of the saved replay being shown; the manager does not read it.
     static inline std::string replayName;
     static void resetStatics();
@@ -40,7 +44,6 @@ public:
     bool recordStop = false;
     bool paused = false;
     int renderFrame = 0;
-    int bullEyeHitFrame = -1;
 
     // Recorded live bodies, index-aligned with the frame lists; fixed when recording starts.
     std::vector<engine::Ref<engine::GameObject>> friendsForRecording;
@@ -60,7 +63,7 @@ public:
 
     bool isRecording() const { return _recording; }
     // The frame an event added now belongs to: the last one stored (-1 before the first).
-    int lastFrame() const { return data ? data->frameCount() - 1 : -1; }
+    int lastFrame() const { return recording ? recording->frameCount() - 1 : -1; }
     // The goal trigger's mark in a live kick.
     void setGoalFrame(int frame);
     // The frame of the recording's first event of a type, -1 when it has none.
@@ -69,6 +72,8 @@ public:
     void addEvent(const K4RReplayEventData& event);
 
     int currentFrame() const { return _currentFrame; }
+    // The frame of the recording's bull's-eye hit, -1 when it has none.
+    int bullEyeHitFrame() const { return _bullEyeHitFrame; }
     // Shows that frame with its events.
     virtual void setCurrentFrame(int frame) { _currentFrame = frame; }
     // A new recording after the revive rewind.
@@ -86,6 +91,7 @@ public:
 protected:
     bool _recording = false;
     int _currentFrame = 0;
+    int _bullEyeHitFrame = -1;
 
 private:
     static inline engine::Ref<K4RReplayManager> _instance;

@@ -13,11 +13,11 @@
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "core/PlayerAct.h"
-#include "core/ScreenScanLine.h"
 #include "core/ToAniWithTransApply.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Material.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -47,12 +47,16 @@ void setBones(AniControler* ani, const K4RReplayObjectData& vo) {
 
 }  // namespace
 
-K4RPlayBackControler* K4RPlayBackControler::create(std::shared_ptr<K4RReplayData> data, Rebuild rebuild) {
+K4RPlayBackControler* K4RPlayBackControler::create(std::shared_ptr<K4RReplayData> data, Rebuild rebuild,
+                                                   ScanLines scanLines) {
     if (_instance) return nullptr;
     GameObject* go = GameObject::create("K4RPlayBackControler");
     auto* controler = go->addComponent<K4RPlayBackControler>();
     controler->data = std::move(data);
     controler->_rebuild = std::move(rebuild);
+    controler->_scanLines = std::move(scanLines);
+    // At once: a second request in the same frame and the end handlers' guards see it running.
+    if (KickSession* session = KickSession::instance()) session->isPlayingBack = true;
     return controler;
 }
 
@@ -138,7 +142,7 @@ void K4RPlayBackControler::startEffects() {
     ACam* cam = KickSceneInit::enabledCam();
     if (!cam) return;
     postEffect = cam->gameObject()->addComponent<RevivePostEffect>();
-    lineEffect = cam->gameObject()->addComponent<ScreenScanLine>();
+    if (_scanLines) lineEffect = _scanLines(*cam->gameObject());
     auto get = [this] { return _effectValue; };
     auto set = [this](float v) {
         _effectValue = v;
@@ -154,8 +158,10 @@ void K4RPlayBackControler::updateParams(float p) {
         postEffect->material->setFloat(RevivePostEffect::SATURATION, Mathf::Lerp(1, 0.5f, p));
         postEffect->material->setFloat(RevivePostEffect::COLOR_MULTIPER, Mathf::Lerp(0, 1, p));
     }
-    if (lineEffect && lineEffect->material)
-        lineEffect->material->setFloat(ScreenScanLine::ALPHA, Mathf::Lerp(0, 1, p));
+    if (lineEffect) {
+        if (std::shared_ptr<engine::Material> m = lineEffect->screenMaterial())
+            m->setFloat(SCAN_LINE_ALPHA, Mathf::Lerp(0, 1, p));
+    }
 }
 
 void K4RPlayBackControler::lateUpdate() {

@@ -6,13 +6,13 @@
 #include "core/K4RReplayData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/ScreenEffect.h"
 #include "engine/tween/Tween.h"
 
 class AniControler;
 class Ball;
 class K4RReplayManager;
 class RevivePostEffect;
-class ScreenScanLine;
 
 // The revive's rewind: the live kick frozen and its recording played backwards, from the last frame to
 // the first, in 2.3 s of game time with a strong ease-out, under a distortion and scan lines on the
@@ -24,8 +24,14 @@ public:
     // Rebuilds the kick in place once the rewind is done (the kick's rebuild-after-revive command).
     using Rebuild = std::function<void()>;
 
-    // Nothing while a rewind runs.
-    static K4RPlayBackControler* create(std::shared_ptr<K4RReplayData> data, Rebuild rebuild);
+    // Puts the scan lines on the gameplay camera's object (the stadium's effect); the rewind drives the
+    // material's "_Alpha" and removes the effect at its end.
+    using ScanLines = std::function<engine::ScreenEffect*(engine::GameObject& camera)>;
+    static constexpr const char* SCAN_LINE_ALPHA = "_Alpha";
+
+    // Nothing while a rewind runs. The session counts as playing back from here on.
+    static K4RPlayBackControler* create(std::shared_ptr<K4RReplayData> data, Rebuild rebuild,
+                                        ScanLines scanLines = {});
     static K4RPlayBackControler* instance() { return _instance.get(); }
 
     std::shared_ptr<K4RReplayData> data;
@@ -56,6 +62,7 @@ private:
     static inline engine::Ref<K4RPlayBackControler> _instance;
 
     Rebuild _rebuild;
+    ScanLines _scanLines;
     engine::Ref<K4RReplayManager> RM;
     engine::Ref<Ball> ballForReplay;
     engine::Ref<engine::GameObject> ballTail;
@@ -67,7 +74,7 @@ private:
     std::vector<engine::Ref<AniControler>> friendsAni;
     std::vector<engine::Ref<engine::Transform>> wallsForReplay;
     engine::Ref<RevivePostEffect> postEffect;
-    engine::Ref<ScreenScanLine> lineEffect;
+    engine::Ref<engine::ScreenEffect> lineEffect;
     float _effectValue = 0;
     double _startTime = 0;
     int _currentFrame = 0;

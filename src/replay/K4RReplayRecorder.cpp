@@ -139,7 +139,7 @@ void K4RReplayRecorder::startRecord() {
     d->whRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     recordLooks(*d);
     if (scene && scene->bullEye) d->bullEyePos = scene->bullEye->transform()->position();
-    data = std::move(d);
+    recording = std::move(d);
 }
 
 void K4RReplayRecorder::recordLooks(K4RReplayData& d) const {
@@ -187,7 +187,7 @@ void K4RReplayRecorder::lateUpdate() {
 void K4RReplayRecorder::record() {
     if (recordStop) return;
     if (KickSession::mode == KickGameMode::DART_KICK || KickSession::mode == KickGameMode::COIN_KICK) return;
-    if (!data || data->frameCount() > maxFrames) return;
+    if (!recording || recording->frameCount() > maxFrames) return;
     KickSession* session = KickSession::instance();
     if (session && (session->isWin() || session->isLose())) {
         const double now = engine::Time::time();
@@ -197,8 +197,8 @@ void K4RReplayRecorder::record() {
     }
     if (!needRecord()) return;
 
-    const int n = data->frameCount();
-    const K4RReaplayFrameData* last = n > 0 ? data->frames.back().get() : nullptr;
+    const int n = recording->frameCount();
+    const K4RReaplayFrameData* last = n > 0 ? recording->frames.back().get() : nullptr;
     auto f = std::make_shared<K4RReaplayFrameData>();
     if (_keeper || (last && last->keeperData))
         f->keeperData = recordPlayer(_keeper.get(), _keeperRecAni.get(), true,
@@ -233,14 +233,14 @@ void K4RReplayRecorder::record() {
         addEvent(K4RReplayEventData(K4RReplayEventData::WIN, std::max(1, n - 5)));
         if (GameObject* holder = session->HoldingBallTeamMate()) {
             for (std::size_t i = 0; i < session->teamMates.size(); ++i)
-                if (session->teamMates[i].get() == holder) data->goalMan = static_cast<int>(i);
+                if (session->teamMates[i].get() == holder) recording->goalMan = static_cast<int>(i);
         }
     } else if (session && session->isLose() && !_resultRecorded) {
         _resultRecorded = true;
         addEvent(K4RReplayEventData(K4RReplayEventData::LOSE, std::max(1, n - 5)));
     }
     f->frameInteval = std::min(100, static_cast<int>(engine::Time::deltaTime() * 1000));
-    data->frames.push_back(std::move(f));
+    recording->frames.push_back(std::move(f));
 }
 
 // A body gone from the scene keeps its last pose: the lists stay aligned with the looks.
@@ -273,10 +273,10 @@ void K4RReplayRecorder::rebuildScene() {
     enemeysAni.clear();
     keeperForReplay.reset();
     keeperAni.reset();
-    bullEyeHitFrame = -1;
+    _bullEyeHitFrame = -1;
     // A kick decided before its first frame left nothing to show.
-    if (!data || data->frames.empty()) return;
-    const K4RReaplayFrameData& f0 = *data->frames.front();
+    if (!recording || recording->frames.empty()) return;
+    const K4RReaplayFrameData& f0 = *recording->frames.front();
 
     ObjectsInScene* scene = ObjectsInScene::instance();
     if (Ball* ball = scene && scene->ball ? scene->ball.get() : nullptr) {
@@ -287,16 +287,16 @@ void K4RReplayRecorder::rebuildScene() {
         ball->setEnabled(false);
         if (ball->tail) ball->tail->setActive(true);
     }
-    if (data->bullEyePos != engine::Vector3{0, 0, 0}) {
-        if (links.createBullEye) links.createBullEye(data->bullEyePos);
-        for (const auto& e : data->events) {
+    if (recording->bullEyePos != engine::Vector3{0, 0, 0}) {
+        if (links.createBullEye) links.createBullEye(recording->bullEyePos);
+        for (const auto& e : recording->events) {
             if (e->type == K4RReplayEventData::BULL_EYE) {
-                bullEyeHitFrame = e->frame;
+                _bullEyeHitFrame = e->frame;
                 break;
             }
         }
     }
-    if (data->haveKeepr && f0.keeperData) {
+    if (recording->haveKeepr && f0.keeperData) {
         if (GameObject* keeper = engine::instantiate(keeperTemplate)) {
             keeperForReplay = keeper->transform();
             keeperAni = keeper->getComponentInChildren<AniControler>();
@@ -310,10 +310,10 @@ void K4RReplayRecorder::rebuildScene() {
             removeAI(*keeper);
             if (links.dress) {
                 ReplayLooks looks;
-                looks.skin = data->keeperSkin;
-                looks.hairStyle = data->keeperHairStyle;
-                looks.hairColor = data->keeperHairColor;
-                looks.beardStyle = data->keeperBeardStyle;
+                looks.skin = recording->keeperSkin;
+                looks.hairStyle = recording->keeperHairStyle;
+                looks.hairColor = recording->keeperHairColor;
+                looks.beardStyle = recording->keeperBeardStyle;
                 links.dress(*keeper, looks);
             }
         }
@@ -336,7 +336,7 @@ GameObject* K4RReplayRecorder::still(GameObject* body) const {
 }
 
 void K4RReplayRecorder::rebuildBodies(const std::vector<K4RReplayObjectData>& poses, bool friends) {
-    const K4RReplayData& d = *data;
+    const K4RReplayData& d = *recording;
     const bool firstKick = KickSession::mode == KickGameMode::FIRST_KICK;
     for (std::size_t i = 0; i < poses.size(); ++i) {
         GameObject* body = engine::instantiate(fieldPlayerTemplate);
@@ -369,11 +369,11 @@ void K4RReplayRecorder::rebuildBodies(const std::vector<K4RReplayObjectData>& po
 }
 
 void K4RReplayRecorder::replay() {
-    if (!isActiveAndEnabled() || paused || !data || data->frames.empty()) return;
+    if (!isActiveAndEnabled() || paused || !recording || recording->frames.empty()) return;
     goToFrame(_currentFrame, true);
     ++_currentFrame;
-    if (_currentFrame < data->frameCount()) return;
-    _currentFrame = data->frameCount() - 1;
+    if (_currentFrame < recording->frameCount()) return;
+    _currentFrame = recording->frameCount() - 1;
     if (!onReachLastReplayFrame.empty()) {
         onReachLastReplayFrame.invoke();
     } else {
@@ -393,9 +393,9 @@ void K4RReplayRecorder::resetReplay() {
 }
 
 void K4RReplayRecorder::goToFrame(int value, bool needHandleEvent) {
-    if (!data || value < 0 || value >= data->frameCount()) return;
+    if (!recording || value < 0 || value >= recording->frameCount()) return;
     // The recording may be replaced by a handler below: hold this one while its frame is shown.
-    const std::shared_ptr<K4RReplayData> shown = data;
+    const std::shared_ptr<K4RReplayData> shown = recording;
     const K4RReaplayFrameData& f = *shown->frames[static_cast<std::size_t>(value)];
     renderFrame = value;
     setTrans(ballForReplay.get(), f.ballData ? &*f.ballData : nullptr, nullptr, false);

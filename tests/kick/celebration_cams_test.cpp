@@ -23,12 +23,12 @@ class ScriptedReplay : public K4RReplayManager {
 public:
     void awake() override {
         K4RReplayManager::awake();
-        data = std::make_shared<K4RReplayData>();
+        recording = std::make_shared<K4RReplayData>();
     }
     void setEvents(const std::map<int, int>& firstOf) {
-        data->events.clear();
+        recording->events.clear();
         for (const auto& [type, frame] : firstOf)
-            data->events.push_back(std::make_shared<const K4RReplayEventData>(type, frame));
+            recording->events.push_back(std::make_shared<const K4RReplayEventData>(type, frame));
     }
 };
 

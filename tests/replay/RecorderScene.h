@@ -73,7 +73,7 @@ protected:
     void startRecording() {
         ASSERT_TRUE(runUntil([this] { return recorder->isRecording(); }, 10));
     }
-    int frames() const { return K4RReplayManager::data->frameCount(); }
+    int frames() const { return K4RReplayManager::recording->frameCount(); }
 
     K4RReplayRecorder* recorder = nullptr;
     KickSceneInit* sceneInit = nullptr;

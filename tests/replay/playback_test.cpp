@@ -22,13 +22,13 @@ protected:
     }
     // A recorder to play that recording back from the next frame on.
     void play(std::shared_ptr<K4RReplayData> data) {
-        K4RReplayManager::data = std::move(data);
+        K4RReplayManager::recording = std::move(data);
         addRecorder();
         recorder->links.openReplayScreen = [this] { ++screens; };
     }
     engine::Vector3 ballAt() const { return ball->transform()->position(); }
     engine::Vector3 recordedBall(int frame) const {
-        return K4RReplayManager::data->frames[static_cast<std::size_t>(frame)]->ballData->pos;
+        return K4RReplayManager::recording->frames[static_cast<std::size_t>(frame)]->ballData->pos;
     }
     int screens = 0;
 };
@@ -108,7 +108,8 @@ TEST_F(Playback, ShowsEachRecordedFrameOnceAndLoopsWithoutAListener) {
         shown.push_back(recorder->renderFrame);
         ASSERT_EQ(ballAt(), recordedBall(recorder->renderFrame));
         const auto& mate =
-            K4RReplayManager::data->frames[static_cast<std::size_t>(recorder->renderFrame)]->friendsData[0];
+            K4RReplayManager::recording->frames[static_cast<std::size_t>(recorder->renderFrame)]
+                ->friendsData[0];
         ASSERT_EQ(recorder->friendsForReplay[0]->position(), mate.pos);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1}));

@@ -34,7 +34,7 @@ TEST_F(Recorder, StartsAfterItsDelayAndSkipsItsFirstStep) {
     EXPECT_EQ(frames(), 1);
     world.runFrames(10);
     EXPECT_EQ(frames(), 11);
-    EXPECT_EQ(K4RReplayManager::data->frames.back()->frameInteval, 16);
+    EXPECT_EQ(K4RReplayManager::recording->frames.back()->frameInteval, 16);
 }
 
 TEST_F(Recorder, FilmsOnForItsTimeAfterTheOutcome) {
@@ -72,8 +72,8 @@ TEST_F(Recorder, StopsAt901FramesAndKeeps100Events) {
         recorder->addEvent(K4RReplayEventData(K4RReplayEventData::SOUND, i, "kickBallSound", 1));
     world.runFrames(1000);
     EXPECT_EQ(frames(), 901);
-    EXPECT_EQ(K4RReplayManager::data->events.size(), 100u);
-    EXPECT_EQ(K4RReplayManager::data->events.back()->frame, 99);
+    EXPECT_EQ(K4RReplayManager::recording->events.size(), 100u);
+    EXPECT_EQ(K4RReplayManager::recording->events.back()->frame, 99);
 }
 
 TEST_F(Recorder, TakesNoFrameWhileTheKickIsNotToBeFilmed) {
@@ -110,20 +110,20 @@ TEST_F(Recorder, ARestartReplacesTheRecordingWithoutASkippedStep) {
     world.runFrames(30);
     session->setIsLose(true);
     world.runFrames(200);
-    const std::shared_ptr<K4RReplayData> old = K4RReplayManager::data;
+    const std::shared_ptr<K4RReplayData> old = K4RReplayManager::recording;
     const int oldFrames = old->frameCount();
     recorder->recordStop = true;
     recorder->reStart();
     EXPECT_FALSE(recorder->recordStop);
     session->setIsLose(false);
     world.step();
-    EXPECT_EQ(K4RReplayManager::data, old) << "the new recording starts after the delay";
-    ASSERT_TRUE(runUntil([&] { return K4RReplayManager::data != old; }, 10));
-    EXPECT_EQ(K4RReplayManager::data->frameCount(), 1) << "the step that restarts it takes its frame";
+    EXPECT_EQ(K4RReplayManager::recording, old) << "the new recording starts after the delay";
+    ASSERT_TRUE(runUntil([&] { return K4RReplayManager::recording != old; }, 10));
+    EXPECT_EQ(K4RReplayManager::recording->frameCount(), 1) << "the step that restarts it takes its frame";
     EXPECT_EQ(old->frameCount(), oldFrames) << "the old recording is left as it was";
     session->setIsWin(true);
     world.runFrames(3);
-    EXPECT_EQ(K4RReplayManager::data->events.size(), 1u) << "the new attempt has its own outcome";
+    EXPECT_EQ(K4RReplayManager::recording->events.size(), 1u) << "the new attempt has its own outcome";
 }
 
 TEST_F(Recorder, TheRecordHoldsTheKicksSetUpAndLooks) {
@@ -136,7 +136,7 @@ TEST_F(Recorder, TheRecordHoldsTheKicksSetUpAndLooks) {
     keeper->transform()->child(0)->setLocalScale({-1, 1, 1});
     startRecording();
     world.step();
-    const K4RReplayData& d = *K4RReplayManager::data;
+    const K4RReplayData& d = *K4RReplayManager::recording;
     EXPECT_TRUE(d.haveKeepr);
     EXPECT_EQ(d.kit1, 16);
     EXPECT_EQ(d.kit2, 24);
@@ -189,7 +189,7 @@ TEST_F(Recorder, ACareerMatchRecordsItsKitsAndSlot) {
     objects->keeper = nullptr;
     startRecording();
     world.step();
-    const K4RReplayData& d = *K4RReplayManager::data;
+    const K4RReplayData& d = *K4RReplayManager::recording;
     EXPECT_EQ(d.kit1, 7);
     EXPECT_EQ(d.kit2, 11);
     EXPECT_EQ(d.slot, 2);
@@ -213,10 +213,10 @@ TEST_F(Recorder, EventsCarryTheFrameTheyBelongTo) {
     session->setIsLose(true);  // a later outcome adds nothing
     world.runFrames(2);
     std::vector<std::pair<int, int>> stamps;
-    for (const auto& e : K4RReplayManager::data->events)
+    for (const auto& e : K4RReplayManager::recording->events)
         stamps.emplace_back(e->type, e->frame);
     EXPECT_EQ(stamps, (std::vector<std::pair<int, int>>{{3, -1}, {3, 2}, {4, 2}, {5, 3}, {1, 1}}));
-    EXPECT_EQ(K4RReplayManager::data->goalMan, 1);
+    EXPECT_EQ(K4RReplayManager::recording->goalMan, 1);
 }
 
 TEST_F(Recorder, ALateGoalStampsItsWinFiveFramesBack) {
@@ -224,8 +224,8 @@ TEST_F(Recorder, ALateGoalStampsItsWinFiveFramesBack) {
     world.runFrames(40);
     session->setIsWin(true);
     world.step();
-    EXPECT_EQ(K4RReplayManager::data->events.back()->frame, 40 - 5);
-    EXPECT_EQ(K4RReplayManager::data->goalMan, -1) << "no team-mate held the ball";
+    EXPECT_EQ(K4RReplayManager::recording->events.back()->frame, 40 - 5);
+    EXPECT_EQ(K4RReplayManager::recording->goalMan, -1) << "no team-mate held the ball";
 }
 
 }  // namespace

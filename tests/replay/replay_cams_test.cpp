@@ -48,7 +48,7 @@ protected:
         KickSession::resetStatics();
         K4RReplayManager::resetStatics();
         KickSession::isReplay = true;
-        K4RReplayManager::data = replay_test::recording(40);
+        K4RReplayManager::recording = replay_test::recording(40);
         face = world.createObject("K4RReplayManager")->addComponent<Face>();
         ball = world.createObject("Ball")->transform();
         ball->setPosition({0, 0.11f, 20});
@@ -108,17 +108,17 @@ TEST_F(ReplayCams, TheRecordedCameraIsTheGameplayCameraOfItsKindWhereItStood) {
     };
     init->forwardCam = gameplay("forward", 7);
     init->leftSidePassCam = gameplay("sidePass", 18);
-    K4RReplayManager::data->camType = CamType::LEFT_SIDE_PASS;
+    K4RReplayManager::recording->camType = CamType::LEFT_SIDE_PASS;
     build();
     auto* org = camera<ReplayCamOrg>("ReplayCamOrg");
     EXPECT_EQ(org->cam->fieldOfView, 18);
-    EXPECT_EQ(at(org), K4RReplayManager::data->camPos);
+    EXPECT_EQ(at(org), K4RReplayManager::recording->camPos);
     EXPECT_TRUE(engine::Quaternion::Approximately(org->transform()->rotation(),
-                                                  K4RReplayManager::data->camRot.normalized(), 0.01f));
+                                                  K4RReplayManager::recording->camRot.normalized(), 0.01f));
     EXPECT_EQ(org->light, init->leftSidePassCam->light);
 
     // A kind the scene has no camera of: the forward camera's lens.
-    K4RReplayManager::data->camType = CamType::RIGHT_CORNOR;
+    K4RReplayManager::recording->camType = CamType::RIGHT_CORNOR;
     org->refresh();
     EXPECT_EQ(org->cam->fieldOfView, 7);
     init->forwardCam = nullptr;
@@ -174,8 +174,8 @@ TEST_F(ReplayCams, ThePlayerCameraStandsBehindTheScorerAndStepsBackAfterTheGoal)
     scorer->setPosition({0, 0, 30});
     face->friendsForReplay = {first, scorer};
     ball->setPosition({0, 3, 34});
-    K4RReplayManager::data->goalMan = 1;
-    K4RReplayManager::data->goalFrame = 20;
+    K4RReplayManager::recording->goalMan = 1;
+    K4RReplayManager::recording->goalFrame = 20;
     face->show(10);
     follow->followPlayer(false);
     EXPECT_NEAR(follow->distance(), 2, 1e-3f);
@@ -186,8 +186,8 @@ TEST_F(ReplayCams, ThePlayerCameraStandsBehindTheScorerAndStepsBackAfterTheGoal)
         world.step();
     EXPECT_NEAR(follow->distance(), 4, 1e-2f) << "4 m once the goal is in";
     // Team-mate 0 when goalMan names none of them, and 2 m when the goal came too early.
-    K4RReplayManager::data->goalMan = -1;
-    K4RReplayManager::data->goalFrame = 5;
+    K4RReplayManager::recording->goalMan = -1;
+    K4RReplayManager::recording->goalFrame = 5;
     for (int i = 0; i < 120; ++i)
         world.step();
     EXPECT_NEAR(follow->distance(), 2, 1e-2f);
@@ -196,9 +196,9 @@ TEST_F(ReplayCams, ThePlayerCameraStandsBehindTheScorerAndStepsBackAfterTheGoal)
 }
 
 TEST_F(ReplayCams, TheSideCameraMirrorsForABallFromTheLeftAndTurnsOnlyNearTheGoal) {
-    auto f = std::make_shared<K4RReaplayFrameData>(*K4RReplayManager::data->frames[0]);
+    auto f = std::make_shared<K4RReaplayFrameData>(*K4RReplayManager::recording->frames[0]);
     f->ballData->pos.x = 3;
-    K4RReplayManager::data->frames[0] = f;
+    K4RReplayManager::recording->frames[0] = f;
     build();
     auto* right = camera<ReplayCamSidePers>("ReplayCamSidePers");
     const float placedX = at(right).x;
@@ -206,7 +206,7 @@ TEST_F(ReplayCams, TheSideCameraMirrorsForABallFromTheLeftAndTurnsOnlyNearTheGoa
     world.step();
     f = std::make_shared<K4RReaplayFrameData>(*f);
     f->ballData->pos.x = -3;
-    K4RReplayManager::data->frames[0] = f;
+    K4RReplayManager::recording->frames[0] = f;
     build();
     auto* side = only<ReplayCamSidePers>("ReplayCamSidePers");
     EXPECT_NEAR(at(side).x, placedX + 2 * std::abs(placedX - G.x), 1e-3f);

@@ -6,9 +6,9 @@
 
 #include "RecorderScene.h"
 #include "ReplayFixtures.h"
-#include "core/ScreenScanLine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "kick/StadiumParts.h"
 #include "replay/K4RPlayBackControler.h"
 #include "replay/RevivePostEffect.h"
 
@@ -53,21 +53,30 @@ protected:
         KickSession::mode = KickGameMode::LEAGUE;
     }
     K4RPlayBackControler* rewind() {
-        return K4RPlayBackControler::create(K4RReplayManager::data, [this] {
-            ++rebuilds;
-            session->revive();
-        });
+        return K4RPlayBackControler::create(
+            K4RReplayManager::recording,
+            [this] {
+                ++rebuilds;
+                session->revive();
+            },
+            [this](engine::GameObject& gameplayCam) -> engine::ScreenEffect* {
+                scanLines = gameplayCam.addComponent<ScreenScanLine>();
+                return scanLines.get();
+            });
     }
-    float alpha() const { return ScreenScanLine::ScreenMat()->getFloat(ScreenScanLine::ALPHA); }
+    float alpha() const {
+        return scanLines ? scanLines->ScreenMat()->getFloat(K4RPlayBackControler::SCAN_LINE_ALPHA) : 0.0f;
+    }
     engine::GameObject* trail() const { return ball->transform()->find("trail")->gameObject(); }
     int rebuilds = 0;
+    engine::Ref<ScreenScanLine> scanLines;
 };
 
 TEST_F(Rewind, PlaysTheKickBackwardsAndRebuildsItAtTheFirstFrame) {
     world.runFrames(120);
     session->setIsLose(true);
     world.runFrames(200);
-    const std::shared_ptr<K4RReplayData> recorded = K4RReplayManager::data;
+    const std::shared_ptr<K4RReplayData> recorded = K4RReplayManager::recording;
     const int n = recorded->frameCount();
     ASSERT_GT(n, 100);
     K4RPlayBackControler* controler = rewind();
@@ -142,7 +151,7 @@ TEST_F(Rewind, TheScreenEffectRisesHoldsAndIsGoneBeforeTheEnd) {
 
 TEST_F(Rewind, WithoutACameraOrARecordingItStillRebuilds) {
     sceneInit->enableCam = nullptr;
-    K4RReplayManager::data = std::make_shared<K4RReplayData>();
+    K4RReplayManager::recording = std::make_shared<K4RReplayData>();
     rewind();
     world.step();
     EXPECT_EQ(rebuilds, 1) << "an empty recording goes straight to its end";

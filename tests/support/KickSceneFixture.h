@@ -11,12 +11,14 @@
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "content/Templates.h"
+#include "core/ACam.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallCollision.h"
 #include "core/GamePhysics.h"
 #include "core/GoalNet.h"
 #include "core/K4RReplayManager.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"
@@ -49,16 +51,16 @@ public:
     static constexpr int frames = 40;
     void awake() override {
         K4RReplayManager::awake();
-        data = std::make_shared<K4RReplayData>();
+        recording = std::make_shared<K4RReplayData>();
         for (int i = 0; i < frames; ++i)
-            data->frames.push_back(std::make_shared<const K4RReaplayFrameData>());
+            recording->frames.push_back(std::make_shared<const K4RReaplayFrameData>());
     }
-    const std::vector<K4RReplayData::EventPtr>& events() const { return data->events; }
-    void clearEvents() { data->events.clear(); }
-    int goalFrame() const { return data->goalFrame; }
+    const std::vector<K4RReplayData::EventPtr>& events() const { return recording->events; }
+    void clearEvents() { recording->events.clear(); }
+    int goalFrame() const { return recording->goalFrame; }
     int count(int type) const {
         int n = 0;
-        for (const auto& e : data->events)
+        for (const auto& e : recording->events)
             n += e->type == type;
         return n;
     }
@@ -90,6 +92,8 @@ protected:
         engine::GameObject* cam = world.createObject("Main Camera");
         cam->setTag(engine::Camera::kMainCameraTag);
         camera = cam->addComponent<engine::Camera>();
+        world.createObject("KickSceneInit")->addComponent<KickSceneInit>()->enableCam =
+            cam->addComponent<ACam>();
         cam->transform()->setPosition({0, 2, 12});
         cam->transform()->lookAt({0, 1, 40});
         sounds = world.createObject("SoundManager")->addComponent<SoundLog>();

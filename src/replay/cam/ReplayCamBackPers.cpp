@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/FiledLoader.h"
-#include "core/GroundManager.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -40,12 +38,10 @@ void ReplayCamBackPers::onEnable() {
     _firstFrame.link([self = engine::Ref<ReplayCamBackPers>(this)] {
         if (self) self->followBall(false);
     });
-    if (FiledLoader::filed) FiledLoader::filed->setActive(true);
+    pitch.showDetailed(true);
     if (!lockAngleX) {
-        if (GroundManager* ground = GroundManager::instance()) {
-            ground->init();
-            ground->useBigBallGround(true);
-        }
+        pitch.init();
+        pitch.bigBallGround(true);
     }
     ABaseCam::onEnable();
     followBall(false);
@@ -53,8 +49,8 @@ void ReplayCamBackPers::onEnable() {
 
 void ReplayCamBackPers::onDisable() {
     _firstFrame.unlink();
-    if (FiledLoader::filed) FiledLoader::filed->setActive(false);
-    if (GroundManager* ground = GroundManager::instance()) ground->useBigBallGround(false);
+    pitch.showDetailed(false);
+    pitch.bigBallGround(false);
     ABaseCam::onDisable();
 }
 
@@ -69,8 +65,8 @@ void ReplayCamBackPers::followBall(bool lerp) {
         look = _outPos;
     }
     Vector3 aim = Quaternion::LookRotation(look - transform()->position()).eulerAngles();
-    const float pitch = signedAngle(aim.x);
-    aim.x = lockAngleX ? std::clamp(pitch, _orgAngle.x, _orgAngle.x + 10) : std::clamp(pitch, -15.0f, 10.0f);
+    const float tilt = signedAngle(aim.x);
+    aim.x = lockAngleX ? std::clamp(tilt, _orgAngle.x, _orgAngle.x + 10) : std::clamp(tilt, -15.0f, 10.0f);
     aim.y = lockAngleX ? std::clamp(aim.y, 110.0f, 250.0f) : std::clamp(aim.y, 90.0f, 270.0f);
     aim.z = 0;
     const float k = lockAngleX ? 3.0f : 7.0f;

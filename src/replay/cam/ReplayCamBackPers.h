@@ -9,6 +9,7 @@
 // looking where the ball went in. With lockAngleX it stays near its own pitch and zooms with the ball.
 class ReplayCamBackPers : public ABaseCam {
 public:
+    replay_cam::PitchLinks pitch;  // linked by the cameras' creator
     bool lockAngleX = false;
     engine::Ref<engine::Transform> targetTrans;  // the ball
     engine::Plane plane{engine::Vector3::up, engine::Vector3::zero};

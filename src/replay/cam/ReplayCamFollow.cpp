@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/FiledLoader.h"
-#include "core/GroundManager.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,13 +11,7 @@ using engine::Mathf;
 using engine::Vector3;
 using replay_cam::G;
 
-namespace {
-
-void showPitch(bool on) {
-    if (FiledLoader::filed) FiledLoader::filed->setActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ReplayCamFollow::awake() {
     ABaseCam::awake();
@@ -30,8 +22,8 @@ void ReplayCamFollow::awake() {
 
 void ReplayCamFollow::onEnable() {
     ABaseCam::onEnable();
-    showPitch(true);
-    if (GroundManager* ground = GroundManager::instance()) ground->init();
+    pitch.showDetailed(true);
+    pitch.init();
     _firstFrame.link([self = engine::Ref<ReplayCamFollow>(this)] {
         if (self) self->followBall(false);
     });
@@ -40,7 +32,7 @@ void ReplayCamFollow::onEnable() {
 
 void ReplayCamFollow::onDisable() {
     ABaseCam::onDisable();
-    showPitch(false);
+    pitch.showDetailed(false);
     _firstFrame.unlink();
 }
 

@@ -7,6 +7,7 @@
 // Beside and behind the ball, at its own height and turn, widening as the ball leaves the goal.
 class ReplayCamFollow : public ABaseCam {
 public:
+    replay_cam::PitchLinks pitch;               // linked by the cameras' creator
     engine::Ref<engine::Transform> tagetTrans;  // the ball
 
     void awake() override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/FiledLoader.h"
-#include "core/GroundManager.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,8 +20,8 @@ void ReplayCamFollowPlayer::awake() {
 
 void ReplayCamFollowPlayer::onEnable() {
     ABaseCam::onEnable();
-    if (FiledLoader::filed) FiledLoader::filed->setActive(true);
-    if (GroundManager* ground = GroundManager::instance()) ground->init();
+    pitch.showDetailed(true);
+    pitch.init();
     _firstFrame.link([self = engine::Ref<ReplayCamFollowPlayer>(this)] {
         if (self) self->followPlayer(false);
     });
@@ -32,14 +30,14 @@ void ReplayCamFollowPlayer::onEnable() {
 
 void ReplayCamFollowPlayer::onDisable() {
     ABaseCam::onDisable();
-    if (FiledLoader::filed) FiledLoader::filed->setActive(false);
+    pitch.showDetailed(false);
     _firstFrame.unlink();
 }
 
 void ReplayCamFollowPlayer::followPlayer(bool lerp) {
     const K4RReplayManager* manager = K4RReplayManager::instance();
     if (!manager || !manager->ballForReplay || manager->friendsForReplay.empty()) return;
-    const K4RReplayData* data = K4RReplayManager::data.get();
+    const K4RReplayData* data = K4RReplayManager::recording.get();
     const int mates = static_cast<int>(manager->friendsForReplay.size());
     const int goalMan = data ? data->goalMan : -1;
     const engine::Transform* player =

@@ -7,6 +7,7 @@
 // Behind the scorer, 3 m up, looking past him at the ball; it steps back once the goal is in.
 class ReplayCamFollowPlayer : public ABaseCam {
 public:
+    replay_cam::PitchLinks pitch;               // linked by the cameras' creator
     engine::Ref<engine::Transform> tagetTrans;  // set by the scene, not read
     float distance() const { return _distance; }
 

@@ -17,7 +17,7 @@ void ReplayCamOrg::awake() {
 
 void ReplayCamOrg::refresh() {
     KickSceneInit* scene = KickSceneInit::instance();
-    const std::shared_ptr<K4RReplayData>& data = K4RReplayManager::data;
+    const std::shared_ptr<K4RReplayData>& data = K4RReplayManager::recording;
     if (!scene || !data) return;
     ACam* recorded = scene->camOfType(data->camType);
     if (!recorded || !recorded->cam) recorded = scene->camOfType(CamType::FORWARD);

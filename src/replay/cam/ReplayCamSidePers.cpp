@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/FiledLoader.h"
-#include "core/GroundManager.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,7 +20,7 @@ void ReplayCamSidePers::awake() {
         return;
     }
     if (cam) _orgFOV = cam->fieldOfView;
-    const K4RReplayData* data = K4RReplayManager::data.get();
+    const K4RReplayData* data = K4RReplayManager::recording.get();
     if (!data || data->frames.empty() || !data->frames[0]->ballData) return;
     if (data->frames[0]->ballData->pos.x < G.x) {
         Vector3 at = transform()->position();
@@ -35,15 +33,15 @@ void ReplayCamSidePers::onEnable() {
     _firstFrame.link([self = engine::Ref<ReplayCamSidePers>(this)] {
         if (self) self->followBall(false);
     });
-    if (FiledLoader::filed) FiledLoader::filed->setActive(true);
-    if (GroundManager* ground = GroundManager::instance()) ground->init();
+    pitch.showDetailed(true);
+    pitch.init();
     ABaseCam::onEnable();
     followBall(false);
 }
 
 void ReplayCamSidePers::onDisable() {
     _firstFrame.unlink();
-    if (FiledLoader::filed) FiledLoader::filed->setActive(false);
+    pitch.showDetailed(false);
     ABaseCam::onDisable();
 }
 

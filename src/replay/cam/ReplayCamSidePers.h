@@ -8,6 +8,7 @@
 // the far side of the pitch from the ball's start.
 class ReplayCamSidePers : public ABaseCam {
 public:
+    replay_cam::PitchLinks pitch;                // linked by the cameras' creator
     engine::Ref<engine::Transform> targetTrans;  // the ball
 
     void awake() override;

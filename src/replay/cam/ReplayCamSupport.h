@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "core/GameConfig.h"
@@ -27,6 +28,24 @@ inline std::optional<engine::Vector3> groundPoint(const engine::Camera& camera, 
 inline float flatDistance(engine::Vector3 a, engine::Vector3 b) {
     return engine::Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
 }
+
+// The stadium's dressing a camera switches: the detailed pitch and the ground's shades. The stadium sits
+// above the replay, so the cameras' creator links them; a link left empty switches nothing.
+struct PitchLinks {
+    std::function<void(bool)> showDetailedPitch;
+    std::function<void()> initGround;
+    std::function<void(bool)> useBigBallGround;
+
+    void showDetailed(bool on) const {
+        if (showDetailedPitch) showDetailedPitch(on);
+    }
+    void init() const {
+        if (initGround) initGround();
+    }
+    void bigBallGround(bool on) const {
+        if (useBigBallGround) useBigBallGround(on);
+    }
+};
 
 // A camera's hold on the playback's first frames: while linked, showing frame 0 or 1 calls it back.
 class FirstFrameLink {
