@@ -34,4 +34,7 @@ struct K4RReplayEventData {
         : frame(eventFrame), type(eventType), goalPlayer(player) {}
     K4RReplayEventData(int eventType, int eventFrame, int netDex, engine::Vector3 vel, engine::Vector3 pos)
         : frame(eventFrame), type(eventType), goalNetDex(netDex), ballVel(vel), ballPos(pos) {}
+
+    // The scorer's knee-slide trails, made again at this frame of a replay.
+    static K4RReplayEventData slideTrail(int eventFrame, int scorer) { return {SLIDE, eventFrame, scorer}; }
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ReplayScenes.h"
-#include "ui/StageLoading.h"
+#include "ui/framework/StageLoading.h"
 #include "ui/replay/K4RReplayAllControler.h"
 
 namespace {

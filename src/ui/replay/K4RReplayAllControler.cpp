@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "replay/K4RReplayLoader.h"
-#include "ui/StageLoading.h"
+#include "ui/framework/StageLoading.h"
 
 K4RReplayAllControler* K4RReplayAllControler::create() {
     engine::GameObject* go = engine::GameObject::create("ReplayAllControler");

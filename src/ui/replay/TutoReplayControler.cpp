@@ -15,7 +15,7 @@
 #include "replay/DeserializeRepThread.h"
 #include "services/AM.h"
 #include "ui/ResultViews.h"
-#include "ui/StageLoading.h"
+#include "ui/framework/StageLoading.h"
 
 namespace {
 
