@@ -263,6 +263,30 @@ TEST_F(KeeperStates, AHandOverFromAHandLeavesTheOldStateAlone) {
     EXPECT_EQ(player().currentAIAs<KeeperHoldBallAI>(), hold);
 }
 
+// A hand's touch on the upright jump that the catch rules pass over (here a new shot 0.1 s old) leaves the
+// jump as it was: he lands and recovers instead of staying in the jump for the rest of the kick.
+TEST_F(KeeperStates, AnIgnoredTouchOnTheJumpLeavesItToEndByItself) {
+    shoot({0, BallTemplate::radius, 30}, {0, 0, 3});
+    session->shootTime -= 1;
+    auto* jump = keeper->setAI<KeeperFlyHorAI>();
+    BallDropPoint above;
+    above.pos = keeperPos() + Vector3{0.2f, 2.6f, 0};
+    above.reachTime = 0.6f;
+    above.normal = Vector3::back;
+    jump->targetPoint = above;
+    jump->init();
+    const engine::Ref<KeeperFlyHorAI> old = jump;
+    ASSERT_TRUE(runUntil([&] { return old && old->launched(); }, 30));
+    ASSERT_FALSE(old->needRotate());
+    session->shootedNum += 1;
+    session->shootTime = engine::Time::time() - 0.1f;
+    KeeperHand& hand = *keeper->keeperHands[0];
+    hand.onHitBallHandler(hand);
+    EXPECT_FALSE(old->hitted());
+    EXPECT_EQ(player().currentAIAs<KeeperFlyHorAI>(), old.get());
+    EXPECT_TRUE(runUntil([&] { return player().currentAIAs<KeeperRestoreAI>() != nullptr; }, 3 * 60));
+}
+
 // Back on his feet the keeper goes where the kick stands: to the reactions once it is decided, home at once
 // with no reaction delay to a ball close in front after a shot, and home only after turning to a far one.
 TEST_F(KeeperStates, RecoveryChoosesByTheKick) {
