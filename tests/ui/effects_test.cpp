@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScreenFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/EaseUtil.h"
@@ -63,6 +64,29 @@ TEST_F(Effects, ASlideComesInFromItsSideUntouchableUntilItRests) {
         runFor(0.05f);
         EXPECT_FALSE(shown("Screen"));
     }
+}
+
+// Through the real hit test: a tap on a sliding screen's button reaches it only while the screen rests.
+TEST_F(Effects, ASlidingScreenIgnoresTapsUntilItRests) {
+    int clicks = 0;
+    fromText(R"(<Object name="Screen" anchors="stretch"><Canvas sortOrder="10"/>
+        <Object name="Panel" size="800 600"><Image/><UISlideEffect showEffect="bottomToTop" hideOffsetRatio="0.2"/>
+          <Object name="Btn" size="400 300"><Image/><Button/></Object></Object></Object>)")
+        ->transform()
+        ->find("Panel/Btn")
+        ->gameObject()
+        ->getComponent<engine::Button>()
+        ->onClick.add([&clicks] { ++clicks; });
+    runFor(0.3f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 0);
+    runFor(0.45f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
+    find("Screen/Panel")->getComponent<UISlideEffect>()->hide(false);
+    frames();
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Effects, AHideThatMayNotTouchTheScreenLeavesItAndAShowStopsADestroyingHide) {
