@@ -133,7 +133,14 @@ TEST_F(Effects, AHiddenPanelStaysInvisibleAndUntouchableUnlessToldToStayEnabled)
 }
 
 TEST_F(Effects, AFadeDriftsInAndIsUntouchableUntilItEnds) {
-    screenWith(R"(<UIFadeEffect offset="0 -80" disableWhenFade="true"/>)");
+    int clicks = 0;
+    screenWith(R"(<UIFadeEffect offset="0 -80" disableWhenFade="true"/>
+                  <Object name="Btn" size="200 100"><Image/><Button/></Object>)")
+        ->transform()
+        ->find("Panel/Btn")
+        ->gameObject()
+        ->getComponent<engine::Button>()
+        ->onClick.add([&clicks] { ++clicks; });
     frames();
     EXPECT_LT(alpha(), 0.1f);
     EXPECT_LT(panelPos().y, 50.0f - 70.0f);
@@ -141,10 +148,14 @@ TEST_F(Effects, AFadeDriftsInAndIsUntouchableUntilItEnds) {
     runFor(0.25f);
     EXPECT_GT(alpha(), 0.2f);
     EXPECT_LT(alpha(), 0.8f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 0);
     runFor(0.26f);
     EXPECT_EQ(alpha(), 1.0f);
     EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
     EXPECT_TRUE(effect<engine::CanvasGroup>()->interactable());
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Effects, AZoomPopsInThenOutTakingTheScreen) {
