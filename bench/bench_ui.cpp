@@ -263,20 +263,15 @@ struct Dragging {
     }
 };
 
+// Allocations are counted apart (printFrameAllocations): the benchmark's own bookkeeping allocates.
 void BM_PooledListScreenFrame(benchmark::State& state) {
     ListScreen s;
     engine::UiDrawList list;
     Dragging drag;
     for (int i = 0; i < 80; ++i)
         drag.step(s, list);  // the draw list and the hit test's buffers have grown to their size
-    const long before = gAllocations.load();
-    long frames = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         drag.step(s, list);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
     state.counters["cells"] = s.list->getRenderNum();
     engine::Input::reset();
 }
