@@ -127,6 +127,11 @@ TEST_F(Effects, AHiddenPanelStaysInvisibleAndUntouchableUnlessToldToStayEnabled)
         EXPECT_TRUE(shown("Screen"));
         EXPECT_EQ(alpha(), stillEnabled ? 1.0f : 0.0f);
         EXPECT_EQ(hitTesting(), stillEnabled);
+        // Shown again, it is seen and touchable again.
+        effect<UISlideEffect>()->show();
+        runFor(0.75f);
+        EXPECT_EQ(alpha(), 1.0f);
+        EXPECT_TRUE(hitTesting());
         world.destroy(find("Screen"));
         frames();
     }
