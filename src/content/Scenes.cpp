@@ -9,6 +9,7 @@
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
 #include "content/PitchPreview.h"
+#include "content/ScreensTestScene.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "content/UiTestScene.h"
@@ -35,4 +36,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickFieldScene, buildKickField);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kScreensTestScene, buildScreensTest);
 }
