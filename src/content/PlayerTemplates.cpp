@@ -2,16 +2,20 @@
 
 #include <string>
 
+#include "ai/keeper/Keeper.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
 #include "core/PlayerAct.h"
+#include "core/PlayerActForKeeper.h"
 #include "core/PlayerMove.h"
 #include "core/SetPlayerCollideRadius.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -80,6 +84,31 @@ GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
     return root;
 }
 
+GameObject* buildKeeperPlayer(engine::World& world) {
+    GameObject* root = buildKeeperBody(world);
+    root->setActive(false);
+    addBallTrigger(root);
+    root->addComponent<AniControler>();
+    root->addComponent<PlayerMove>();
+    auto* act = root->addComponent<PlayerActForKeeper>();
+    act->bodyTrans = root->transform();
+    act->headTrans = part(root, BodyPaths::HEAD);
+    auto* body = root->addComponent<Keeper>();
+    body->headTrans = part(root, BodyPaths::HEAD);
+    body->playerTrans = part(root, BodyPaths::MODEL);
+    body->armatureTrans = part(root, BodyPaths::ARMATURE);
+    root->setActive(true);
+    return root;
+}
+
 GameObject* buildStaticPlayerModel(engine::World& world) {
-    return buildWallBody(world);
+    GameObject* root = buildWallBody(world);
+    if (auto* body = root->getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
+    return root;
+}
+
+void registerPlayerTemplates(engine::World& world) {
+    world.registerTemplate(kPlayerTemplate, [](engine::World& w) { return buildFieldPlayer(w); });
+    world.registerTemplate(kKeeperTemplate, buildKeeperPlayer);
+    world.registerTemplate(kPlayerModelTemplate, buildStaticPlayerModel);
 }

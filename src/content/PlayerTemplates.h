@@ -6,9 +6,19 @@ class GameObject;
 class World;
 }  // namespace engine
 
+// The templates the kick scene's set-up places players from.
+inline constexpr const char* kPlayerTemplate = "prefabs/Player";
+inline constexpr const char* kKeeperTemplate = "prefabs/Keeper";
+inline constexpr const char* kPlayerModelTemplate = "prefabs/PlayerModel";
+
 // The playing field player: the player rig with its body, steering, animation driver, animator wrapper
 // and ball sensor wired to the rig's parts. It comes out active with no AI state; the scene set-up
 // installs the first one with setAI.
 engine::GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit = BodyKit::home());
-// A wall player that never moves: the wall rig held in its stance, no body components.
+// The playing keeper: the keeper rig with its body, steering, the keeper's animation driver, animator
+// wrapper and ball sensor. No AI state: the set-up installs the first one.
+engine::GameObject* buildKeeperPlayer(engine::World& world);
+// A wall player that never moves: the wall rig held in its stance, its body kinematic, no body components.
 engine::GameObject* buildStaticPlayerModel(engine::World& world);
+// The three above under their template paths.
+void registerPlayerTemplates(engine::World& world);

@@ -3,7 +3,9 @@
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
 #include "content/DribbleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/PhoneServicesTemplate.h"
+#include "content/PlayerTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
 #include "controls/BallDropTalent.h"
@@ -15,6 +17,8 @@ void registerTemplates(engine::World& world) {
     world.registerTemplate(kBallTemplate, buildBall);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
+    registerPlayerTemplates(world);
+    registerEffectTemplates(world);
     registerShotTemplates(world);
     world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
     world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ACam.h"
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
@@ -9,6 +10,8 @@
 #include "core/GameConfig.h"
 #include "core/K4RReplayManager.h"
 #include "core/KeeperHand.h"
+#include "core/KickReferee.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/KickSound.h"
 #include "core/Layers.h"
@@ -33,6 +36,7 @@ constexpr float kSoundGap = 0.35f;
 constexpr float kNetGap = 0.03f;
 constexpr float kRollStep = 0.03f;
 constexpr float kStopSqrSpeed = 0.03f;
+constexpr float kOutOfCamAfterShot = 0.5f;
 
 float now() {
     return engine::Time::time();
@@ -62,10 +66,10 @@ void BallCollision::update() {
     if (_rig) _velocityBeforeCollision = _rig->velocity();
 }
 
-// The gameplay camera is the main camera until the kick scene's own cameras exist. A ball behind the
-// camera projects mirrored into the picture; it is not on screen.
+// A ball behind the camera projects mirrored into the picture; it is not on screen.
 bool BallCollision::isInScreen() const {
-    engine::Camera* cam = engine::Camera::main();
+    const ACam* gameplay = KickSceneInit::enabledCam();
+    engine::Camera* cam = gameplay ? gameplay->cam.get() : nullptr;
     if (!cam) return false;
     Vector3 p = cam->worldToScreenPoint(_myTrans->position());
     return p.z > 0 && p.x > 0 && p.x < static_cast<float>(engine::Screen::width()) && p.y > 0 &&
@@ -243,10 +247,13 @@ void BallCollision::onCollisionExit(const engine::Collision& collision) {
         _rig->setVelocity(Rules::leavingKeeper(_rig->velocity(), _ballEnterKeeperVel));
 }
 
-// The referee's out-of-camera check joins here with the referee.
 void BallCollision::onTriggerEnter(engine::Collider& other) {
     KickSession* session = KickSession::instance();
     if (KickSession::isReplay || !session) return;
+    if (session->playerControlTime > 0 && now() - session->shootTime > kOutOfCamAfterShot &&
+        session->playing() && !session->playShootingAni) {
+        if (KickReferee* referee = KickReferee::instance()) referee->checkIsOutOfCam();
+    }
     if (!goal(other, *session)) leavePitch(other, *session);
 }
 

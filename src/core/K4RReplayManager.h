@@ -28,6 +28,8 @@ public:
     virtual int firstEventFrame(int /*type*/) const { return -1; }
     // The recording's goal frame (0 when no goal).
     virtual void setGoalFrame(int) {}
+    // After a revive rebuilt the kick: the recording starts again from the rebuilt players.
+    virtual void reStart() {}
 
     void awake() override { _instance = this; }
     void onDestroy() override {

@@ -4,10 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// The kick scene's builder, reached through instance(). So far only what the cameras and everything that
-// reads the kick's camera need: the nine gameplay cameras set by the scene, the kick's camera kind and the
-// one enabled camera. It sits in core so that the shot input and the AI, below the kick folder, can reach
-// the enabled camera; the set-up itself (building the kick from its level data) belongs to src/kick.
+// The kick scene's builder, reached through instance(): the nine gameplay cameras set by the scene, the
+// kick's camera kind and the one enabled camera. It sits in core so that the shot input and the AI, below
+// the kick folder, can reach the enabled camera; the set-up itself (building the kick from its level
+// data, KickSceneSetUp) derives from it in src/kick.
 class KickSceneInit : public engine::Component {
 public:
     static KickSceneInit* instance() { return _instance.get(); }
@@ -34,6 +34,10 @@ public:
         KickSceneInit* scene = instance();
         return scene ? scene->enableCam.get() : nullptr;
     }
+
+    // Builds the kick from its level data; builds it again in place after a revive.
+    virtual void init() {}
+    virtual void reBuild() {}
 
     void awake() override { _instance = this; }
     void onDestroy() override {

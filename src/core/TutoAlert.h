@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// The tutorial's message pop-up. A stand-in until the screens are built: it keeps its text (logged when
-// it opens) and calls its close callback when closed.
+// The tutorial's message pop-up. A stand-in until the screens are built: it shows its text (and logs it
+// when it opens), Return closes it, and it calls its close callback when closed.
 class TutoAlert : public engine::Component {
 public:
     std::string msg;
@@ -19,6 +19,7 @@ public:
     // Calls the callback once and removes the pop-up.
     void close();
 
+    void update() override;
     void onDestroy() override;
 
 private:

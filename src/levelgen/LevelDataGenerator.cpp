@@ -19,6 +19,7 @@
 #include "levelgen/TrainingLevelManager.h"
 
 KickLevelData* LevelDataGenerator::data() {
+    if (forced && KickSession::mode != KickGameMode::REPLAY) return &*forced;
     switch (KickSession::mode) {
         case KickGameMode::TUTO:
         case KickGameMode::FIRST_KICK:
@@ -66,6 +67,7 @@ void LevelDataGenerator::reset() {
 
 void resetLevelGenStatics() {
     LevelDataGenerator::reset();
+    LevelDataGenerator::clearForced();
     LeagueLevelManager::resetStatics();
     CoinKickLevelManager::resetStatics();
     DartKickLevelManager::resetStatics();

@@ -10,11 +10,16 @@ public:
     static KickLevelData* data();
     // Before a match starts, before each next kick and when the replay screen closes.
     static void reset();
+    // Developer runs and tests: every kick outside a replay plays this datum, resets or not, until
+    // cleared.
+    static void force(const KickLevelData& data) { forced = data; }
+    static void clearForced() { forced.reset(); }
 
 private:
     // This kick's copy of its scripted level (tutorial and first-run kicks).
     static KickLevelData* scriptedLevel();
     static inline std::optional<KickLevelData> scripted;
+    static inline std::optional<KickLevelData> forced;
     static inline int scriptedNumber = 0;
 };
 

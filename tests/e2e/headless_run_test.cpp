@@ -46,6 +46,8 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 300 --scene BallTest"), 0);
     EXPECT_EQ(runGame("--headless --frames 120 --scene KickBench --reload-after 60"), 0);
     EXPECT_EQ(runGame("--headless --frames 120 --scene ShootTest"), 0);
+    // A kick from its level data to its end handler and the next kick's load.
+    EXPECT_EQ(runGame("--headless --frames 700 --scene KickShot --reload-after 10"), 0);
 }
 
 TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {

@@ -11,12 +11,14 @@
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "content/Templates.h"
+#include "core/ACam.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallCollision.h"
 #include "core/GamePhysics.h"
 #include "core/GoalNet.h"
 #include "core/K4RReplayManager.h"
+#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "engine/camera/Camera.h"
@@ -87,6 +89,8 @@ protected:
         engine::GameObject* cam = world.createObject("Main Camera");
         cam->setTag(engine::Camera::kMainCameraTag);
         camera = cam->addComponent<engine::Camera>();
+        world.createObject("KickSceneInit")->addComponent<KickSceneInit>()->enableCam =
+            cam->addComponent<ACam>();
         cam->transform()->setPosition({0, 2, 12});
         cam->transform()->lookAt({0, 1, 40});
         sounds = world.createObject("SoundManager")->addComponent<SoundLog>();

@@ -1,7 +1,7 @@
 #pragma once
+#include "ai/StandStillAI.h"
 #include "controls/AIStateKinds.h"
-#include "core/BaseAI.h"
 
-// The team-mates' default decision loop. A stand-in until the field-player AI is built: it only tells
-// the ball-control rules that a team-mate runs it.
-class FriendPlayerAI : public BaseAI, public FriendPlayerAIKind {};
+// The team-mates' default decision loop. A stand-in until the field-player AI is built; it tells the
+// ball-control rules that a team-mate runs it.
+class FriendPlayerAI : public StandStillAI, public FriendPlayerAIKind {};

@@ -8,6 +8,7 @@ namespace {
 struct ScreenSize {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
+    int sleepTimeout = Screen::kSystemSleepTimeout;
 };
 
 ScreenSize& size() {
@@ -24,7 +25,14 @@ int Screen::height() {
     return size().height;
 }
 void Screen::setSize(int width, int height) {
-    size() = {std::max(1, width), std::max(1, height)};
+    size().width = std::max(1, width);
+    size().height = std::max(1, height);
+}
+int Screen::sleepTimeout() {
+    return size().sleepTimeout;
+}
+void Screen::setSleepTimeout(int seconds) {
+    size().sleepTimeout = seconds;
 }
 void Screen::reset() {
     size() = {};

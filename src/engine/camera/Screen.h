@@ -13,6 +13,11 @@ public:
     static int height();
     // Sizes below one pixel are taken as one.
     static void setSize(int width, int height);
+    // Seconds of no input before a phone dims its screen; -1 (the default) leaves the system's
+    // setting. A desktop window never dims, so it is only kept.
+    static constexpr int kSystemSleepTimeout = -1;
+    static int sleepTimeout();
+    static void setSleepTimeout(int seconds);
     // Back to the headless default (for tests).
     static void reset();
 };

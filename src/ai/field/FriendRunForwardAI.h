@@ -1,0 +1,6 @@
+#pragma once
+#include "ai/StandStillAI.h"
+
+// A team-mate's forward run, his first state in a one-on-one pass kick. A stand-in until the field-player AI
+// is built.
+class FriendRunForwardAI : public StandStillAI {};

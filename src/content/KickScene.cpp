@@ -1,0 +1,71 @@
+#include "content/KickScene.h"
+
+#include "content/BallTemplate.h"
+#include "content/DoorTemplate.h"
+#include "content/Pitch.h"
+#include "content/PlayerTemplates.h"
+#include "controls/PlayerShootControl.h"
+#include "core/Ball.h"
+#include "core/KickPlayersStatus.h"
+#include "core/KickSession.h"
+#include "core/Layers.h"
+#include "core/ObjectsInScene.h"
+#include "core/UICamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "kick/KickSceneSetUp.h"
+#include "kick/KickStatusManager.h"
+#include "kick/PutKickScenePlayers.h"
+#include "kick/ReloadSceneWhenSpace.h"
+#include "kick/cam/GameplayCams.h"
+
+namespace {
+
+constexpr float kInterfaceDepth = 10;
+
+// Draws the screens over the gameplay camera's picture, and nothing else.
+void interfaceCamera(engine::World& world, int uiLayer) {
+    engine::GameObject* go = world.createObject("UICamera");
+    go->setLayer(uiLayer);
+    auto* camera = go->addComponent<engine::Camera>();
+    camera->depth = kInterfaceDepth;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = 1 << uiLayer;
+    go->addComponent<UICamera>();
+}
+
+}  // namespace
+
+void buildKickScene(engine::World& world) {
+    world.createObject("KickSession")->addComponent<KickSession>();
+    auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
+    buildPitch(world);
+    engine::GameObject* door = world.instantiate(kDoorTemplate);
+    engine::GameObject* ball = world.instantiate(kBallTemplate);
+    objects->doorTrans = door->transform();
+    objects->leftPostTrans = door->transform()->find("leftPost");
+    objects->rightPostTrans = door->transform()->find("rightPost");
+    objects->ball = ball->getComponent<Ball>();
+
+    // Made before the referee and the status, so the players stand when those start.
+    engine::GameObject* setUp = world.createObject("KickSceneInit");
+    auto* init = setUp->addComponent<KickSceneSetUp>();
+    auto* put = setUp->addComponent<PutKickScenePlayers>();
+    put->playerTemplate = kPlayerTemplate;
+    put->keeperTemplate = kKeeperTemplate;
+    put->modelTemplate = kPlayerModelTemplate;
+    const GameplayCams cams = buildGameplayCams(world);
+    cams.assignTo(*init);
+    const int ui = Layers::getLayerMask(Layers::UI);
+    for (const auto& cam : cams.byType) {
+        if (cam && cam->cam) cam->cam->cullingMask &= ~(1 << ui);
+    }
+    interfaceCamera(world, ui);
+    world.createObject("PlayerShootControl")->addComponent<PlayerShootControl>();
+
+    world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
+    world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
+    world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
+}

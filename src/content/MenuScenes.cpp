@@ -1,0 +1,98 @@
+#include "content/MenuScenes.h"
+
+#include "content/ContentUtil.h"
+#include "content/Pitch.h"
+#include "content/PlayerTemplates.h"
+#include "core/GameConfig.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/TextMesh.h"
+#include "kick/InitMatchCommands.h"
+#include "kick/InitScene.h"
+#include "kick/SetChampionScene.h"
+#include "ui/LeagueMainView.h"
+#include "ui/SaveSlotRender.h"
+#include "ui/SlotsView.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr engine::Color kMenuBackground{0.08f, 0.16f, 0.28f, 1.0f};
+constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
+constexpr engine::Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
+constexpr engine::Color kSilver{0.8f, 0.82f, 0.86f, 1.0f};
+
+void menuCamera(engine::World& world) {
+    GameObject* go = world.createObject("Main Camera");
+    go->setTag(engine::Camera::kMainCameraTag);
+    go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+}
+
+GameObject* trophy(engine::World& world, const char* name, engine::Color colour, Vector3 at) {
+    GameObject* cup = meshObject(world, name, engine::primitives::cylinder(0.25f, 0.9f),
+                                 engine::Material::create(engine::ShaderKind::Lit, colour, name));
+    cup->transform()->setPosition(at);
+    return cup;
+}
+
+engine::TextMesh* title(engine::World& world, const char* name, Vector3 at) {
+    GameObject* go = world.createObject(name);
+    go->transform()->setPosition(at);
+    go->transform()->setEulerAngles({0, 180, 0});  // read from the camera's side
+    auto* text = go->addComponent<engine::TextMesh>();
+    text->characterSize = 0.35f;
+    text->color = kGold;
+    return text;
+}
+
+}  // namespace
+
+void buildInitScene(engine::World& world) {
+    menuCamera(world);
+    world.createObject("InitScene")->addComponent<InitScene>();
+}
+
+void buildSlotsScene(engine::World& world) {
+    menuCamera(world);
+    auto* view = world.createObject("SlotsView")->addComponent<SlotsView>();
+    for (int dex = 0; dex < static_cast<int>(view->slots.size()); ++dex) {
+        auto* slot = world.createObject("SaveSlotRender")->addComponent<SaveSlotRender>();
+        slot->dex = dex;
+        view->slots[static_cast<std::size_t>(dex)] = slot;
+    }
+}
+
+void buildLeagueScene(engine::World& world) {
+    menuCamera(world);
+    auto* hub = world.createObject("LeagueMainView")->addComponent<LeagueMainView>();
+    hub->onNextMatch = [](K4RAgainstVO fixture) { InitLeagueMatchCommand().excute(std::move(fixture), {}); };
+}
+
+void buildChampionScene(engine::World& world) {
+    buildPitch(world);
+    const Vector3 centre = GameConfig::doorPos + Vector3{0, 0, -12};
+    auto* scene = world.createObject("SetChampionScene")->addComponent<SetChampionScene>();
+    scene->normalCup = trophy(world, "normalCup", kSilver, centre + Vector3{0, 0.45f, 0});
+    scene->wcCup = trophy(world, "wcCup", kGold, centre + Vector3{0, 0.45f, 0});
+    scene->wcCup->setActive(false);
+    scene->txt1 = title(world, "txt1", centre + Vector3{0, 2.6f, 0});
+    scene->txt2 = title(world, "txt2", centre + Vector3{0, 2.0f, 0});
+    for (float x : {-2.0f, 2.0f}) {
+        GameObject* player = buildStaticPlayerModel(world);
+        player->transform()->setPosition(centre + Vector3{x, 0, 0.5f});
+        player->transform()->setEulerAngles({0, 180, 0});
+    }
+    GameObject* cam = world.createObject("Main Camera");
+    cam->setTag(engine::Camera::kMainCameraTag);
+    auto* camera = cam->addComponent<engine::Camera>();
+    camera->fieldOfView = 45.0f;
+    camera->backgroundColor = kSky;
+    cam->transform()->setPosition(centre + Vector3{0, 2.2f, -7});
+    cam->transform()->lookAt(centre + Vector3{0, 1.2f, 0});
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// The start-up router's scene: a camera and the router.
+void buildInitScene(engine::World& world);
+// The save-slot choice.
+void buildSlotsScene(engine::World& world);
+// The career hub; its next match runs the league match-start command.
+void buildLeagueScene(engine::World& world);
+// The title celebration: the pitch, the trophies and the title's name.
+void buildChampionScene(engine::World& world);

@@ -1,0 +1,48 @@
+#include "kick/HandleEndOfKickDart.h"
+
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RSideModeRuns.h"
+#include "core/SceneNames.h"
+#include "levelgen/LevelDataGenerator.h"
+#include "services/AM.h"
+#include "ui/ResultViews.h"
+
+HandleEndOfKickDart* HandleEndOfKickDart::create() {
+    return make<HandleEndOfKickDart>("HandleEndOfKickDart");
+}
+
+void HandleEndOfKickDart::start() {
+    invoke(
+        "end", [this] { kickWon() ? onWin() : onLose(); }, HANDLE_DELAY);
+}
+
+void HandleEndOfKickDart::onWin() {
+    if (K4RKickDartMatch* run = K4RKickDartMatch::instance()) run->goals += 1;
+    handle();
+}
+
+void HandleEndOfKickDart::onLose() {
+    handle();
+}
+
+void HandleEndOfKickDart::handle() {
+    guarded([this] {
+        LevelDataGenerator::reset();
+        K4RKickDartMatch* run = K4RKickDartMatch::instance();
+        if (run) {
+            run->usedChances += 1;
+            run->invalidate();
+            if (run->usedChances < run->totalChances) {
+                loadSceneByName(SceneNames::KICK_SCENE);
+                return;
+            }
+        }
+        if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
+            career->lastDartKickRound = career->playedTotalLeagueMatchs;
+            K4RGlobalCookie::saveCurrentLeague();
+        }
+        AM::instance().logEvent("kickDart_done", run ? run->points : 0);
+        destroySelf();
+        KickDartResultView::create();
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "ui/StandInView.h"
+
+// A stand-in offer that answers its callback once: yes on Y (or through answer), no on N or Return,
+// and no when its countdown in real seconds runs out.
+class CountdownView : public StandInView {
+public:
+    using Callback = std::function<void(bool)>;
+
+    float countdown = 5;  // seconds
+    float leftTime() const { return _left; }
+
+    // Closes the offer and gives the callback its answer.
+    void answer(bool yes);
+
+    void update() override;
+
+protected:
+    void setUp(std::string question, float seconds, Callback callback);
+    void readKeys() override;
+
+private:
+    void show();
+
+    std::string _question;
+    Callback _callback;
+    float _left = 0;
+    int _shownSeconds = -1;
+};
+
+// The revive offer after a lost kick: yes revives (paid or watched for), no declines.
+class ReviveCDView : public CountdownView {
+public:
+    static ReviveCDView* create(Callback callback);
+};
+
+// The revive offer of a training kick.
+class ReviveCDViewForTraining : public CountdownView {
+public:
+    static ReviveCDViewForTraining* create(Callback callback);
+};
+
+// The instant replay's offer: yes plays the replay, no lets the countdown end.
+class ReplayCDView : public CountdownView {
+public:
+    static ReplayCDView* create(float seconds, Callback callback);
+};

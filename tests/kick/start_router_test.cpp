@@ -1,0 +1,151 @@
+// The start-up router: one table from what is saved to the route taken, and the routes as the game runs
+// them, from "InitScene" to the screen or scene they lead to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KickFlowTest.h"
+#include "career/Cookie.h"
+#include "career/CreateLeagueSession.h"
+#include "career/K4RGlobalCookie.h"
+#include "core/GameConfig.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Time.h"
+#include "kick/InitScene.h"
+#include "support/TestSupport.h"
+#include "ui/ChooseFirstClubView.h"
+#include "ui/ChooseNationView.h"
+
+namespace {
+
+struct RouteCase {
+    const char* what;
+    StartFacts facts;
+    StartRoute route;
+};
+
+TEST(StartRouteTable, TheFirstRouteThatAppliesIsTaken) {
+    using R = StartRoute;
+    // remembered, slots, new career, first kick done, tutorial done, nation
+    const RouteCase cases[] = {
+        {"a readable remembered career wins over all", {true, true, true, false, false, 0}, R::LEAGUE_SCENE},
+        {"an unreadable remembered file falls through to the slots",
+         {false, true, false, true, true, 3},
+         R::SLOTS_SCENE},
+        {"slots before the first run", {false, true, false, false, false, 0}, R::SLOTS_SCENE},
+        {"the new-career button skips the slots", {false, true, true, true, false, 0}, R::NATION_THEN_TUTO},
+        {"the first run even when the tutorial is done", {false, false, false, false, true, 3}, R::FIRST_RUN},
+        {"the new-career button skips the slots, not the first run",
+         {false, true, true, false, true, 3},
+         R::FIRST_RUN},
+        {"tutorial done, nation saved", {false, false, false, true, true, 3}, R::FIRST_CLUB},
+        {"tutorial done, no nation", {false, false, false, true, true, 0}, R::NATION_THEN_FIRST_CLUB},
+        {"nothing yet but the first run", {false, false, false, true, false, 5}, R::NATION_THEN_TUTO},
+    };
+    for (const RouteCase& c : cases)
+        EXPECT_EQ(startRoute(c.facts), c.route) << c.what;
+}
+
+class StartRouter : public KickFlowTest {
+protected:
+    void start() {
+        world->loadScene(SceneNames::INIT_SCENE);
+        world->runFrames(2);
+    }
+    const std::string& scene() const { return world->activeScene(); }
+};
+
+TEST_F(StartRouter, ReadsTheRememberedCareerAndTheSlotsFromTheirFiles) {
+    startCareer(5);
+    EXPECT_TRUE(StartFacts::read().rememberedCareer);
+    EXPECT_TRUE(StartFacts::read().slotHasData);
+    // A remembered name whose file is gone is no career; the slot of the real one still holds it.
+    K4RGlobalCookie::setLastUsedDataName("NEW_DATA3");
+    EXPECT_FALSE(StartFacts::read().rememberedCareer);
+    EXPECT_TRUE(StartFacts::read().slotHasData);
+    platform::test::writeFile(file("/leaguedata/NEW_DATA3"), "not a career");
+    EXPECT_FALSE(StartFacts::read().rememberedCareer);
+
+    Cookie::setIsFirstKickDone(true);
+    start();
+    EXPECT_EQ(scene(), SceneNames::SLOTS_SCENE);
+}
+
+TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
+    startCareer(5);
+    engine::Time::setTimeScale(0.1f);
+    engine::Time::setTargetFrameRate(15);
+    start();
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::targetFrameRate(), GameConfig::FRAME_RATE);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
+}
+
+TEST_F(StartRouter, AFirstRunMarksItsStepThenChoosesTheNationAndPlaysTheTutorial) {
+    start();
+    EXPECT_TRUE(Cookie::isFirstKickDone());
+    world->step();  // "InitScene" again, routed again
+    EXPECT_EQ(scene(), SceneNames::INIT_SCENE);
+    ChooseNationView* nations = find<ChooseNationView>();
+    ASSERT_NE(nations, nullptr);
+    ASSERT_FALSE(nations->choices().options.empty());
+    const int nation = nations->choices().options.back().id;
+    nations->choose(nation);
+    EXPECT_EQ(Cookie::nation(), nation);
+    seconds(InitScene::TUTO_DELAY - 0.1f);
+    EXPECT_EQ(scene(), SceneNames::INIT_SCENE);
+    seconds(0.2f);
+    EXPECT_EQ(scene(), SceneNames::KICK_SCENE);
+    EXPECT_EQ(KickSession::mode, KickGameMode::TUTO);
+    EXPECT_EQ(KickSession::level(), 100);
+}
+
+TEST_F(StartRouter, ANewCareerAfterTheTutorialChoosesTheClubAndTheHubCreatesIt) {
+    Cookie::setIsFirstKickDone(true);
+    Cookie::setIsTutoDone(true);
+    Cookie::setCurrentSlotIndex(1);
+    Cookie::setNation(0);
+    start();
+    ChooseNationView* nations = find<ChooseNationView>();
+    ASSERT_NE(nations, nullptr);
+    EXPECT_EQ(find<ChooseFirstClubView>(), nullptr);
+    nations->choose(10000);
+    world->step();
+    ChooseFirstClubView* clubs = find<ChooseFirstClubView>();
+    ASSERT_NE(clubs, nullptr);
+    world->step();
+    ASSERT_FALSE(clubs->choices().options.empty());
+    const int club = clubs->choices().options.front().id;
+    clubs->choose(club);
+    world->runFrames(2);
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->myClub, club);
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(1));
+    EXPECT_EQ(KickSession::mode, KickGameMode::LEAGUE);
+}
+
+TEST_F(StartRouter, WithASavedNationTheClubChooserOpensAtOnce) {
+    Cookie::setIsFirstKickDone(true);
+    Cookie::setIsTutoDone(true);
+    Cookie::setNation(10000);
+    start();
+    EXPECT_EQ(find<ChooseNationView>(), nullptr);
+    ASSERT_NE(find<ChooseFirstClubView>(), nullptr);
+    EXPECT_EQ(CreateLeagueSession::nation, 10000);
+}
+
+TEST_F(StartRouter, TheSlotScreensNewCareerSkipsTheSlotsOnTheWayBack) {
+    startCareer(5);
+    Cookie::setIsFirstKickDone(true);
+    K4RGlobalCookie::setLastUsedDataName("");
+    start();
+    ASSERT_EQ(scene(), SceneNames::SLOTS_SCENE);
+    CreateLeagueSession::isNewLeague = true;
+    Cookie::setIsTutoDone(false);
+    start();
+    EXPECT_NE(find<ChooseNationView>(), nullptr);
+}
+
+}  // namespace
