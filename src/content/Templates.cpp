@@ -1,6 +1,7 @@
 #include "content/Templates.h"
 
 #include "content/BallTemplate.h"
+#include "content/CamRigs.h"
 #include "content/DoorTemplate.h"
 #include "content/DribbleTemplates.h"
 #include "content/EffectTemplates.h"
@@ -11,10 +12,14 @@
 #include "controls/BallDropTalent.h"
 #include "controls/DribbleTalentDirIndicator.h"
 #include "engine/core/World.h"
+#include "kick/cam/CeleCam.h"
+#include "kick/cam/MontageCam.h"
 
 void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
+    world.registerTemplate(CeleCam::kTemplate, buildCeleCamRig);
+    world.registerTemplate(MontageCam::kTemplate, buildMontageCamRig);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);
     world.registerTemplate(kPhoneServicesTemplate, buildPhoneServices);
     registerPlayerTemplates(world);

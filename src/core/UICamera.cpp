@@ -2,18 +2,14 @@
 
 #include "core/Layers.h"
 #include "engine/input/Input.h"
-
-UICamera::Raycaster& UICamera::eventSystem() {
-    static Raycaster raycaster;
-    return raycaster;
-}
+#include "engine/ui/EventSystem.h"
 
 engine::GameObject* UICamera::firstHitUI() {
-    const Raycaster& raycast = eventSystem();
-    if (!raycast) return nullptr;
-    const int ui = Layers::getLayerMask(Layers::UI);
-    for (engine::GameObject* hit : raycast(engine::Input::mousePosition())) {
-        if (hit && hit->layer() == ui) return hit;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return nullptr;
+    const int layer = layerUI >= 0 ? layerUI : Layers::getLayerMask(Layers::UI);
+    for (engine::GameObject* hit : events->raycastAll(engine::Input::mousePosition())) {
+        if (hit && hit->layer() == layer) return hit;
     }
     return nullptr;
 }

@@ -83,7 +83,6 @@ protected:
         body->setKinematic(true);
     }
     void TearDown() override {
-        UICamera::setEventSystem(nullptr);
         LevelDataGenerator::reset();
         engine::Input::reset();
         engine::Time::setTimeScale(1);

@@ -14,11 +14,21 @@
 #include "core/PlayerJumpUpAI.h"
 #include "core/ShootAI.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
 
 using engine::Mathf;
 using engine::Vector3;
 
 namespace {
+
+// The interface's event system with one button under the pointer wherever it is.
+class ButtonEverywhere : public engine::EventSystem {
+public:
+    engine::GameObject* button = nullptr;
+    std::vector<engine::GameObject*> raycastAll(Vector3) const override {
+        return button ? std::vector<engine::GameObject*>{button} : std::vector<engine::GameObject*>{};
+    }
+};
 
 struct Result {
     Vector3 dir;
@@ -225,10 +235,11 @@ TEST_F(DragInput, NoDragStartsOverTheInterfaceOffTheGroundOrWhileControlIsOff) {
     DragBallDirtection* d = makeDrag();
     engine::GameObject* button = world.createObject("button");
     button->setLayer(Layers::getLayerMask(Layers::UI));
-    UICamera::setEventSystem([button](Vector3) { return std::vector<engine::GameObject*>{button}; });
+    auto* events = world.createObject("EventSystem")->addComponent<ButtonEverywhere>();
+    events->button = button;
     aim(*d, 0.6f, 0, 30);
     EXPECT_TRUE(results.empty());
-    UICamera::setEventSystem(nullptr);
+    events->button = nullptr;
 
     const engine::Quaternion pose = camera->transform()->rotation();
     lookAtTheSky();

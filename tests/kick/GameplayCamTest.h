@@ -3,10 +3,13 @@
 
 #include <memory>
 
+#include "ai/field/SlideCeleAI.h"
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/PlayerTemplates.h"
 #include "content/Templates.h"
 #include "core/ACam.h"
+#include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/GamePhysics.h"
 #include "core/KickLevelData.h"
@@ -75,6 +78,20 @@ protected:
     }
 
     engine::Vector3 ballAt() const { return ballObject->transform()->position(); }
+
+    // A team-mate who scored and holds the ball; celebrating unless told otherwise.
+    engine::GameObject* scorer(engine::Vector3 at, bool celebrating = true) {
+        engine::GameObject* player = buildFieldPlayer(world);
+        player->transform()->setPosition(at);
+        APlayer* body = player->getComponent<APlayer>();
+        body->setIsFriend(true);
+        if (celebrating) body->setAI<SlideCeleAI>()->init();
+        session->setHoldingBallTeamMate(player);
+        return player;
+    }
+    SlideCeleAI* celebration(engine::GameObject* player) const {
+        return dynamic_cast<SlideCeleAI*>(player->getComponent<APlayer>()->currentAI.get());
+    }
 
     static constexpr CamType kAllCams[] = {
         CamType::FORWARD,           CamType::LEFT_CORNOR,    CamType::RIGHT_CORNOR,

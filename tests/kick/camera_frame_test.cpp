@@ -190,7 +190,17 @@ TEST_F(CameraFrame, EveryKindOfKickHasItsBallFramed) {
     EXPECT_GT(checked, 900);
 }
 
-TEST_F(CameraFrame, SpecialBallSpotsIgnoreTheRatio) {
+TEST_F(CameraFrame, TheBallGoesToItsMappedSpotOrToTheSpotOfItsKind) {
+    for (CamType type : {CamType::LEFT_SIDE, CamType::LEFT_SIDE_CORNOR}) {
+        KickLevelData normal;
+        normal.camType = type;
+        normal.kickType = KickType::NORMAL;
+        normal.ballPos = {0.3f, 0, 0.6f};
+        const ACam* cam = enable(normal);
+        const Vector3 spot = cam->ratioToWorldPos(normal.ballPos);
+        EXPECT_NEAR((ballAt() - (spot + Vector3{0, BallTemplate::radius, 0})).magnitude(), 0, 1e-4f);
+        EXPECT_EQ(session->realBallPos, ballAt());
+    }
     KickLevelData penalty;
     penalty.kickType = KickType::PENALTY;
     penalty.ballPos = {0.8f, 0, 0.9f};

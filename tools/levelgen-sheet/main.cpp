@@ -1,8 +1,9 @@
 // Draws generated kick layouts as a top-down sheet: one row per kick kind, 20 kicks each, and a last
 // row of the scripted kicks, seen from above with the goal at the top. Ball (and kicker) white, team-mates
-// blue, opponents red, keeper yellow, wall grey; the thin outline is the camera's frame. The camera poses are
-// stand-ins (see IllustrativeCams), so the sheet shows layouts, not exact scenes. Seeded: the same build
-// draws the same sheet. Kicks are drawn at match difficulty 2, with the screen at the 1920 x 1080 reference.
+// blue, opponents red, keeper yellow, wall grey; the thin outline is the camera's frame. Positions come from
+// the kick scene's own gameplay cameras (see SheetCams); the keeper and the wall are sketched near where the
+// scene puts them. Seeded: the same build draws the same sheet. Kicks are drawn at match difficulty 2, with
+// the screen at the 1920 x 1080 reference.
 //
 //   levelgen-sheet [out-dir]     writes out-dir/levelgen-sheet.png (default: the current folder)
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "IllustrativeCams.h"
+#include "SheetCams.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RTrainingManager.h"
 #include "core/KickSession.h"
@@ -115,10 +116,8 @@ void drawPitch(Canvas& c, const Tile& t) {
     c.disc(t.px({0, 0, 0}), t.py({0, 0, DOOR_Z - 11}), 1.2f, LINES, LINES);
 }
 
-void drawFrame(Canvas& c, const Tile& t, const KickLevelData& d) {
-    auto at = [&](float rx, float rz) {
-        return IllustrativeCams::ratioToPitch(d.camType, d.forwardCamType, {rx, 0, rz});
-    };
+void drawFrame(Canvas& c, const Tile& t, const SheetCams& cams) {
+    auto at = [&](float rx, float rz) { return cams.ratioToPitch({rx, 0, rz}); };
     const int steps = 16;
     for (int i = 0; i < steps; ++i) {
         const float a = -1 + 2.0f * i / steps;
@@ -129,12 +128,6 @@ void drawFrame(Canvas& c, const Tile& t, const KickLevelData& d) {
         pitchLine(c, t, at(-1, za), at(-1, zb), FRAME);
         pitchLine(c, t, at(1, za), at(1, zb), FRAME);
     }
-}
-
-Vector3 ballOnPitch(const KickLevelData& d) {
-    if (d.isPenalty()) return {0, 0, DOOR_Z - 11};
-    if (d.isCornor() && d.isCornorCam()) return {d.ballPos.x < 0 ? -24.14f : 24.14f, 0, DOOR_Z - 0.3f};
-    return IllustrativeCams::ratioToPitch(d.camType, d.forwardCamType, d.ballPos);
 }
 
 const char* camName(CamType cam) {
@@ -161,14 +154,15 @@ const char* camName(CamType cam) {
     return "";
 }
 
-void drawKick(Canvas& c, const Tile& t, const KickLevelData& d, const std::string& caption) {
+void drawKick(Canvas& c, const Tile& t, SheetCams& cams, const KickLevelData& d, const std::string& caption) {
+    cams.frame(d);
     drawPitch(c, t);
-    drawFrame(c, t, d);
+    drawFrame(c, t, cams);
     std::string label = caption.empty() ? camName(d.camType) : caption;
     if (d.camType == CamType::FORWARD && d.forwardCamType != ForwardCamType::MIDDLE)
         label += d.forwardCamType == ForwardCamType::LEFT ? " L" : " R";
     c.text(t.left + 3, t.top + TILE_H - 10, label, TEXT, 1);
-    const Vector3 ball = ballOnPitch(d);
+    const Vector3 ball = cams.ballOnPitch();
     const Vector3 toBall = Vector3{ball.x, 0, ball.z - DOOR_Z}.normalized();
     if (d.playerWallNum != 0 && d.isFreeKickOrCopFreeKick()) {
         const int n = d.playerWallNum < 0 ? 4 : d.playerWallNum;
@@ -181,11 +175,11 @@ void drawKick(Canvas& c, const Tile& t, const KickLevelData& d, const std::strin
         }
     }
     for (const Vector3& r : d.friends) {
-        const Vector3 p = IllustrativeCams::ratioToPitch(d.camType, d.forwardCamType, r);
+        const Vector3 p = cams.ratioToPitch(r);
         c.disc(t.px(p), t.py(p), 3.5f, MATE, OUTLINE);
     }
     for (const Vector3& r : d.enemeys) {
-        const Vector3 p = IllustrativeCams::ratioToPitch(d.camType, d.forwardCamType, r);
+        const Vector3 p = cams.ratioToPitch(r);
         c.disc(t.px(p), t.py(p), 3.5f, OPPONENT, OUTLINE);
     }
     if (d.haveKeeper) {
@@ -215,6 +209,7 @@ int main(int argc, char** argv) {
     career.traningList.assign(K4RTrainingManager::LEVELS_PER_GROUP, 1);
     K4RGlobalCookie::setCurrentLeagueData(career);
 
+    SheetCams cams;
     const int width = LABEL_W + KICKS_PER_ROW * (TILE_W + GAP) + GAP;
     const int height = HEADER_H + static_cast<int>(ROWS.size() + 1) * (TILE_H + GAP) + GAP;
     Canvas canvas(width, height, BACKGROUND);
@@ -226,7 +221,7 @@ int main(int argc, char** argv) {
         canvas.text(GAP, top + TILE_H / 2 - 7, ROWS[r].label, TEXT, 2);
         for (int k = 0; k < KICKS_PER_ROW; ++k) {
             const KickLevelData d = generate(ROWS[r]);
-            drawKick(canvas, Tile{LABEL_W + GAP + k * (TILE_W + GAP), top}, d, "");
+            drawKick(canvas, Tile{LABEL_W + GAP + k * (TILE_W + GAP), top}, cams, d, "");
         }
     }
     // The hand-made kicks of the asset, for comparison.
@@ -235,7 +230,7 @@ int main(int argc, char** argv) {
     int k = 0;
     for (int level = 0; level <= 102 && k < KICKS_PER_ROW; ++level) {
         if (const KickLevelData* d = LevelConfProxy::instance().getDataByLevel(level)) {
-            drawKick(canvas, Tile{LABEL_W + GAP + k++ * (TILE_W + GAP), top}, *d,
+            drawKick(canvas, Tile{LABEL_W + GAP + k++ * (TILE_W + GAP), top}, cams, *d,
                      "LEVEL " + std::to_string(level) + " " + camName(d->camType));
         }
     }
