@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/BallTemplate.h"
+#include "core/KickReferee.h"
 #include "core/NetCloth.h"
 #include "core/NetCollider.h"
 #include "engine/graphics/LineRenderer.h"
@@ -199,6 +200,38 @@ TEST_F(BallContacts, GroundSoundsOnlyOnScreenButSpinIsCutEverywhere) {
     EXPECT_LT(body->angularVelocity().y, 10 * 0.95f + 1e-3f);
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_TRUE(replay->events.empty());
+
+    // The main camera seeing the bounce changes nothing: the gameplay camera's picture is the screen.
+    camera->gameObject()->setTag("Untagged");
+    engine::GameObject* other = world.createObject("Main Camera 2");
+    other->setTag(engine::Camera::kMainCameraTag);
+    other->addComponent<engine::Camera>();
+    other->transform()->setPosition({0, 2, 12});
+    other->transform()->lookAt({0, 1, 40});
+    body->setPosition({0, 1.5f, 25});
+    ASSERT_TRUE(runUntil([&] { return !ball->grounded; }, 10));
+    sounds->played.clear();
+    body->setVelocity({0, -3, 0});
+    ASSERT_TRUE(runUntil([&] { return ball->grounded; }, 60));
+    EXPECT_TRUE(sounds->played.empty());
+}
+
+// A referee that only registers, with the view tests of the kick's.
+class ViewReferee : public KickReferee {
+public:
+    void start() override { registerInstance(); }
+};
+
+TEST_F(BallContacts, EnteringATriggerAsksTheRefereeWhetherTheBallLeftTheView) {
+    // The gameplay camera's base bounds nothing: every ball off its middle line is out of view.
+    world.createObject("KickStatusManager")->addComponent<ViewReferee>();
+    world.step();
+    shoot({1, BallTemplate::radius, 20}, {0, 4, 22});
+    session->shootTime = engine::Time::time() - 1;
+    ASSERT_TRUE(runUntil([&] { return inGoal(*body); }));
+    world.runFrames(5);
+    EXPECT_TRUE(session->isLose());
+    EXPECT_FALSE(session->isWin());  // lost first, so the goal does not count
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/SeasonFixture.h"
 #include "content/Scenes.h"
@@ -35,6 +37,7 @@ protected:
         world = std::make_unique<engine::World>();
         world->addSystem(std::make_unique<engine::PhysicsWorld>(*world));
         registerScenes(*world);
+        world->sceneLoaded().add([this](const std::string& name) { loads.push_back(name); });
     }
     void TearDown() override {
         world.reset();
@@ -100,5 +103,11 @@ protected:
         s.playerControlTime = 1;
     }
 
+    // The scene was loaded since the list was last cleared.
+    bool loaded(const std::string& name) const {
+        return std::find(loads.begin(), loads.end(), name) != loads.end();
+    }
+
     std::unique_ptr<engine::World> world;
+    std::vector<std::string> loads;  // every scene loaded, in order
 };
