@@ -12,10 +12,12 @@
 #include "content/Templates.h"
 #include "core/SceneNames.h"
 #include "engine/core/World.h"
+#include "kick/RegisterKickCommands.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
     DribbleAI::registerStarter();
+    registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
     world.registerScene(SceneNames::SLOTS_SCENE, buildSlotsScene);
     world.registerScene(SceneNames::LEAGUE_SCENE, buildLeagueScene);

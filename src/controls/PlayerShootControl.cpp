@@ -2,6 +2,7 @@
 
 #include "career/BuffUtil.h"
 #include "career/TalentsUtil.h"
+#include "controls/AIStateKinds.h"
 #include "controls/AimLine.h"
 #include "controls/ChooseDirAndPower.h"
 #include "controls/DragBallDirtection.h"
@@ -14,7 +15,6 @@
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
 #include "core/PlayerJumpUpAI.h"
-#include "core/ShootAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "levelgen/LevelDataGenerator.h"
@@ -76,7 +76,7 @@ void PlayerShootControl::setRestrain() {
     if (!drag || !session) return;
     engine::GameObject* holderObject = session->HoldingBallTeamMate();
     APlayer* holder = holderObject ? holderObject->getComponent<APlayer>() : nullptr;
-    if (auto* shot = holder ? holder->currentAIAs<ShootAI>() : nullptr) {
+    if (auto* shot = holder ? holder->currentAIAs<ShootAIKind>() : nullptr) {
         drag->restrainToShootDir = shot->needRestrainAngle || shot->estAcceptBallReachTime != 0;
     } else if (holder && holder->currentAIAs<PlayerJumpUpAI>()) {
         drag->restrainToShootDir = false;

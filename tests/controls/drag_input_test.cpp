@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "ShotFixture.h"
+#include "controls/AIStateKinds.h"
 #include "controls/Cone.h"
 #include "controls/DragBallDirtection.h"
 #include "controls/PlayerShootControl.h"
 #include "controls/TouchBallPanel.h"
 #include "core/APlayer.h"
+#include "core/BaseAI.h"
 #include "core/Layers.h"
 #include "core/PlayerJumpUpAI.h"
-#include "core/ShootAI.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
 
@@ -20,6 +21,14 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
+
+// The kicker's shot states as the shot input reads them.
+class ShotState : public BaseAI, public ShootAIKind {};
+class RunShotState : public BaseAI, public RunShootAIKind {
+public:
+    bool aimed = true;  // facing down the line to goal
+    bool useRestrainAngle() const override { return aimed; }
+};
 
 // The interface's event system with one button under the pointer wherever it is.
 class ButtonEverywhere : public engine::EventSystem {
@@ -217,7 +226,7 @@ TEST_F(DragInput, CornorCameraLengthensFullPowerAndWidensTheSector) {
 TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
     engine::GameObject* kicker = world.createObject("kicker");
     kicker->addComponent<APlayer>();
-    auto* run = kicker->getComponent<APlayer>()->setAI<RunShootAI>();
+    auto* run = kicker->getComponent<APlayer>()->setAI<RunShotState>();
     session->playerKicker = kicker;
     kicker->transform()->setPosition({0, 0, 19});
     kicker->transform()->setForward(Vector3::forward);  // facing the goal
@@ -226,8 +235,7 @@ TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
     EXPECT_EQ(d->extra, 8);
     engine::destroy(d->gameObject());
     world.step();
-    kicker->transform()->setForward(Vector3::right);
-    EXPECT_FALSE(run->useRestrainAngle());
+    run->aimed = false;
     EXPECT_EQ(makeDrag(true)->extra, 15);
 }
 
@@ -304,11 +312,11 @@ TEST_F(DragInput, RestraintFollowsTheHoldersState) {
         return r;
     };
     EXPECT_FALSE(restrained());  // no shot state, two team-mates
-    auto* shot = player->setAI<ShootAI>();
+    auto* shot = player->setAI<ShotState>();
     EXPECT_FALSE(restrained());
     shot->estAcceptBallReachTime = 0.4f;  // a first-time shot
     EXPECT_TRUE(restrained());
-    shot = player->setAI<ShootAI>();
+    shot = player->setAI<ShotState>();
     shot->needRestrainAngle = true;
     EXPECT_TRUE(restrained());
     player->setAI<PlayerJumpUpAI>();

@@ -3,4 +3,7 @@
 
 // A team-mate's forward run, his first state in a one-on-one pass kick. A stand-in until the field-player AI
 // is built.
-class FriendRunForwardAI : public StandStillAI {};
+class FriendRunForwardAI : public StandStillAI {
+public:
+    float t = 0;  // seconds of the run still ahead
+};

@@ -97,7 +97,6 @@ TacleChoice tacle(const DribbleDefenceFacts& f) {
     if (m >= 55 && m <= 90 && hd < 0.65f && p <= 0.15f) return act({"TaclePlayer_Back2", true, b, true});
     if (m <= 45 && hd < 1 && p <= 0.15f) return act({"TaclePlayer_Back", true, b, true});
     if (std::abs(m - 90) <= 60 && p <= 0.15f) {
-        out.faceBall = true;
         const bool right = onRight(b, f.P, f.targetBallPos);
         if (hd > 0.9f && f.B.y < 0.6f && std::abs(m - 90) <= 30)
             return act({right ? "TaclePlayer_R" : "TaclePlayer_L", true, b});

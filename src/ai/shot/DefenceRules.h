@@ -46,11 +46,9 @@ namespace DefenceRules {
 // Against the dribble kick's run onto the ball: a front challenge or a slide.
 std::optional<Challenge> tacleDribbleToShoot(const DribbleDefenceFacts& f);
 
-// The main challenge choice against a dribbling carrier. faceBall: the rule that turns the defender to
-// the ball applied before any challenge did.
+// The main challenge choice against a dribbling carrier.
 struct TacleChoice {
     std::optional<Challenge> challenge;
-    bool faceBall = false;
 };
 TacleChoice tacle(const DribbleDefenceFacts& f);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the kick's commands down to the AI states (KickCommands).
+void registerKickCommands();
