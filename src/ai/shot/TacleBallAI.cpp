@@ -54,7 +54,7 @@ void TacleBallAI::init() {
             self->invoke(
                 "onDone",
                 [self] {
-                    if (self) self->onDone();
+                    if (self && !self->_replaced) self->onDone();
                 },
                 self->recoverTime);
     });
