@@ -1,37 +1,48 @@
 #include "ai/KickCommands.h"
 
-#include <utility>
+#include <string>
 
 #include "engine/core/Log.h"
 
-void KickCommands::set(SetShootAI setShootAI, SetWinOrLoseAI setWinOrLoseAI,
-                       ShowGetBallEffect showGetBallEffect) {
-    _setShootAI = std::move(setShootAI);
-    _setWinOrLoseAI = std::move(setWinOrLoseAI);
-    _showGetBallEffect = std::move(showGetBallEffect);
+namespace {
+
+void missing(const char* command) {
+    engine::Log::warning(std::string("KickCommands: no ") + command + " registered");
 }
 
-void KickCommands::clear() {
-    set(nullptr, nullptr, nullptr);
-}
+}  // namespace
 
-void KickCommands::setShootAI(APlayer& kicker) {
-    if (_setShootAI)
-        _setShootAI(kicker);
+void KickCommands::setWinOrLose(APlayer& player, bool canWalk) {
+    if (_hooks.setWinOrLose)
+        _hooks.setWinOrLose(player, canWalk);
     else
-        engine::Log::warning("KickCommands: no shot command");
+        missing("SetWinOrLoseAICommand");
 }
 
-void KickCommands::setWinOrLoseAI(APlayer& player, bool canWalk) {
-    if (_setWinOrLoseAI)
-        _setWinOrLoseAI(player, canWalk);
+void KickCommands::setShoot(APlayer& player) {
+    if (_hooks.setShoot)
+        _hooks.setShoot(player);
     else
-        engine::Log::warning("KickCommands: no end-of-kick command");
+        missing("SetShootAICommand");
+}
+
+void KickCommands::setAutoShoot(APlayer& player, engine::Vector3 estPos, float t, FakeMovingBall* fakeBall) {
+    if (_hooks.setAutoShoot)
+        _hooks.setAutoShoot(player, estPos, t, fakeBall);
+    else
+        missing("SetAutoShootAICommand");
+}
+
+void KickCommands::setShootAfterAcceptBall(APlayer& player) {
+    if (_hooks.setShootAfterAcceptBall)
+        _hooks.setShootAfterAcceptBall(player);
+    else
+        missing("SetShootAICommandAfterAcceptBall");
 }
 
 void KickCommands::showGetBallEffect(engine::Vector3 pos) {
-    if (_showGetBallEffect)
-        _showGetBallEffect(pos);
+    if (_hooks.showGetBallEffect)
+        _hooks.showGetBallEffect(pos);
     else
-        engine::Log::warning("KickCommands: no ball-control effect");
+        missing("ShowGetBallEffectCommand");
 }

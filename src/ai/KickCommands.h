@@ -1,33 +1,40 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/math/Vector3.h"
 
 class APlayer;
+class FakeMovingBall;
 
-// The kick's commands that the AI states run: the shot state for a ball at the kicker's body, the
-// end-of-kick reaction and the ball-control effect. They sit with the kick, above the states whose classes
-// they install, and hand themselves down here when the game registers its scenes; until then each call
-// only logs a warning.
+// The kick's AI commands install states themselves, so they sit above the states (in kick/); the states
+// run them through these hooks, which the kick fills in when the game registers its scenes. An unset
+// hook is a warning and does nothing.
 class KickCommands {
 public:
-    using SetShootAI = std::function<void(APlayer& kicker)>;
-    using SetWinOrLoseAI = std::function<void(APlayer& player, bool canWalk)>;
-    using ShowGetBallEffect = std::function<void(engine::Vector3 pos)>;
+    struct Hooks {
+        // SetWinOrLoseAICommand::excute: the player's end-of-kick reaction.
+        std::function<void(APlayer& player, bool canWalk)> setWinOrLose;
+        // SetShootAICommand::excute: the kicker's shot state by where the ball meets him.
+        std::function<void(APlayer& player)> setShoot;
+        // SetAutoShootAICommand::excute: the AI's own first-time shot at estPos in t seconds.
+        std::function<void(APlayer& player, engine::Vector3 estPos, float t, FakeMovingBall* fakeBall)>
+            setAutoShoot;
+        // SetShootAICommandAfterAcceptBall::excute: the shot state armed after a reception.
+        std::function<void(APlayer& player)> setShootAfterAcceptBall;
+        // ShowGetBallEffectCommand::excute.
+        std::function<void(engine::Vector3 pos)> showGetBallEffect;
+    };
 
-    static void set(SetShootAI setShootAI, SetWinOrLoseAI setWinOrLoseAI,
-                    ShowGetBallEffect showGetBallEffect);
-    static void clear();
+    static void install(Hooks hooks) { _hooks = std::move(hooks); }
+    static void reset() { _hooks = {}; }
 
-    // SetShootAICommand.excute: playing stops and the shot state for the ball's height is installed.
-    static void setShootAI(APlayer& kicker);
-    // SetWinOrLoseAICommand.excute.
-    static void setWinOrLoseAI(APlayer& player, bool canWalk);
-    // ShowGetBallEffectCommand.excute.
+    static void setWinOrLose(APlayer& player, bool canWalk);
+    static void setShoot(APlayer& player);
+    static void setAutoShoot(APlayer& player, engine::Vector3 estPos, float t, FakeMovingBall* fakeBall);
+    static void setShootAfterAcceptBall(APlayer& player);
     static void showGetBallEffect(engine::Vector3 pos);
 
 private:
-    static inline SetShootAI _setShootAI;
-    static inline SetWinOrLoseAI _setWinOrLoseAI;
-    static inline ShowGetBallEffect _showGetBallEffect;
+    static inline Hooks _hooks;
 };

@@ -14,7 +14,6 @@
 #include "core/Ball.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
-#include "core/PlayerJumpUpAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "levelgen/LevelDataGenerator.h"
@@ -78,7 +77,7 @@ void PlayerShootControl::setRestrain() {
     APlayer* holder = holderObject ? holderObject->getComponent<APlayer>() : nullptr;
     if (auto* shot = holder ? holder->currentAIAs<ShootAIKind>() : nullptr) {
         drag->restrainToShootDir = shot->needRestrainAngle || shot->estAcceptBallReachTime != 0;
-    } else if (holder && holder->currentAIAs<PlayerJumpUpAI>()) {
+    } else if (holder && dynamic_cast<const PlayerJumpUpAIKind*>(holder->currentAI.get())) {
         drag->restrainToShootDir = false;
     } else if (session->teamMates.size() == 1) {
         drag->restrainToShootDir = true;

@@ -165,12 +165,13 @@ void HandleEndOfLeagueKick::onContinue() {
     const WinConData& win = match->winData;
     const bool challenge =
         KickSession::mode == KickGameMode::EVENTS || KickSession::mode == KickGameMode::FREE_KICK;
-    if (challenge && match->goals() + (win.totalChances - match->usedChances()) == win.drawGolas - 1)
+    // An event or challenge ends as soon as even a draw is out of reach.
+    const bool noDrawLeft =
+        challenge && match->goals() + (win.totalChances - match->usedChances()) == win.drawGolas - 1;
+    if (noDrawLeft || match->usedChances() >= win.totalChances)
         onMatchEnd();
-    else if (match->usedChances() < win.totalChances)
-        onNextKick();
     else
-        onMatchEnd();
+        onNextKick();
     destroySelf();
 }
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// Hands the kick's commands down to the AI states (KickCommands).
+// Hands the AI commands of the kick to the states that run them (KickCommands).
 void registerKickCommands();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShotFixture.h"
+#include "ai/field/PlayerJumpUpAI.h"
 #include "controls/AIStateKinds.h"
 #include "controls/Cone.h"
 #include "controls/DragBallDirtection.h"
@@ -13,7 +14,6 @@
 #include "core/APlayer.h"
 #include "core/BaseAI.h"
 #include "core/Layers.h"
-#include "core/PlayerJumpUpAI.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,17 +1,34 @@
 #include "ai/field/EnemeyKeeperRunningAfterShootAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/field/PlayerRestoreAI.h"
-#include "core/APlayer.h"
+#include "core/PlayerMove.h"
+#include "engine/math/Random.h"
 
-void EnemeyKeeperRunningAfterShootAI::init() {
-    if (myRig) _vel = myRig->velocity();
+void EnemeyKeeperRunningAfterShootAI::start() {
+    BaseAI::start();
+    _initVel = myRig ? myRig->velocity() : engine::Vector3::zero;
+    startRoutine(keepRunning());
 }
 
-void EnemeyKeeperRunningAfterShootAI::update() {
-    if (checkPaused() || _replaced) return;
-    if (passedTime() > RUN_TIME) {
-        if (player) player->setAI<PlayerRestoreAI>()->init();
-        return;
+engine::Routine EnemeyKeeperRunningAfterShootAI::keepRunning() {
+    const float t = engine::Random::Range(0.2f, 0.6f);
+    while (_passedTime < t) {
+        if (myRig) myRig->setVelocity(_initVel);
+        if (moveComp) moveComp->rotateToDirection(_initVel, 4);
+        co_await engine::nextFrame();
+        if (_replaced) co_return;
     }
-    if (myRig && !myRig->isKinematic()) myRig->setVelocity({_vel.x, myRig->velocity().y, _vel.z});
+    for (;;) {
+        if (_replaced) co_return;
+        if (!myRig || myRig->velocity().magnitude() <= 0.3f) {
+            setAIBack();
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void EnemeyKeeperRunningAfterShootAI::setAIBack() {
+    if (!_replaced && player) fieldai::install<PlayerRestoreAI>(*player);
 }

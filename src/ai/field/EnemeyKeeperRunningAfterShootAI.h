@@ -1,16 +1,17 @@
 #pragma once
 #include "core/BaseAI.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
-// An opponent keeps his run for a moment after a dribble or a shot, then goes back to his default state.
-// A stand-in until the field-player AI is built.
+// An outfield defender running on a moment when the dribble he chased ends, then recovering once he has
+// slowed down.
 class EnemeyKeeperRunningAfterShootAI : public BaseAI {
 public:
-    static constexpr float RUN_TIME = 0.5f;  // seconds
+    engine::Vector3 _initVel{0.0f, 0.0f, 0.0f};
 
-    void init() override;
-    void update() override;
+    void start() override;
+    void setAIBack();
 
 private:
-    engine::Vector3 _vel{0.0f, 0.0f, 0.0f};
+    engine::Routine keepRunning();
 };

@@ -1,25 +1,26 @@
 #pragma once
-#include "core/PlayerJumpUpAI.h"
-#include "engine/math/Vector3.h"
+#include "ai/field/PlayerJumpUpAI.h"
 
-// A team-mate's jumping header at goal. A stand-in until the field-player AI is built: he plays the
-// header standing, and when the ball reaches his head at the given time he heads it at the goal with
-// automatic shot data; then he goes back to his default state.
+// The team-mate's header at goal: a touch stops the ball at his head and hands the shot to the user,
+// whose aim then launches the header.
 class FriendJumpUpAI : public PlayerJumpUpAI {
 public:
-    static constexpr const char* ANI = "JumpUpHead";
-    static constexpr float REACH = 1.2f;   // metres from the head at which he still meets the ball
-    static constexpr float LINGER = 1.0f;  // seconds after the header before he goes back
+    bool ballForceOnTopOfHead = false;  // a scripted cross: the ball is put on top of his head
+    int orgShootNum = 0;
 
-    engine::Vector3 targetPos{0.0f, 0.0f, 0.0f};  // where the head meets the ball
-    float time = 0;                               // seconds until then
-    bool ballForceOnTopOfHead = false;
-
+    bool needAvoidOverlap() const override { return true; }
     void init() override;
     void update() override;
+    void onDestroy() override;
+
+    bool canTouchBall() override;
+    void onHit() override;
+    void onMiss() override;
+    void setAIBack() override;
+
+    // Where the touch leaves the ball at his head.
+    void setBallPos();
 
 private:
-    void header();
-
-    bool _headed = false;
+    engine::Routine checkShootDataReady();
 };

@@ -4,23 +4,21 @@
 #include "core/BaseAI.h"
 #include "engine/math/Vector3.h"
 
-// Plays one named animation, then returns the player to his default state. A stand-in until the
-// field-player AI is built: the end is the animation's own (or, without resumeWhenAniDone, the kick
-// playing again with no shot animation running).
+// Plays one named animation (a stagger, an evasion, a slide), then restores: KeeperRestoreAI for the
+// keeper, PlayerRestoreAI for anyone else.
 class PlayerPlayAniAI : public BaseAI {
 public:
+    static constexpr float TURN_SPD = 6;
+
+    bool stopMove = true;  // velocity zero and kinematic when the animation starts
     std::string aniName;
-    bool stopMove = true;  // stopped and kinematic while it plays
-    engine::Vector3 targetDir{0.0f, 0.0f, 0.0f};
-    bool resumeWhenAniDone = true;
-    bool watchBall = false;
+    engine::Vector3 targetDir{0.0f, 0.0f, 0.0f};  // when not zero, turned towards while the state lasts
+    bool resumeWhenAniDone = true;  // false: done on the first frame of play without a shot animation
+    bool watchBall = false;         // the head follows the ball
 
     void init() override;
+    void start() override;
     void update() override;
     void lateUpdate() override;
-
-private:
-    void finish();
-
-    bool _done = false;
+    virtual void onDone();
 };

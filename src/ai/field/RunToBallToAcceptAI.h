@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/BaseAI.h"
 #include "core/Randomor.h"
 #include "engine/core/Ref.h"
@@ -7,22 +9,27 @@
 
 class FakeMovingBall;
 
-// The kicker running onto a scripted pass: his first step puts the kick in play, scripts the pass from
-// the getters below, places him (initPlayer) and runs him from _startPos to _targetPos in getRunTime,
-// then onHitBall. A stand-in until the field-player AI is built: the run is whole, as the two-man free
-// kick builds on it; its own receipt only traps the ball and hands it to the player's shot.
+// The user's striker runs onto a pass: the ball is sent away and comes back as a scripted pass along a
+// free lane while he runs a second from a seeded side to half a metre short of it; at the ball he dribbles
+// on or receives it. Its virtual operations are also the contract of the two-man free kick's runner.
 class RunToBallToAcceptAI : public BaseAI {
 public:
+    static constexpr int LANE_STEPS = 10;  // the end angle is tried at steps 10, 11 and 12
+    static constexpr int LANES = 13;
+
+    float _startTime = 0;
+    float ballComeTime = 0;
+    engine::Vector3 playerDir{0.0f, 0.0f, 0.0f};
+    std::optional<Randomor> randomer;
+    engine::Ref<FakeMovingBall> fakeBall;
     engine::Vector3 _startPos{0.0f, 0.0f, 0.0f};
     engine::Vector3 _targetPos{0.0f, 0.0f, 0.0f};
-    engine::Ref<FakeMovingBall> fakeBall;
-    Randomor randomer{0};
-    float progress = 0;
+    float progress = 0;  // of the run, 0 to 1
 
     void start() override;
 
-    virtual float getBallComeTime() { return 1.0f; }
-    virtual float getRunTime() { return 0.8f; }
+    virtual float getBallComeTime() { return 1; }
+    virtual float getRunTime() { return getBallComeTime(); }
     virtual int getBallYType();
     virtual engine::Vector3 getBallMoveDir();
     virtual engine::Vector3 getBallTargetPos();
@@ -30,10 +37,8 @@ public:
     virtual float getRunSpd();
     virtual void initPlayer();
     virtual void onHitBall();
-    virtual bool checkCanDribble() { return false; }
+    virtual bool checkCanDribble();
 
-protected:
-    engine::Routine runToBall();
-    // The body's collider and gravity, off for the run.
-    void useBodyPhysics(bool on);
+private:
+    engine::Routine run();
 };

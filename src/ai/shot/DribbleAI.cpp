@@ -2,7 +2,6 @@
 
 #include "ai/KickCommands.h"
 #include "ai/field/EnemeyPlayerAI.h"
-#include "ai/field/SetAutoShootAICommand.h"
 #include "ai/shot/DefendDribbleAI.h"
 #include "ai/shot/DefendShootAI.h"
 #include "ai/shot/DribblePlanner.h"
@@ -278,7 +277,8 @@ void DribbleAI::OnReachBall() {
     if (!s) return;
     s->isDribble = false;
     if (s->tooManyPass()) {
-        SetAutoShootAICommand().excute(*player, ballTrans ? ballTrans->position() : myTrans->position(), 0);
+        KickCommands::setAutoShoot(*player, ballTrans ? ballTrans->position() : myTrans->position(), 0,
+                                   nullptr);
         return;
     }
     s->reset();
@@ -287,7 +287,7 @@ void DribbleAI::OnReachBall() {
     if (player->isFriend()) s->isDribble = false;
     if (playerAct) playerAct->setAniControlBySpeed(false);
     if (player->ani) player->ani->setPaused(true);
-    KickCommands::setShootAI(*player);
+    KickCommands::setShoot(*player);
     if (!s->onRecieveBallHandler.empty()) s->onRecieveBallHandler.invoke();
 }
 

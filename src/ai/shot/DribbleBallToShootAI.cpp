@@ -132,6 +132,6 @@ void DribbleBallToShootAI::shoot() {
     if (ball) ball->setOnlyCollideGround(false);
     if (myRig) myRig->setIsKinematic(false);
     s->lastHitBallPlayer = gameObject();
-    KickCommands::setShootAI(*player);
+    KickCommands::setShoot(*player);
     if (!s->onRecieveBallHandler.empty()) s->onRecieveBallHandler.invoke();
 }

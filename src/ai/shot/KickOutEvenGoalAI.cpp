@@ -30,5 +30,5 @@ void KickOutEvenGoalAI::update() {
         if (StateUtil::flatDis(b, myTrans->position()) <= REACH) StateUtil::install<KickBallOutAI>(*player);
         return;
     }
-    KickCommands::setWinOrLoseAI(*player, true);
+    KickCommands::setWinOrLose(*player, true);
 }

@@ -1,6 +1,6 @@
 #include "ai/shot/RunToBallToFreeKickShootAI.h"
 
-#include "ai/field/SetAutoShootAICommand.h"
+#include "ai/KickCommands.h"
 #include "ai/shot/FreeKickCopAI.h"
 #include "ai/shot/StateUtil.h"
 #include "controls/FakeMovingBall.h"
@@ -77,6 +77,11 @@ void RunToBallToFreeKickShootAI::onHitBall() {
     shoot();
 }
 
+void RunToBallToFreeKickShootAI::useBodyPhysics(bool on) {
+    if (player && player->rootCollider) player->rootCollider->setEnabled(on);
+    if (myRig) myRig->setUseGravity(on);
+}
+
 void RunToBallToFreeKickShootAI::shoot() {
-    if (player) SetAutoShootAICommand().excute(*player, _targetPos, aniTime, nullptr);
+    if (player) KickCommands::setAutoShoot(*player, _targetPos, aniTime, nullptr);
 }

@@ -24,4 +24,6 @@ public:
 
 private:
     void shoot();
+    // The body's collider and gravity, off for the run.
+    void useBodyPhysics(bool on);
 };

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "ai/KickCommands.h"
 #include "ai/field/FriendJumpUpAI.h"
 #include "ai/field/FriendRunForwardAI.h"
-#include "ai/field/SetAutoShootAICommand.h"
 #include "ai/field/WaitBallToAcceptAI.h"
 #include "ai/shot/SetUpRules.h"
 #include "ai/shot/StateUtil.h"
@@ -106,7 +106,7 @@ void WaitBallToShootAI::start() {
     s->lastAction = ShootType::WAIT_BALL_TO_SHOOT;
     s->setPlaying(true);
     if (!header) {
-        SetAutoShootAICommand().excute(*player, {B.x, H, B.z}, ballComeTime, pass);
+        KickCommands::setAutoShoot(*player, {B.x, H, B.z}, ballComeTime, pass);
         if (playerAct) playerAct->setAniControlBySpeed(false);
         if (player->ani) player->ani->play("WaitBallToShoot");
     } else {

@@ -1,0 +1,101 @@
+// What a player feels of a kick: loading "KickScene" from a level datum, its set-up included (the
+// cameras, the ball, the keeper, the wall, team-mates and opponents with their first states), and one
+// frame of the kick in play with the ball in flight and every body in the scene.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "content/KickShot.h"
+#include "content/Scenes.h"
+#include "content/ScriptedKickShot.h"
+#include "core/Ball.h"
+#include "core/BallBody.h"
+#include "core/GamePhysics.h"
+#include "core/KickSession.h"
+#include "core/Randomor.h"
+#include "core/SceneNames.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "levelgen/LevelDataGenerator.h"
+
+namespace {
+
+constexpr int kRelaunchEvery = 60;  // frames: the ball is struck again before it can reach the goal
+
+struct KickWorld {
+    KickWorld() {
+        KickSession::resetStatics();
+        resetLevelGenStatics();
+        Randomor::resetTable();
+        engine::Random::InitState(KickShot::seed);
+        GamePhysics::setUp();
+        world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
+        registerScenes(world);
+        KickSession::mode = KickGameMode::TEST_LEAGUE;
+        LevelDataGenerator::force(KickShot::levelData());
+    }
+    ~KickWorld() {
+        resetLevelGenStatics();
+        KickSession::resetStatics();
+        GamePhysics::tearDown();
+    }
+    // Loaded at the end of the first frame, built in the second.
+    void loadKick() {
+        world.loadScene(SceneNames::KICK_SCENE);
+        world.step();
+        world.step();
+    }
+    engine::World world;
+};
+
+void BM_KickSceneLoad(benchmark::State& state) {
+    KickWorld k;
+    k.loadKick();
+    for (auto _ : state)
+        k.loadKick();
+    state.SetLabel("load and set-up, and the frame that builds the kick");
+}
+BENCHMARK(BM_KickSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The ball on its spot, struck high towards the goal, as the kick's shot would leave it.
+void strike(engine::Vector3 spot) {
+    Ball* ball = Ball::instance();
+    BallBody* body = ball->getComponent<BallBody>();
+    body->setKinematic(false);
+    body->setPosition(spot);
+    body->setVelocity(ScriptedKickShot::launchVelocity(spot, {2.6f, 1.1f, 40.4f}, 1.5f, ball->realGravity()));
+    body->setAngularVelocity({0, 4, 0});
+    ball->reset();
+    KickSession& s = *KickSession::instance();
+    s.setPlaying(true);
+    s.isFirstBallReady = true;
+    s.shootedNum = 1;
+    s.playerControlTime = 1;
+}
+
+void BM_KickFrameBallInFlight(benchmark::State& state) {
+    KickWorld k;
+    k.loadKick();
+    const engine::Vector3 spot = Ball::instance()->transform()->position();
+    int frame = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (frame++ % kRelaunchEvery == 0) {
+            state.PauseTiming();
+            strike(spot);
+            state.ResumeTiming();
+        }
+        k.world.step();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    // The frame's share of the 16.7 ms a 60 fps frame has, in percent.
+    state.counters["pct_of_frame"] = spent.count() / static_cast<double>(state.iterations()) * 60 * 100;
+    state.SetLabel("a free kick: keeper, wall, two team-mates, three opponents");
+}
+BENCHMARK(BM_KickFrameBallInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
