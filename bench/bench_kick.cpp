@@ -8,7 +8,6 @@
 
 #include "content/KickShot.h"
 #include "content/Scenes.h"
-#include "content/ScriptedKickShot.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/GamePhysics.h"
@@ -23,6 +22,14 @@
 namespace {
 
 constexpr int kRelaunchEvery = 60;  // frames: the ball is struck again before it can reach the goal
+
+// The launch velocity from start that reaches target in time t, falling at gravity (negative): with no
+// spin the game's flight model is a fall at its own gravity.
+engine::Vector3 launchVelocity(engine::Vector3 start, engine::Vector3 target, float t, float gravity) {
+    engine::Vector3 v = (target - start) / t;
+    v.y -= 0.5f * gravity * t;
+    return v;
+}
 
 struct KickWorld {
     KickWorld() {
@@ -65,7 +72,7 @@ void strike(engine::Vector3 spot) {
     BallBody* body = ball->getComponent<BallBody>();
     body->setKinematic(false);
     body->setPosition(spot);
-    body->setVelocity(ScriptedKickShot::launchVelocity(spot, {2.6f, 1.1f, 40.4f}, 1.5f, ball->realGravity()));
+    body->setVelocity(launchVelocity(spot, {2.6f, 1.1f, 40.4f}, 1.5f, ball->realGravity()));
     body->setAngularVelocity({0, 4, 0});
     ball->reset();
     KickSession& s = *KickSession::instance();

@@ -5,7 +5,7 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 10> kTargets{{
+constexpr std::array<FuzzTarget, 11> kTargets{{
     {"slot", fuzzSlot},
     {"history", fuzzHistory},
     {"conf_xml", fuzzConfXml},
@@ -16,6 +16,7 @@ constexpr std::array<FuzzTarget, 10> kTargets{{
     {"http", fuzzHttp},
     {"scripted_input", fuzzScriptedInput},
     {"image", fuzzImage},
+    {"material", fuzzMaterial},
 }};
 
 }  // namespace

@@ -30,5 +30,6 @@ void fuzzAnimationCache(Bytes bytes);
 void fuzzHttp(Bytes bytes);
 void fuzzScriptedInput(Bytes bytes);
 void fuzzImage(Bytes bytes);
+void fuzzMaterial(Bytes bytes);
 
 }  // namespace fuzz

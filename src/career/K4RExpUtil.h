@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameConfig.h"
 
 // The skill experience of each foot: 30 points a level, levels 0 to 100, at most 3000 points a foot.
 class K4RExpUtil {
@@ -11,6 +12,11 @@ public:
     // exp / 30 rounded down, 0 below 30 (negative amounts too), 100 from 3000 on.
     static int getLevel(int exp);
     static int currentLevel(bool isLeft);
+    // Both feet at the top skill level; false without a career.
+    static bool isSkillFull() {
+        return currentLevel(true) >= GameConfig::MAX_SKILL_LEVEL &&
+               currentLevel(false) >= GameConfig::MAX_SKILL_LEVEL;
+    }
     // Nothing at level 100; otherwise adds to that foot, then keeps both feet within 0 and 3000.
     static void addExp(int value, bool isLeftFoot, bool save);
     // The level of a foot's experience on the old curve of older careers.

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "career/AgainstConfVO.h"
 #include "career/K4RAgainstVO.h"
+#include "career/config/AgainstConfVO.h"
 
 // A league's fixtures: a fixed round-robin pattern per league size ("conf/league/encounters_<n>"),
 // repeated for every meeting of a season (home and away swapped on even repeats), over the places of

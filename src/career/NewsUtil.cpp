@@ -6,6 +6,7 @@
 #include "career/CareerTexts.h"
 #include "career/K4RCupAgainst.h"
 #include "career/K4REnergyControler.h"
+#include "career/K4RExpUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSim.h"
 #include "career/K4RHistoryUtil.h"
@@ -13,7 +14,6 @@
 #include "career/K4RUtil.h"
 #include "career/NewsEnum.h"
 #include "career/OfferUtil.h"
-#include "career/SkillUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
@@ -156,7 +156,7 @@ NewsFacts NewsUtil::gatherFacts() {
 
     f.lastTrainRound = s->lastTrainRound;
     f.playedTotalLeagueMatchs = s->playedTotalLeagueMatchs;
-    f.skillFull = SkillUtil::isSkillFull();
+    f.skillFull = K4RExpUtil::isSkillFull();
     f.energy = K4REnergyControler::currentEnergy();
     f.totalChances = match->winData.totalChances;
     f.playerGoals = result.playerGoals;

@@ -1,5 +1,7 @@
 #include "content/BodyRig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "content/AnimRequirements.h"
+#include "content/KitLayout.h"
 #include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/UTags.h"
@@ -17,13 +20,19 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MaterialAssets.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "kick/PlayerColors.h"
+#include "kick/SetClothes.h"
+#include "kick/SetNumber.h"
+#include "kick/SetSkin.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -40,44 +49,143 @@ constexpr float kMiddleHeight = 0.5f;
 constexpr float kHighHeight = 1.15f;
 constexpr float kTopHeight = 1.55f;
 
-enum class Slot { Shirt, Shorts, Socks, Boots, Skin, Hair, Gloves };
+enum class Region { Shirt, Shorts, Sleeve, LegShorts, Sock, Skin, Glove };
 enum class Shape { Box, Capsule, Sphere };
 
-// One low-poly piece of a limb, on its bone: a box (size), a capsule (radius, height) or a sphere (radius).
+// One low-poly piece of a part, on its bone: a box (size), a capsule (radius, height) or a sphere (radius),
+// reading its kit texture at its region. The number is drawn on the back of the piece that carries it.
 struct Piece {
     const char* bone;
-    Slot slot;
+    Region region;
     Shape shape;
     Vector3 size;
     Vector3 center;
+    bool number = false;
 };
 
-constexpr Piece kTrunk[] = {
-    {"body.down", Slot::Shorts, Shape::Box, {0.34f, 0.22f, 0.22f}, {0, -0.04f, 0}},
-    {"spine", Slot::Shirt, Shape::Box, {0.31f, 0.24f, 0.19f}, {0, 0.1f, 0}},
-    {"chest", Slot::Shirt, Shape::Box, {0.4f, 0.28f, 0.22f}, {0, 0.1f, 0}},
-    {"neck", Slot::Skin, Shape::Capsule, {0.05f, 0.16f, 0}, {0, 0.06f, 0}},
-    {"head", Slot::Skin, Shape::Sphere, {0.11f, 0, 0}, {0, 0.1f, 0.01f}},
-    {"head", Slot::Hair, Shape::Box, {0.2f, 0.07f, 0.2f}, {0, 0.185f, -0.015f}},
+// A skinned part: its pieces, and the kit material it wears ("" for none: skin or gloves only).
+struct PartSpec {
+    const char* name;
+    const char* kitPart;
+    std::vector<Piece> pieces;
 };
 
-// Per side: the sleeve, the arm, the leg, the boot.
-constexpr Piece kLimbs[] = {
-    {"upperarm", Slot::Shirt, Shape::Capsule, {0.062f, 0.2f, 0}, {0, -0.07f, 0}},
-    {"upperarm", Slot::Skin, Shape::Capsule, {0.05f, 0.22f, 0}, {0, -0.17f, 0}},
-    {"forearm", Slot::Skin, Shape::Capsule, {0.045f, 0.27f, 0}, {0, -0.125f, 0}},
-    {"hand", Slot::Skin, Shape::Box, {0.06f, 0.11f, 0.035f}, {0, -0.06f, 0}},
-    {"thigh", Slot::Shorts, Shape::Capsule, {0.088f, 0.26f, 0}, {0, -0.1f, 0}},
-    {"thigh", Slot::Skin, Shape::Capsule, {0.072f, 0.28f, 0}, {0, -0.27f, 0}},
-    {"shin", Slot::Socks, Shape::Capsule, {0.062f, 0.42f, 0}, {0, -0.2f, 0}},
-    {"foot", Slot::Boots, Shape::Box, {0.095f, 0.09f, 0.26f}, {0, -0.035f, 0.055f}},
+const std::vector<Piece> kTrunk = {
+    {"body.down", Region::Shorts, Shape::Box, {0.34f, 0.22f, 0.22f}, {0, -0.04f, 0}},
+    {"spine", Region::Shirt, Shape::Box, {0.31f, 0.24f, 0.19f}, {0, 0.1f, 0}},
+    {"chest", Region::Shirt, Shape::Box, {0.4f, 0.28f, 0.22f}, {0, 0.1f, 0}, true},
+    {"neck", Region::Skin, Shape::Capsule, {0.05f, 0.16f, 0}, {0, 0.06f, 0}},
 };
 
-// The keeper's long sleeves and gloves instead of bare forearms and hands.
-constexpr Piece kKeeperArms[] = {
-    {"forearm", Slot::Shirt, Shape::Capsule, {0.05f, 0.27f, 0}, {0, -0.125f, 0}},
-    {"hand", Slot::Gloves, Shape::Box, {0.09f, 0.13f, 0.05f}, {0, -0.065f, 0.01f}},
+const std::vector<Piece> kArm = {
+    {"upperarm", Region::Sleeve, Shape::Capsule, {0.062f, 0.2f, 0}, {0, -0.07f, 0}},
+    {"upperarm", Region::Skin, Shape::Capsule, {0.05f, 0.22f, 0}, {0, -0.17f, 0}},
+    {"forearm", Region::Skin, Shape::Capsule, {0.045f, 0.27f, 0}, {0, -0.125f, 0}},
 };
+// The keeper's long sleeves.
+const std::vector<Piece> kKeeperArm = {
+    {"upperarm", Region::Sleeve, Shape::Capsule, {0.062f, 0.2f, 0}, {0, -0.07f, 0}},
+    {"upperarm", Region::Sleeve, Shape::Capsule, {0.05f, 0.22f, 0}, {0, -0.17f, 0}},
+    {"forearm", Region::Sleeve, Shape::Capsule, {0.05f, 0.27f, 0}, {0, -0.125f, 0}},
+};
+const std::vector<Piece> kHand = {{"hand", Region::Skin, Shape::Box, {0.06f, 0.11f, 0.035f}, {0, -0.06f, 0}}};
+const std::vector<Piece> kGlove = {
+    {"hand", Region::Glove, Shape::Box, {0.09f, 0.13f, 0.05f}, {0, -0.065f, 0.01f}}};
+const std::vector<Piece> kLeg = {
+    {"thigh", Region::LegShorts, Shape::Capsule, {0.088f, 0.26f, 0}, {0, -0.1f, 0}},
+    {"thigh", Region::Skin, Shape::Capsule, {0.072f, 0.28f, 0}, {0, -0.27f, 0}},
+    {"shin", Region::Sock, Shape::Capsule, {0.062f, 0.42f, 0}, {0, -0.2f, 0}},
+};
+constexpr Piece kShoe{"foot", Region::Glove, Shape::Box, {0.095f, 0.09f, 0.26f}, {0, -0.035f, 0.055f}};
+constexpr Piece kHead{"head", Region::Skin, Shape::Sphere, {0.11f, 0, 0}, {0, 0.1f, 0.01f}};
+constexpr Color kGloveColor{0.95f, 0.95f, 0.95f, 1};
+
+// The place a region reads in its part's kit texture; skin and gloves read the white corner.
+engine::Rect regionRect(Region r) {
+    switch (r) {
+        case Region::Shirt:
+            return KitLayout::inset(KitLayout::SHIRT);
+        case Region::Shorts:  // clear of the white corner
+            return {0.03f, 0.06f, 0.94f, 0.42f};
+        case Region::Sleeve:
+            return KitLayout::inset(KitLayout::SLEEVE);
+        case Region::LegShorts:
+            return KitLayout::inset(KitLayout::LEG_SHORTS);
+        case Region::Sock:
+            return KitLayout::inset(KitLayout::SOCK);
+        case Region::Skin:
+        case Region::Glove:
+            return {KitLayout::WHITE_U, KitLayout::WHITE_V, 0, 0};
+    }
+    return {};
+}
+
+// A box's coordinates round its sides as a shirt wraps a torso: front, the wearer's left side, back and
+// right side, a quarter of u each, v up its height; top and bottom read the middle.
+engine::Vector2 aroundBox(Vector3 p, Vector3 n, Vector3 half) {
+    auto along = [](float v, float h) { return (v + h) / (2 * h); };
+    float t = 0;
+    int side = 0;
+    if (std::fabs(n.y) > 0.5f) return {0.5f, 0.5f};
+    if (n.z > 0.5f) {
+        side = 0, t = 1 - along(p.x, half.x);
+    } else if (n.x < -0.5f) {
+        side = 1, t = 1 - along(p.z, half.z);
+    } else if (n.z < -0.5f) {
+        side = 2, t = along(p.x, half.x);
+    } else {
+        side = 3, t = along(p.z, half.z);
+    }
+    return {(static_cast<float>(side) + t) / 4.0f, along(p.y, half.y)};
+}
+
+std::shared_ptr<engine::Mesh> shapeOf(const Piece& p) {
+    switch (p.shape) {
+        case Shape::Box:
+            return engine::primitives::box(p.size);
+        case Shape::Capsule:
+            return engine::primitives::capsule(p.size.x, p.size.y, 8, 4);
+        case Shape::Sphere:
+            return engine::primitives::sphere(p.size.x, 16, 12);
+    }
+    return nullptr;
+}
+
+// A part's mesh at rest and the names of the bones it binds, in its bind poses' order.
+struct PartMesh {
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<std::string> bones;
+};
+
+// Piece-space geometry with its coordinates in its region, its cloth (alpha 1) or skin (0) mark, and the
+// number's coordinates on the back of a number piece (elsewhere off the number).
+struct PieceGeometry {
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> uv, uv2;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> triangles;
+};
+
+PieceGeometry pieceGeometry(const Piece& p) {
+    std::shared_ptr<engine::Mesh> m = shapeOf(p);
+    PieceGeometry g{m->vertices(), m->normals(), {}, {}, {}, m->triangles(0)};
+    const engine::Rect r = regionRect(p.region);
+    const Vector3 half = p.size * 0.5f;
+    for (std::size_t i = 0; i < g.vertices.size(); ++i) {
+        engine::Vector2 t = p.shape == Shape::Box ? aroundBox(g.vertices[i], g.normals[i], half) : m->uv()[i];
+        g.uv.push_back({r.x + r.width * t.x, r.y + r.height * t.y});
+        bool skin = p.region == Region::Skin;
+        g.colors.push_back(p.region == Region::Glove ? kGloveColor : Color{1, 1, 1, skin ? 0.0f : 1.0f});
+        engine::Vector2 number{-1, -1};
+        if (p.number && g.normals[i].z < -0.5f) {
+            float u = (g.vertices[i].x + half.x) / (2 * half.x),
+                  v = (g.vertices[i].y + half.y) / (2 * half.y);
+            number = {(u - 0.15f) / 0.7f, (v - 0.08f) / 0.84f};
+        }
+        g.uv2.push_back(number);
+    }
+    return g;
+}
 
 // Where each save pose's hand is: the palms at the end of the pose's clip, as the dive code expects.
 struct SavePoint {
@@ -141,30 +249,24 @@ public:
         child(t->transform(), "topPoint", {0, kTopHeight, 0});
     }
 
-    void skeleton(const engine::Skeleton& s) { s.build(*model()); }
-
-    void draw(const Piece& p, const char* side = "") {
-        std::string bone = std::string(p.bone) + side;
-        Transform* b = bone_(bone);
-        if (!b) return;
-        GameObject* go = child(b, slotName(p.slot) + "." + bone, p.center);
-        go->addComponent<engine::MeshFilter>()->mesh = mesh(p);
-        go->addComponent<engine::MeshRenderer>()->setSharedMaterial(material(p.slot));
+    void skeleton(const engine::Skeleton& s) {
+        s.build(*model());
+        skeleton_ = &s;
     }
 
-    void limbs(bool keeper) {
-        for (const Piece& p : kTrunk)
-            draw(p);
+    // The skinned parts and the head and shoes, in the kit; the keeper in long sleeves and gloves.
+    void parts(bool keeper) {
+        const std::string kit = "kits/Mats/" + kit_.kit + "/";
+        part({"body", "body", kTrunk}, "", kit, keeper);
         for (const char* side : {".L", ".R"}) {
-            for (const Piece& p : kLimbs) {
-                bool replaced = keeper && (std::string(p.bone) == "forearm" || std::string(p.bone) == "hand");
-                if (!replaced) draw(p, side);
-            }
-            if (keeper) {
-                for (const Piece& p : kKeeperArms)
-                    draw(p, side);
-            }
+            part({"arm", "arm", keeper ? kKeeperArm : kArm}, side, kit, keeper);
+            part({"hand", "", keeper ? kGlove : kHand}, side, kit, keeper);
+            part({"leg", "leg", kLeg}, side, kit, keeper);
         }
+        meshOn(kHead, "", "head.mesh", engine::MaterialAssets::load("mats/PlayerHeadMat"));
+        for (const char* side : {".L", ".R"})
+            meshOn(kShoe, side, std::string("shoe") + side,
+                   engine::MaterialAssets::load("mats/PlayerShoesMat"));
     }
 
     // Off until a played animation carries the body (the leg objects inactive, the trunk ones disabled).
@@ -256,87 +358,97 @@ private:
         return out;
     }
 
+    // Under the skeleton only: the parts beside it take the names of bones ("hand.L").
     Transform* bone_(const std::string& name) const {
-        for (Transform* t : everything(model())) {
+        Transform* armature = at(BodyPaths::ARMATURE);
+        for (Transform* t : everything(armature ? armature : model())) {
             if (t->gameObject()->name() == name) return t;
         }
         engine::Log::error("body: no bone " + name);
         return nullptr;
     }
 
-    static std::string slotName(Slot s) {
-        switch (s) {
-            case Slot::Shirt:
-                return "shirt";
-            case Slot::Shorts:
-                return "shorts";
-            case Slot::Socks:
-                return "socks";
-            case Slot::Boots:
-                return "boots";
-            case Slot::Skin:
-                return "skin";
-            case Slot::Hair:
-                return "hair";
-            case Slot::Gloves:
-                return "gloves";
+    // One skinned part under the model: its pieces moved onto their bones at rest, each vertex bound to its
+    // piece's bone. Every body of one skeleton and kind shares the part's mesh (building them per body
+    // would be most of a scene load); each binds its own bones by name. Shared meshes never change.
+    void part(const PartSpec& spec, const std::string& side, const std::string& kit, bool keeper) {
+        using Key = std::tuple<const engine::Skeleton*, bool, std::string>;
+        static std::map<Key, PartMesh> shared;
+        GameObject* go = child(model(), std::string(spec.name) + side);
+        PartMesh& built = shared[Key{skeleton_, keeper, go->name()}];
+        if (!built.mesh) built = build(spec, side, go->transform());
+        std::vector<engine::Ref<Transform>> bones;
+        for (const std::string& name : built.bones)
+            bones.emplace_back(bone_(name));
+        auto* r = go->addComponent<engine::SkinnedMeshRenderer>();
+        r->sharedMesh = built.mesh;
+        r->bones = std::move(bones);
+        r->setSharedMaterial(*spec.kitPart ? engine::MaterialAssets::load(kit + spec.kitPart)
+                                           : engine::MaterialAssets::load("mats/PlayerBodyMat"));
+    }
+
+    PartMesh build(const PartSpec& spec, const std::string& side, Transform* part) {
+        PartMesh built{std::make_shared<engine::Mesh>(part->gameObject()->name()), {}};
+        std::vector<Vector3> vertices, normals;
+        std::vector<engine::Vector2> uv, uv2;
+        std::vector<Color> colors;
+        std::vector<std::uint16_t> boneIndices;
+        std::vector<std::uint32_t> triangles;
+        std::vector<engine::Matrix4x4> bindposes;
+        for (const Piece& p : spec.pieces) {
+            Transform* b = bone_(std::string(p.bone) + side);
+            if (!b) continue;
+            const std::string name = b->gameObject()->name();
+            auto found = std::find(built.bones.begin(), built.bones.end(), name);
+            auto index = static_cast<std::uint16_t>(found - built.bones.begin());
+            if (found == built.bones.end()) {
+                built.bones.push_back(name);
+                bindposes.push_back(b->worldToLocalMatrix() * part->localToWorldMatrix());
+            }
+            const engine::Matrix4x4 place =
+                part->worldToLocalMatrix() * b->localToWorldMatrix() * engine::Matrix4x4::Translate(p.center);
+            PieceGeometry g = pieceGeometry(p);
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (std::size_t i = 0; i < g.vertices.size(); ++i) {
+                vertices.push_back(place.multiplyPoint3x4(g.vertices[i]));
+                normals.push_back(place.multiplyVector(g.normals[i]).normalized());
+                boneIndices.push_back(index);
+            }
+            uv.insert(uv.end(), g.uv.begin(), g.uv.end());
+            uv2.insert(uv2.end(), g.uv2.begin(), g.uv2.end());
+            colors.insert(colors.end(), g.colors.begin(), g.colors.end());
+            for (std::uint32_t t : g.triangles)
+                triangles.push_back(base + t);
         }
-        return "part";
+        engine::Mesh& mesh = *built.mesh;
+        mesh.setVertices(std::move(vertices));
+        mesh.setNormals(std::move(normals));
+        mesh.setUv(std::move(uv));
+        mesh.setUv2(std::move(uv2));
+        mesh.setColors(std::move(colors));
+        mesh.setBoneIndices(std::move(boneIndices));
+        mesh.setBindposes(std::move(bindposes));
+        mesh.setTriangles(std::move(triangles));
+        return built;
     }
 
-    Color colorOf(Slot s) const {
-        switch (s) {
-            case Slot::Shirt:
-                return kit_.shirt;
-            case Slot::Shorts:
-                return kit_.shorts;
-            case Slot::Socks:
-                return kit_.socks;
-            case Slot::Boots:
-                return kit_.boots;
-            case Slot::Skin:
-                return kit_.skin;
-            case Slot::Hair:
-                return kit_.hair;
-            case Slot::Gloves:
-                return kit_.gloves;
-        }
-        return Color::white;
-    }
-
-    // One material per slot and body, so dressing one body leaves the others alone.
-    std::shared_ptr<engine::Material> material(Slot s) {
-        auto& m = materials_[s];
-        if (!m) m = engine::Material::create(engine::ShaderKind::Lit, colorOf(s), slotName(s));
-        return m;
-    }
-
-    // Every body of the run shares one mesh per piece shape: building them per body was most of a
-    // scene load. Shared meshes are never changed in place.
-    static std::shared_ptr<engine::Mesh> mesh(const Piece& p) {
-        using Key = std::tuple<Shape, float, float, float>;
-        static std::map<Key, std::shared_ptr<engine::Mesh>> shared;
-        std::shared_ptr<engine::Mesh>& m = shared[Key{p.shape, p.size.x, p.size.y, p.size.z}];
-        if (!m) m = build(p);
-        return m;
-    }
-
-    static std::shared_ptr<engine::Mesh> build(const Piece& p) {
-        switch (p.shape) {
-            case Shape::Box:
-                return engine::primitives::box(p.size);
-            case Shape::Capsule:
-                return engine::primitives::capsule(p.size.x, p.size.y, 8, 4);
-            case Shape::Sphere:
-                return engine::primitives::sphere(p.size.x, 10, 7);
-        }
-        return nullptr;
+    // A mesh the batching keeps, on its bone.
+    void meshOn(const Piece& p, const std::string& side, const std::string& name,
+                std::shared_ptr<engine::Material> material) {
+        Transform* b = bone_(std::string(p.bone) + side);
+        if (!b) return;
+        GameObject* go = child(b, name, p.center);
+        static std::map<Shape, std::shared_ptr<engine::Mesh>> shared;  // one head and one shoe for all
+        std::shared_ptr<engine::Mesh>& mesh = shared[p.shape];
+        if (!mesh) mesh = shapeOf(p);
+        go->addComponent<engine::MeshFilter>()->mesh = mesh;
+        go->addComponent<engine::MeshRenderer>()->setSharedMaterial(std::move(material));
     }
 
     GameObject* root_;
     GameObject* model_;
     BodyKit kit_;
-    std::map<Slot, std::shared_ptr<engine::Material>> materials_;
+    const engine::Skeleton* skeleton_ = nullptr;
 };
 
 // Controllers are shared and never change: each is checked once, for the first body it is loaded for.
@@ -363,25 +475,62 @@ Vector3 jumpPoint(Builder& b, const engine::AnimatorController& c) {
     return b.measure(c.skeleton(), *clip, 0, {BodyPaths::HEAD}) + Vector3{0, 0.1f, 0.1f};
 }
 
+// The palettes of every body: light skin tones first (0 to 3), then dark ones; hair; shoes.
+void palette(PlayerColors& colors) {
+    colors.skinColors = {{0.96f, 0.8f, 0.69f, 1}, {0.91f, 0.72f, 0.58f, 1}, {0.84f, 0.64f, 0.48f, 1},
+                         {0.76f, 0.56f, 0.4f, 1}, {0.5f, 0.33f, 0.22f, 1},  {0.34f, 0.22f, 0.15f, 1}};
+    colors.hairColors = {{0.22f, 0.14f, 0.08f, 1}, {0.08f, 0.07f, 0.07f, 1}, {0.8f, 0.66f, 0.35f, 1},
+                         {0.65f, 0.3f, 0.12f, 1},  {0.45f, 0.3f, 0.16f, 1},  {0.6f, 0.6f, 0.6f, 1}};
+    colors.shoesColors = {{0.08f, 0.08f, 0.08f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.85f, 0.12f, 0.1f, 1},
+                          {0.15f, 0.3f, 0.85f, 1},  {0.9f, 0.75f, 0.2f, 1},   {0.55f, 0.9f, 0.2f, 1},
+                          {0.95f, 0.5f, 0.1f, 1},   {0.95f, 0.45f, 0.7f, 1}};
+}
+
+template <class R>
+R* rendererAt(GameObject* root, const char* path) {
+    Transform* t = root->transform()->find(path);
+    return t ? t->gameObject()->getComponent<R>() : nullptr;
+}
+
+// The looks components wired to the rig's parts. The keeper's kit is his own: no clothes or number.
+void dressing(GameObject* root, bool keeper) {
+    palette(*root->addComponent<PlayerColors>());
+    using Skinned = engine::SkinnedMeshRenderer;
+    if (!keeper) {
+        auto* clothes = root->addComponent<SetClothes>();
+        clothes->bodyRender = rendererAt<Skinned>(root, BodyPaths::BODY_PART);
+        clothes->armRender1 = rendererAt<Skinned>(root, BodyPaths::ARM_PART_L);
+        clothes->armRender2 = rendererAt<Skinned>(root, BodyPaths::ARM_PART_R);
+        clothes->legRender1 = rendererAt<Skinned>(root, BodyPaths::LEG_PART_L);
+        clothes->legRender2 = rendererAt<Skinned>(root, BodyPaths::LEG_PART_R);
+        clothes->shoseRender1 = rendererAt<engine::MeshRenderer>(root, BodyPaths::SHOE_L);
+        clothes->shoseRender2 = rendererAt<engine::MeshRenderer>(root, BodyPaths::SHOE_R);
+        root->addComponent<SetNumber>()->matNumberForKick =
+            engine::MaterialAssets::load("mats/PlayerNumberMat");
+    }
+    auto* skin = root->addComponent<SetSkin>();
+    skin->head = rendererAt<engine::MeshRenderer>(root, BodyPaths::HEAD_MESH);
+    skin->bodyRender = rendererAt<Skinned>(root, BodyPaths::BODY_PART);
+    skin->armRender1 = rendererAt<Skinned>(root, BodyPaths::ARM_PART_L);
+    skin->armRender2 = rendererAt<Skinned>(root, BodyPaths::ARM_PART_R);
+    skin->legRender1 = rendererAt<Skinned>(root, BodyPaths::LEG_PART_L);
+    skin->legRender2 = rendererAt<Skinned>(root, BodyPaths::LEG_PART_R);
+    skin->handRender1 = rendererAt<Skinned>(root, BodyPaths::HAND_PART_L);
+    skin->handRender2 = rendererAt<Skinned>(root, BodyPaths::HAND_PART_R);
+}
+
 }  // namespace
 
 BodyKit BodyKit::home() {
-    return {{0.78f, 0.1f, 0.12f, 1}, Color::white,
-            {0.78f, 0.1f, 0.12f, 1}, {0.08f, 0.08f, 0.08f, 1},
-            {0.86f, 0.66f, 0.5f, 1}, {0.22f, 0.14f, 0.08f, 1},
-            {0.86f, 0.66f, 0.5f, 1}};
+    return {"16"};
 }
 
 BodyKit BodyKit::away() {
-    return {{0.1f, 0.25f, 0.75f, 1}, {0.1f, 0.12f, 0.3f, 1},   Color::white,
-            {0.9f, 0.9f, 0.9f, 1},   {0.55f, 0.38f, 0.26f, 1}, {0.08f, 0.06f, 0.05f, 1},
-            {0.55f, 0.38f, 0.26f, 1}};
+    return {"2"};
 }
 
 BodyKit BodyKit::keeper() {
-    return {{0.55f, 0.85f, 0.1f, 1},  {0.1f, 0.1f, 0.1f, 1},   {0.55f, 0.85f, 0.1f, 1},
-            {0.08f, 0.08f, 0.08f, 1}, {0.86f, 0.66f, 0.5f, 1}, {0.45f, 0.3f, 0.12f, 1},
-            {0.95f, 0.95f, 0.95f, 1}};
+    return {"keeper"};
 }
 
 engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit) {
@@ -391,10 +540,11 @@ engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit) {
     auto controller = controllerFor(AnimRequirements::player());
     if (!controller) return b.root();
     b.skeleton(controller->skeleton());
-    b.limbs(false);
+    b.parts(false);
     b.limbColliders();
     b.markers({{"jumpUpTrans", jumpPoint(b, *controller)}});
     b.root()->setTag(UTags::PLAYER);
+    dressing(b.root(), false);
     animate(b, controller);
     return b.root();
 }
@@ -407,7 +557,7 @@ engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit) {
     if (!controller) return b.root();
     const engine::Skeleton& s = controller->skeleton();
     b.skeleton(s);
-    b.limbs(true);
+    b.parts(true);
     b.limbColliders();
     b.handColliders();
     std::string palmL = std::string(BodyPaths::HAND_L) + "/" + BodyPaths::PALM_L;
@@ -422,6 +572,7 @@ engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit) {
     }
     b.markers(points);
     b.tagColliders(UTags::KEEPER, Layers::KEEPER);
+    dressing(b.root(), true);
     animate(b, controller);
     return b.root();
 }
@@ -433,12 +584,13 @@ engine::GameObject* buildWallBody(engine::World& world, const BodyKit& kit) {
     auto set = engine::AnimationAssets::loadSet("anim/player_body");
     if (!set) return b.root();
     b.skeleton(set->skeleton());
-    b.limbs(false);
+    b.parts(false);
     // Held in the first wall stance: the bones keep the pose, nothing animates them.
     if (const engine::AnimationClip* stance = set->findClip("Wall1")) {
         engine::Pose pose = set->skeleton().restPose();
         stance->sampleClamped(0, pose);
         Builder::setPose(set->skeleton().bind(*b.model()), pose);
     }
+    dressing(b.root(), false);
     return b.root();
 }

@@ -1,24 +1,19 @@
 #pragma once
-#include "engine/math/Color.h"
+#include <string>
 
 namespace engine {
 class GameObject;
 class World;
 }  // namespace engine
 
-// The colours a body is drawn in until the kit and skin components dress it.
+// The kit a body wears when it is built (a kit folder under "kits/Mats/"), until the looks components
+// dress it for its kick.
 struct BodyKit {
-    engine::Color shirt;
-    engine::Color shorts;
-    engine::Color socks;
-    engine::Color boots;
-    engine::Color skin;
-    engine::Color hair;
-    engine::Color gloves;  // the keeper's; bare hands take the skin colour
+    std::string kit;
 
-    static BodyKit home();
-    static BodyKit away();
-    static BodyKit keeper();
+    static BodyKit home();    // red, as the default home kit
+    static BodyKit away();    // sky blue: what a home kit's clash gives the away side
+    static BodyKit keeper();  // the keepers' kit
 };
 
 // Names and paths inside the body templates, for Transform::find from the body's root.
@@ -53,10 +48,24 @@ struct BodyPaths {
     static constexpr const char* PALM_L = "handL";
     static constexpr const char* PALM_R = "handR";
     static constexpr const char* HAND_COLLIDER = "HandCollider";
+    // The skinned parts under MODEL, which the batching merges into one; the head and shoe meshes on
+    // their bones, which it keeps.
+    static constexpr const char* BODY_PART = "Model/body";
+    static constexpr const char* ARM_PART_L = "Model/arm.L";
+    static constexpr const char* ARM_PART_R = "Model/arm.R";
+    static constexpr const char* LEG_PART_L = "Model/leg.L";
+    static constexpr const char* LEG_PART_R = "Model/leg.R";
+    static constexpr const char* HAND_PART_L = "Model/hand.L";
+    static constexpr const char* HAND_PART_R = "Model/hand.R";
+    static constexpr const char* HEAD_MESH = "Model/Armature/body.down/spine/chest/neck/head/head.mesh";
+    static constexpr const char* SHOE_L = "Model/Armature/body.down/thigh.L/shin.L/foot.L/shoe.L";
+    static constexpr const char* SHOE_R = "Model/Armature/body.down/thigh.R/shin.R/foot.R/shoe.R";
+    static constexpr const char* CHEST = "Model/Armature/body.down/spine/chest";
 };
 
-// A field player: a rigid body with its root capsule, the ball sensor, the skeleton drawn as low-poly limbs
-// with its limb colliders (off, as the body's default colliders have them), the jump marker, and an
+// A field player: a rigid body with its root capsule, the ball sensor, the skeleton drawn as skinned
+// low-poly parts in the kit with a head and shoes, its limb colliders (off, as the body's default
+// colliders have them), the jump marker, the looks components (palettes, clothes, skin, number), and an
 // Animator on the model playing "anim/player". Tagged "player"; the side's layer is set with the side.
 engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit = BodyKit::home());
 // The keeper: the same body with gloves, hand colliders and his save points, playing "anim/keeper".

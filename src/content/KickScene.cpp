@@ -4,6 +4,8 @@
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
+#include "content/Stadium.h"
+#include "content/TargetTemplates.h"
 #include "controls/PlayerShootControl.h"
 #include "core/Ball.h"
 #include "core/KickPlayersStatus.h"
@@ -15,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "kick/DealWithDiffrentMode.h"
 #include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
 #include "kick/PutKickScenePlayers.h"
@@ -42,12 +45,16 @@ void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
+    buildStadium(world);
+    dressKickPitch(world);
     engine::GameObject* door = world.instantiate(kDoorTemplate);
     engine::GameObject* ball = world.instantiate(kBallTemplate);
     objects->doorTrans = door->transform();
     objects->leftPostTrans = door->transform()->find("leftPost");
     objects->rightPostTrans = door->transform()->find("rightPost");
     objects->ball = ball->getComponent<Ball>();
+    objects->bullEyeTemplate = kBullEyeTemplate;
+    world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");

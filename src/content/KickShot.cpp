@@ -14,13 +14,13 @@ KickLevelData KickShot::levelData() {
     d.shootType = ShootType::FREE_KICK;
     d.camType = CamType::FORWARD;
     d.forwardCamType = ForwardCamType::MIDDLE;
-    d.ballPos = {0.15f, 0, 0.55f};
+    d.ballPos = {-0.2f, 0, 0.6f};
     d.playerWallNum = -1;
     d.keeperDis = 3;
     d.groundID = 1;
     d.canHaveBullEye = false;
-    d.friends = {{-0.6f, 0, 0.35f}, {0.7f, 0, 0.2f}};
-    d.enemeys = {{-0.45f, 0, 0.3f}, {0.5f, 0, 0.12f}, {-0.1f, 0, 0.08f}};
+    d.friends = {{0.6f, 0, 0.3f}, {-0.7f, 0, 0.2f}};
+    d.enemeys = {{0.45f, 0, 0.35f}, {0.8f, 0, 0.12f}, {-0.8f, 0, 0.45f}};
     return d;
 }
 

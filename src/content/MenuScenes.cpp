@@ -1,18 +1,27 @@
 #include "content/MenuScenes.h"
 
+#include <string>
+
+#include "career/K4RLeagueMatch.h"
+#include "content/BodyRig.h"
 #include "content/ContentUtil.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
+#include "content/Stadium.h"
 #include "core/GameConfig.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MaterialAssets.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/physics/Rigidbody.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/InitScene.h"
+#include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
 #include "ui/LeagueMainView.h"
 #include "ui/SaveSlotRender.h"
@@ -83,10 +92,22 @@ void buildChampionScene(engine::World& world) {
     scene->wcCup->setActive(false);
     scene->txt1 = title(world, "txt1", centre + Vector3{0, 2.6f, 0});
     scene->txt2 = title(world, "txt2", centre + Vector3{0, 2.0f, 0});
-    for (float x : {-2.0f, 2.0f}) {
-        GameObject* player = buildStaticPlayerModel(world);
-        player->transform()->setPosition(centre + Vector3{x, 0, 0.5f});
+    // The player in the middle, two team-mates beside him, all in the match's kit.
+    for (float x : {0.0f, -2.0f, 2.0f}) {
+        GameObject* player = buildPlayerBody(world);
+        player->transform()->setPosition(centre + Vector3{x, 0, x == 0 ? 0.9f : 0.5f});
         player->transform()->setEulerAngles({0, 180, 0});
+        if (auto* rb = player->getComponent<engine::Rigidbody>()) rb->setIsKinematic(true);
+        auto* model = player->addComponent<PlayerModel>();
+        model->isMyPlayer = false;  // the scene dresses them
+        scene->players.emplace_back(model);
+    }
+    buildStadium(world);
+    if (GameObject* ground = world.find("Ground")) {
+        const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+        const std::string cele = "grounds/groundMatCele" + std::to_string(match ? match->ground : 1);
+        if (auto* r = ground->getComponent<engine::MeshRenderer>(); r && engine::MaterialAssets::exists(cele))
+            r->setSharedMaterial(engine::MaterialAssets::load(cele));
     }
     GameObject* cam = world.createObject("Main Camera");
     cam->setTag(engine::Camera::kMainCameraTag);

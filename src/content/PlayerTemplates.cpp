@@ -14,8 +14,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MaterialAssets.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "kick/BatchPlayer.h"
+#include "kick/PlayerFakeShadow.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -69,7 +76,32 @@ void addBody(GameObject* root) {
     body->downBodyCollider = colliderAt(root, BodyPaths::DOWN_BODY_COLLIDER);
 }
 
+// A dark disc on the grass under the hips that shrinks as the body rises. One disc for every body.
+void flatShadow(GameObject* root) {
+    static const std::shared_ptr<engine::Mesh> disc = engine::primitives::cylinder(0.38f, 0.002f, 20);
+    static const std::shared_ptr<engine::Material> shade = [] {
+        auto m = engine::Material::create(engine::ShaderKind::Unlit, {0, 0, 0, 0.3f}, "player shadow");
+        m->transparent = true;
+        return m;
+    }();
+    GameObject* shadow = engine::World::current()->createObject("FakeShadow");
+    shadow->transform()->setParent(root->transform(), false);
+    shadow->addComponent<engine::MeshFilter>()->mesh = disc;
+    shadow->addComponent<engine::MeshRenderer>()->setSharedMaterial(shade);
+    auto* follow = shadow->addComponent<PlayerFakeShadow>();
+    follow->target = part(root, BodyPaths::BODY_DOWN);
+    follow->playerTrans = root->transform();
+}
+
 }  // namespace
+
+void batchBody(GameObject* root) {
+    auto* batch = root->addComponent<BatchPlayer>();
+    Transform* model = root->transform()->find(BodyPaths::MODEL);
+    batch->target = model ? model->gameObject() : root;
+    batch->material = engine::MaterialAssets::load(BatchPlayer::TEMPLATE_MATERIAL);
+    flatShadow(root);
+}
 
 GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
     GameObject* root = buildPlayerBody(world, kit);
@@ -80,6 +112,7 @@ GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
     addAct(root);
     root->addComponent<SetPlayerCollideRadius>();
     addBody(root);
+    batchBody(root);
     root->setActive(true);
     return root;
 }
@@ -97,6 +130,7 @@ GameObject* buildKeeperPlayer(engine::World& world) {
     body->headTrans = part(root, BodyPaths::HEAD);
     body->playerTrans = part(root, BodyPaths::MODEL);
     body->armatureTrans = part(root, BodyPaths::ARMATURE);
+    batchBody(root);
     root->setActive(true);
     return root;
 }
@@ -104,6 +138,7 @@ GameObject* buildKeeperPlayer(engine::World& world) {
 GameObject* buildStaticPlayerModel(engine::World& world) {
     GameObject* root = buildWallBody(world);
     if (auto* body = root->getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
+    batchBody(root);
     return root;
 }
 

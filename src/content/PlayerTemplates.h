@@ -11,14 +11,18 @@ inline constexpr const char* kPlayerTemplate = "prefabs/Player";
 inline constexpr const char* kKeeperTemplate = "prefabs/Keeper";
 inline constexpr const char* kPlayerModelTemplate = "prefabs/PlayerModel";
 
+// The batching of an in-game body: its parts merged into one and the body dressed for its kick when it
+// starts (every in-game body has it, the keeper's included).
+void batchBody(engine::GameObject* root);
 // The playing field player: the player rig with its body, steering, animation driver, animator wrapper
-// and ball sensor wired to the rig's parts. It comes out active with no AI state; the scene set-up
-// installs the first one with setAI.
+// and ball sensor wired to the rig's parts, batched. It comes out active with no AI state; the scene
+// set-up installs the first one with setAI.
 engine::GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit = BodyKit::home());
 // The playing keeper: the keeper rig with its body, steering, the keeper's animation driver, animator
-// wrapper and ball sensor. No AI state: the set-up installs the first one.
+// wrapper and ball sensor, batched. No AI state: the set-up installs the first one.
 engine::GameObject* buildKeeperPlayer(engine::World& world);
-// A wall player that never moves: the wall rig held in its stance, its body kinematic, no body components.
+// A wall player that never moves: the wall rig held in its stance, its body kinematic, batched, no body
+// components.
 engine::GameObject* buildStaticPlayerModel(engine::World& world);
 // The three above under their template paths.
 void registerPlayerTemplates(engine::World& world);

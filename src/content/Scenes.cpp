@@ -11,6 +11,7 @@
 #include "content/ShootTest.h"
 #include "content/Templates.h"
 #include "core/SceneNames.h"
+#include "content/UiTestScene.h"
 #include "engine/core/World.h"
 #include "kick/RegisterKickCommands.h"
 
@@ -31,4 +32,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kKickShotScene, buildKickShot);
     world.registerScene(kShootTestScene, buildShootTest);
+    world.registerScene(kUiTestScene, buildUiTest);
 }

@@ -1,27 +1,25 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
-// A developer stand-in for the player's shot: a while after the kick scene starts it strikes the ball
-// from where the set-up put it on a plain arc into the goal beside the open post, as the shot launch
-// would after the player's input. With no spin the game's flight model is a fall at its own gravity, so
-// the arc reaches the target in the given time.
+// A developer stand-in for the player's input: a while after the kick scene starts it leaves the shot
+// data the drag and the tap would (aim, power, where the boot meets the ball), and the kicker's state
+// strikes the ball with it as after a real input.
 class ScriptedKickShot : public engine::Component {
 public:
-    float shootAt = 0.5f;     // seconds after the scene starts
-    float flightTime = 1.5f;  // seconds to the target
-    float targetX = 2.6f;     // metres beside the goal's centre, on the ball's side
-    float targetY = 1.1f;
-    float targetZ = 40.4f;  // just behind the goal line
-    std::string shootAni = "Shoot_R";
+    // The KickShot kick's shot: on the goal line inside the left post, lifted (struck below the middle).
+    static constexpr engine::Vector3 TARGET{-2.6f, 0, 40.0f};
+    static constexpr float POWER = 0.7f;
+    static constexpr engine::Vector2 TOUCH{0, -0.35f};
 
-    // The launch velocity from start that reaches target in time t, falling at gravity (negative).
-    static engine::Vector3 launchVelocity(engine::Vector3 start, engine::Vector3 target, float t,
-                                          float gravity);
+    float shootAt = 0.9f;  // seconds after the scene starts
+    engine::Vector3 target = TARGET;
+    float powerPercent = POWER;
+    engine::Vector2 touchPoint = TOUCH;
 
-    void shoot();
+    // The shot data for an aim at target, as the shot input writes it.
+    static void takeShot(engine::Vector3 target, float power, engine::Vector2 touch);
 
     void start() override;
 };

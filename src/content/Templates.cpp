@@ -11,6 +11,8 @@
 #include "content/SoundTemplate.h"
 #include "controls/BallDropTalent.h"
 #include "controls/DribbleTalentDirIndicator.h"
+#include "content/Stadium.h"
+#include "content/TargetTemplates.h"
 #include "engine/core/World.h"
 #include "kick/cam/CeleCam.h"
 #include "kick/cam/MontageCam.h"
@@ -27,4 +29,6 @@ void registerTemplates(engine::World& world) {
     registerShotTemplates(world);
     world.registerTemplate(DribbleTalentDirIndicator::TEMPLATE, buildDribbleTalentDirIndicator);
     world.registerTemplate(BallDropTalent::EFFECT_TEMPLATE, buildBallDropEffect);
+    registerTargetTemplates(world);
+    registerStadiumTemplates(world);
 }

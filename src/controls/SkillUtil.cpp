@@ -49,10 +49,7 @@ float SkillUtil::getDropRatio(std::string_view shootAni) {
 }
 
 bool SkillUtil::isSkillFull() {
-    const K4RGlobalStatusVO* record = K4RGlobalCookie::currentLeagueData();
-    if (!record) return false;
-    return K4RExpUtil::getLevel(record->skill.leftFootExpNew) >= GameConfig::MAX_SKILL_LEVEL &&
-           K4RExpUtil::getLevel(record->skill.rightFootExpNew) >= GameConfig::MAX_SKILL_LEVEL;
+    return K4RExpUtil::isSkillFull();
 }
 
 void SkillUtil::setOldExpToNew() {

@@ -9,6 +9,7 @@ struct K4RReplayEventData {
     static constexpr int WIN = 1;
     static constexpr int SOUND = 3;
     static constexpr int KICK_EFFECT = 5;
+    static constexpr int BULL_EYE = 6;
     static constexpr int SLIDE_TRAIL = 9;
     static constexpr int NET_HIT = 10;
 
@@ -21,6 +22,7 @@ struct K4RReplayEventData {
     engine::Vector3 ballPos{0.0f, 0.0f, 0.0f};
     int goalPlayer = 0;  // the scorer's index among the recorded team-mates
 
+    K4RReplayEventData(int eventType, int eventFrame) : type(eventType), frame(eventFrame) {}
     K4RReplayEventData(int eventType, int eventFrame, std::string soundName, float volume)
         : type(eventType), frame(eventFrame), sound(std::move(soundName)), soundVol(volume) {}
     K4RReplayEventData(int eventType, int eventFrame, int netDex, engine::Vector3 vel, engine::Vector3 pos)

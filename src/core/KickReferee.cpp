@@ -2,7 +2,6 @@
 
 #include "core/ACam.h"
 #include "core/Ball.h"
-#include "core/KickSceneInit.h"
 #include "core/KickSession.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Time.h"
@@ -28,10 +27,7 @@ void KickReferee::checkIsOutOfCam() {
 }
 
 bool KickReferee::isBallOutOfCamera(engine::Vector3 pos, float offset) {
-    const ACam* cam = KickSceneInit::enabledCam();
-    if (!cam) return false;
-    return pos.x > cam->getMaxX(pos.z) + offset || pos.x < cam->getMinX(pos.z) - offset ||
-           pos.z < cam->minZ();
+    return ACam::isBallOutOfCamera(pos, offset);
 }
 
 bool KickReferee::isBallInScreen(const engine::Camera& cam, engine::Vector3 point) {

@@ -5,10 +5,11 @@
 #include "engine/ui/EventSystem.h"
 
 engine::GameObject* UICamera::firstHitUI() {
-    const engine::EventSystem* events = engine::EventSystem::current();
+    engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return nullptr;
     const int layer = layerUI >= 0 ? layerUI : Layers::getLayerMask(Layers::UI);
-    for (engine::GameObject* hit : events->raycastAll(engine::Input::mousePosition())) {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    for (engine::GameObject* hit : events->raycastAll({pointer.x, pointer.y})) {
         if (hit && hit->layer() == layer) return hit;
     }
     return nullptr;

@@ -2,9 +2,9 @@
 
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
-#include "core/BatchPlayer.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
+#include "kick/BatchPlayer.h"
 #include "levelgen/LeagueMatchStart.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "services/AM.h"

@@ -4,12 +4,31 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
+#include "career/KitAndSkinHelper.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RLeagueConfProxy.h"
+#include "core/DelayCall.h"
 #include "core/SceneNames.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/graphics/ScreenCapture.h"
 #include "engine/input/Input.h"
+#include "kick/PlayerModel.h"
 #include "services/SoundManager.h"
 #include "ui/ResultViews.h"
+#include "ui/ScreenShotViews.h"
+#include "ui/framework/GameHint.h"
+#include "ui/framework/TopBar.h"
+
+namespace {
+
+// The interface's canvas: switched off while the picture is taken (a stand-in for its canvas component).
+void showCanvas(bool on) {
+    engine::World* world = engine::World::current();
+    if (engine::GameObject* canvas = world ? world->find("Canvas") : nullptr) canvas->setActive(on);
+}
+
+}  // namespace
 
 void SetChampionScene::start() {
     if (!K4RGlobalCookie::currentLeagueData()) {
@@ -17,8 +36,36 @@ void SetChampionScene::start() {
         loadSceneByName(SceneNames::LEAGUE_SCENE);
         return;
     }
-    SoundManager::playSound(SoundManager::cheerSound, CHEER_DELAY, 1, 1);
+    SoundManager* sound = SoundManager::instance();
+    if (sound && sound->soundOn) {
+        DelayCall::call(
+            [] {
+                engine::World* world = engine::World::current();
+                SoundManager* s = SoundManager::instance();
+                if (!world || !s) return;
+                auto* source = world->createObject("AUdio")->addComponent<engine::AudioSource>();
+                source->clip = s->clip(SoundManager::cheerSound);
+                source->play();
+            },
+            CHEER_DELAY);
+    }
+    if (TopBar* bar = TopBar::instance()) bar->setVisible(false);
+    dressPlayers();
     if (K4RLeagueMatch::instance()) showTitle();
+}
+
+void SetChampionScene::dressPlayers() {
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        PlayerModel* model = players[i].get();
+        if (!model) continue;
+        if (i == 0 || !match)
+            model->loadMyPlayer();
+        else
+            model->loadPlayerByTeamRandom(match->againstVO.myTeam());
+        model->kit = KitAndSkinHelper::tempMyKit;
+        model->refreshView();
+    }
 }
 
 void SetChampionScene::showTitle() {
@@ -39,16 +86,39 @@ void SetChampionScene::showTitle() {
 }
 
 void SetChampionScene::update() {
-    if (!_continued &&
-        (engine::Input::getKeyDown(engine::KeyCode::Return) || engine::Input::getMouseButtonUp(0)))
+    if (_continued || shotScreenCor) return;
+    if (engine::Input::getKeyDown(engine::KeyCode::S))
+        onScreenShot();
+    else if (engine::Input::getKeyDown(engine::KeyCode::Return) || engine::Input::getMouseButtonUp(0))
         onContinue();
 }
 
 void SetChampionScene::onContinue() {
     _continued = true;
+    for (engine::GameObject* button : {continueBtn.get(), shareBtn.get()})
+        if (button) button->setActive(false);
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     if (match && (match->againstVO.isLeague() || match->againstVO.isCup()))
         MatchResultView::create();
     else
         loadSceneByName(SceneNames::LEAGUE_SCENE);
+}
+
+void SetChampionScene::onScreenShot() {
+    if (shotScreenCor) return;
+    shotScreenCor = true;
+    startRoutine(screenShot());
+    SoundManager::playSound(SoundManager::screenShot, 0, 1, 1);
+}
+
+engine::Routine SetChampionScene::screenShot() {
+    ScreenShotFrame* frame = ScreenShotFrame::create();
+    engine::Ref<engine::GameObject> overlay = frame ? frame->gameObject() : nullptr;
+    showCanvas(false);
+    GameHint::remove();
+    co_await engine::endOfFrame();
+    SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [] { showCanvas(true); });
+    co_await engine::nextFrame();
+    shotScreenCor = false;
+    if (overlay) engine::destroy(overlay.get());
 }

@@ -1,6 +1,7 @@
 #include "levelgen/LeagueMatchStart.h"
 
 #include "career/K4RGlobalCookie.h"
+#include "career/KitAndSkinHelper.h"
 #include "engine/math/Random.h"
 #include "levelgen/DifficultyUtil.h"
 
@@ -14,6 +15,8 @@ K4RLeagueMatch& LeagueMatchStart::create(K4RAgainstVO againstVO, std::vector<Ite
 
 MatchSetup LeagueMatchStart::currentSetup() {
     MatchSetup setup;
+    setup.myKit = KitAndSkinHelper::tempMyKit;
+    setup.enemeyKit = KitAndSkinHelper::tempEnemeyKit;
     setup.ground = engine::Random::Range(1, 5);
     WinConContext& c = setup.winContext;
     c.career = K4RGlobalCookie::currentLeagueData();

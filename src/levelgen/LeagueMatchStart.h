@@ -9,7 +9,7 @@ class LeagueMatchStart {
 public:
     // Makes the match the one in progress for the current career and gives it its win condition.
     static K4RLeagueMatch& create(K4RAgainstVO againstVO, std::vector<ItemVO> items);
-    // The current career, a pitch drawn from the engine's random source and the difficulty values of
-    // the match in progress. The kits come with the players' looks; until then they keep 0.
+    // The current career, the kits the match screens chose, a pitch drawn from the engine's random source
+    // and the difficulty values of the match in progress.
     static MatchSetup currentSetup();
 };

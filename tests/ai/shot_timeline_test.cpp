@@ -14,6 +14,7 @@
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/GameConfig.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "kick/KickFlowTest.h"
 #include "levelgen/LeagueMatchStart.h"
@@ -21,6 +22,17 @@
 using engine::Vector3;
 
 namespace {
+
+// Reads the ball's velocity late in each frame before the ball's own flight step bends it.
+class BallVelocityProbe : public engine::Component {
+public:
+    int executionOrder() const override { return -1000; }
+    void lateUpdate() override {
+        if (BallBody* body = Ball::instance() ? Ball::instance()->getComponent<BallBody>() : nullptr)
+            seen = body->velocity();
+    }
+    Vector3 seen;
+};
 
 class ShotTimeline : public KickFlowTest {
 protected:
@@ -141,8 +153,10 @@ TEST_F(ShotTimeline, AMissedTapOnABallAtRestKnocksItAsideAndTheKickerWatches) {
     ball->getComponent<Shoot>()->setBallShootData(s.shootDir, 0, {0, 0});
     ASSERT_TRUE(runUntil([&] { return clipRuns(*shot); }, 30));
     EXPECT_NEAR(now() - shot->_startTime, ShootAI::MISSED_TAP_DELAY, kFrame + 1e-4f);
+    auto* probe = world->createObject("probe")->addComponent<BallVelocityProbe>();
     ASSERT_TRUE(runUntil([&] { return s.shootedNum > 0; }, 60));
-    const Vector3 v = shot->ballRig->velocity();
+    // As the boot left it, before its spin bends it.
+    const Vector3 v = probe->seen;
     const Vector3 flatV{v.x, 0, v.z};
     EXPECT_NEAR(flatV.magnitude(), ShootAI::KNOCK_ASIDE_SPD, 0.05f);
     const float off = Vector3::Angle(flatV, Vector3::forward);

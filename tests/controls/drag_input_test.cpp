@@ -15,7 +15,10 @@
 #include "core/BaseAI.h"
 #include "core/Layers.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -30,14 +33,21 @@ public:
     bool useRestrainAngle() const override { return aimed; }
 };
 
-// The interface's event system with one button under the pointer wherever it is.
-class ButtonEverywhere : public engine::EventSystem {
-public:
-    engine::GameObject* button = nullptr;
-    std::vector<engine::GameObject*> raycastAll(Vector3) const override {
-        return button ? std::vector<engine::GameObject*>{button} : std::vector<engine::GameObject*>{};
-    }
-};
+// A button over the whole screen, on the interface's layer, with the event system that hits it.
+engine::GameObject* buttonEverywhere(engine::World& world) {
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
+    engine::GameObject* canvas = world.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* button = engine::GameObject::create("button");
+    auto* rect = button->addComponent<engine::RectTransform>();
+    button->transform()->setParent(canvas->transform(), false);
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setSizeDelta({0, 0});
+    button->addComponent<engine::Image>();
+    button->setLayer(Layers::getLayerMask(Layers::UI));
+    engine::Canvas::forceUpdateCanvases();
+    return button;
+}
 
 struct Result {
     Vector3 dir;
@@ -241,13 +251,10 @@ TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
 
 TEST_F(DragInput, NoDragStartsOverTheInterfaceOffTheGroundOrWhileControlIsOff) {
     DragBallDirtection* d = makeDrag();
-    engine::GameObject* button = world.createObject("button");
-    button->setLayer(Layers::getLayerMask(Layers::UI));
-    auto* events = world.createObject("EventSystem")->addComponent<ButtonEverywhere>();
-    events->button = button;
+    engine::GameObject* button = buttonEverywhere(world);
     aim(*d, 0.6f, 0, 30);
     EXPECT_TRUE(results.empty());
-    events->button = nullptr;
+    button->setActive(false);
 
     const engine::Quaternion pose = camera->transform()->rotation();
     lookAtTheSky();

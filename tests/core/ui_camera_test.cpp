@@ -8,22 +8,30 @@
 #include "core/Layers.h"
 #include "core/UICamera.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
-// An event system whose hit test finds the test's objects, top-most first.
-class StubEvents : public engine::EventSystem {
-public:
-    std::vector<engine::GameObject*> hits;
-    mutable std::vector<engine::Vector3> askedAt;
-    std::vector<engine::GameObject*> raycastAll(engine::Vector3 screenPoint) const override {
-        askedAt.push_back(screenPoint);
-        return hits;
-    }
-};
+// A full-screen canvas and, on it, an element over the screen's left half on a layer.
+engine::GameObject* leftHalfElement(engine::World& world, int layer) {
+    engine::GameObject* canvas = world.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* go = engine::GameObject::create("element");
+    auto* rect = go->addComponent<engine::RectTransform>();
+    go->transform()->setParent(canvas->transform(), false);
+    rect->setAnchors({0, 0}, {0.5f, 1});
+    rect->setSizeDelta({0, 0});
+    go->addComponent<engine::Image>();
+    go->setLayer(layer);
+    engine::Canvas::forceUpdateCanvases();
+    return go;
+}
 
 class UICameraTest : public ::testing::Test {
 protected:
@@ -58,21 +66,20 @@ TEST_F(UICameraTest, NothingIsHitWithoutAnEventSystemOrWithoutElements) {
     EXPECT_EQ(ui->camera(), go->getComponent<engine::Camera>());
 }
 
-TEST_F(UICameraTest, OnlyAnElementOnTheUILayerCounts) {
+TEST_F(UICameraTest, OnlyAnElementOnTheUILayerUnderThePointerCounts) {
+    engine::Screen::reset();
+    world.makeCurrent();
     world.createObject("UICamera")->addComponent<UICamera>();
     EXPECT_EQ(UICamera::layerUI, Layers::getLayerMask(Layers::UI));
-    auto* events = world.createObject("EventSystem")->addComponent<StubEvents>();
-    engine::GameObject* pitchSprite = element(0);  // the default layer
-    engine::GameObject* button = element(Layers::getLayerMask(Layers::UI));
-    events->hits = {pitchSprite};
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
+    engine::Input::state().moveTo({300, 200});
+    leftHalfElement(world, 0);  // a picture on the default layer
     EXPECT_FALSE(UICamera::isHitUI());
-    events->hits = {pitchSprite, button};
+    engine::GameObject* button = leftHalfElement(world, Layers::getLayerMask(Layers::UI));
     EXPECT_TRUE(UICamera::isHitUI());
     EXPECT_EQ(UICamera::firstHitUI(), button);
-    // It asks at the pointer.
-    engine::Input::state().moveTo({300, 200});
-    UICamera::isHitUI();
-    EXPECT_EQ(events->askedAt.back(), (engine::Vector3{300, 200, 0}));
+    engine::Input::state().moveTo({1500, 200});  // the right half holds nothing
+    EXPECT_FALSE(UICamera::isHitUI());
 }
 
 TEST_F(UICameraTest, TheFirstInterfaceCameraStaysTheInstance) {

@@ -50,6 +50,18 @@ TEST(HeadlessRun, ScriptedInputAndEveryScenePlay) {
     EXPECT_EQ(runGame("--headless --frames 700 --scene KickShot --reload-after 10"), 0);
 }
 
+TEST(HeadlessRun, TheGameStartsAtTheRouterWhichLeadsAFirstRunToTheNationChoice) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("first_run_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string log = (dir / "game.log").string();
+    EXPECT_EQ(runGame("--headless --frames 10 --data-dir " + (dir / "data").string() + " --log " + log), 0);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("ChooseNationView: Your nation"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessRun, StartingRemovesWhatUnfinishedSavesLeft) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("data_" + std::to_string(::getpid()));

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "career/SeasonFixture.h"
+#include "content/KickShot.h"
 #include "content/Scenes.h"
-#include "controls/Shoot.h"
+#include "content/ScriptedKickShot.h"
 #include "core/Ball.h"
 #include "core/GameConfig.h"
 #include "core/GamePhysics.h"
@@ -47,35 +48,6 @@ protected:
         SeasonFixture::TearDown();
     }
 
-    // A free kick from the left of the box, with the keeper, the set-up's wall and two team-mates.
-    static KickLevelData freeKick() {
-        KickLevelData d;
-        d.haveKeeper = true;
-        d.kickType = KickType::FREEKICK;
-        d.shootType = ShootType::FREE_KICK;
-        d.camType = CamType::FORWARD;
-        d.ballPos = {-0.2f, 0, 0.6f};
-        d.playerWallNum = -1;
-        d.canHaveBullEye = false;
-        d.friends = {{0.6f, 0, 0.3f}, {-0.7f, 0, 0.2f}};
-        return d;
-    }
-
-    // The player's aim and tap as the shot input leaves them: towards target, at that power and touch.
-    void takeShot(Vector3 target, float power, engine::Vector2 touch) {
-        KickSession& s = *KickSession::instance();
-        Ball* ball = Ball::instance();
-        Vector3 dir = target - ball->transform()->position();
-        dir.y = 0;
-        s.shootDir = dir.normalized();
-        s.powerPercent = power;
-        s.touchPoint = touch;
-        s.powerAndDirSelected = true;
-        s.choosedTouchPoint = true;
-        s.playerControlTime += 1;
-        ball->getComponent<Shoot>()->setBallShootData(s.shootDir, power, touch);
-    }
-
     bool runUntil(const std::function<bool()>& condition, int frames) {
         for (int i = 0; i < frames; ++i) {
             world.step();
@@ -91,7 +63,7 @@ TEST_F(LeagueKick, TheRefereeDecidesAScriptedShotAndTheLeagueHandlerBooksIt) {
     startCareer(5);
     std::optional<K4RAgainstVO> fixture = sim().getNextEnableMatch(true);
     ASSERT_TRUE(fixture);
-    LevelDataGenerator::force(freeKick());
+    LevelDataGenerator::force(KickShot::levelData());
     InitLeagueMatchCommand().excute(*fixture, {});
     world.runFrames(4);  // loaded, built, the free kicker waiting for the player
     ASSERT_EQ(world.activeScene(), SceneNames::KICK_SCENE);
@@ -103,7 +75,7 @@ TEST_F(LeagueKick, TheRefereeDecidesAScriptedShotAndTheLeagueHandlerBooksIt) {
     EXPECT_EQ(session->lastAction, ShootType::FREE_KICK);
 
     // Lifted over the wall inside the near post.
-    takeShot(GameConfig::doorPos + Vector3{-2.6f, 0, 0}, 0.7f, {0, -0.4f});
+    ScriptedKickShot::takeShot(ScriptedKickShot::TARGET, ScriptedKickShot::POWER, ScriptedKickShot::TOUCH);
     // He runs up from his spot 3.5 m behind the ball and strikes at the boot's contact.
     ASSERT_TRUE(runUntil([&] { return session->shootedNum > 0; }, 180)) << "the free kicker did not strike";
     ASSERT_TRUE(runUntil([&] { return session->isEnd; }, 60 * 15)) << "the referee did not end the kick";

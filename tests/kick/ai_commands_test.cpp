@@ -21,6 +21,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "kick/SetShootAICommand.h"
 #include "kick/SetWinOrLoseAICommand.h"
+#include "kick/ShowGetBallEffectCommand.h"
 
 using engine::Vector3;
 
@@ -190,6 +191,18 @@ TEST_F(AICommands, APlayerWalksAwayFromTheOneBesideHimNeverTowardsTheGoalNearIt)
     session().setHoldingBallTeamMate(session().playerKicker.get());
     a.transform()->setPosition(session().playerKicker->transform()->position() + Vector3{2, 0, 0});
     EXPECT_EQ(SetWinOrLoseAICommand::walkAwayDir(*a.transform()), Vector3::zero);
+}
+
+TEST_F(AICommands, GettingTheBallSoundsFlagsTheRecorderAndFlashesForAWhile) {
+    const Vector3 at{3, 0, 25};
+    ShowGetBallEffectCommand().excute(at);
+    EXPECT_TRUE(session().getBallEffect);
+    world->runFrames(2);
+    engine::GameObject* flash = world->find("GetBallEffect");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->transform()->position(), at);
+    seconds(ShowGetBallEffectCommand::EFFECT_LIFE + 0.1f);
+    EXPECT_EQ(world->find("GetBallEffect"), nullptr);
 }
 
 }  // namespace

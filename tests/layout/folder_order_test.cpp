@@ -99,3 +99,26 @@ TEST(FolderOrder, EngineAndPlatformIncludeNoGameCode) {
         }
     }
 }
+
+// Engineers add classes side by side; two definitions of one name in one namespace would break the
+// one-definition rule without a word from the linker.
+TEST(FolderOrder, EveryClassNameIsDefinedOnce) {
+    static const std::regex definition(R"(^(class|struct) ([A-Za-z_][A-Za-z_0-9]*)( final)?\s*(:[^;]*)?\{)");
+    std::map<std::string, std::string> seen;  // namespace::name -> header
+    std::string twice;
+    for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        const std::string folder = folderOf(entry.path());
+        const std::string space = isLowLayer(folder) ? folder : "";
+        std::ifstream in(entry.path());
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_search(line, m, definition)) continue;
+            const std::string key = space + "::" + m[2].str();
+            const std::string file = fs::relative(entry.path(), kSrc).string();
+            auto [it, added] = seen.emplace(key, file);
+            if (!added && it->second != file) twice += "\n  " + key + ": " + it->second + " and " + file;
+        }
+    }
+    EXPECT_TRUE(twice.empty()) << "defined twice:" << twice;
+}

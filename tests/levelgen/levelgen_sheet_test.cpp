@@ -35,9 +35,9 @@ TEST(LevelgenSheet, WritesAReadableSheetOfLayouts) {
     for (int i = 0; i < w * h; i += 7)
         colours.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
     stbi_image_free(pixels);
-    EXPECT_TRUE(colours.count(38u << 16 | 112u << 8 | 52u));   // grass
-    EXPECT_TRUE(colours.count(70u << 16 | 140u << 8 | 255u));  // team-mates
-    EXPECT_TRUE(colours.count(235u << 16 | 60u << 8 | 50u));   // opponents
+    EXPECT_TRUE(colours.count(38u << 16 | 112u << 8 | 52u));    // grass
+    EXPECT_TRUE(colours.count(200u << 16 | 25u << 8 | 30u));    // team-mates in kit 16
+    EXPECT_TRUE(colours.count(240u << 16 | 236u << 8 | 220u));  // opponents in kit 24
     std::filesystem::remove_all(dir);
 }
 

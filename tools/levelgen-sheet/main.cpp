@@ -1,7 +1,8 @@
 // Draws generated kick layouts as a top-down sheet: one row per kick kind, 20 kicks each, and a last
-// row of the scripted kicks, seen from above with the goal at the top. Ball (and kicker) white, team-mates
-// blue, opponents red, keeper yellow, wall grey; the thin outline is the camera's frame. Positions come from
-// the kick scene's own gameplay cameras (see SheetCams); the keeper and the wall are sketched near where the
+// row of the scripted kicks, seen from above with the goal at the top. Ball (and kicker) white, the players
+// in their kits' shirt colours (team-mates the default home kit, opponents and the wall the away kit the
+// clash rule leaves, the keeper his own); the thin outline is the camera's frame. Positions come from the
+// kick scene's own gameplay cameras (see SheetCams); the keeper and the wall are sketched near where the
 // scene puts them. Seeded: the same build draws the same sheet. Kicks are drawn at match difficulty 2, with
 // the screen at the 1920 x 1080 reference.
 //
@@ -17,9 +18,11 @@
 #include "SheetCams.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RTrainingManager.h"
+#include "career/KitAndSkinHelper.h"
 #include "core/KickSession.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/math/Random.h"
 #include "levelgen/LeagueLevelManager.h"
 #include "levelgen/LevelConfProxy.h"
@@ -45,10 +48,28 @@ constexpr Rgb GRASS{38, 112, 52};
 constexpr Rgb LINES{220, 235, 220};
 constexpr Rgb FRAME{150, 190, 150};
 constexpr Rgb BALL{255, 255, 255};
-constexpr Rgb MATE{70, 140, 255};
-constexpr Rgb OPPONENT{235, 60, 50};
-constexpr Rgb KEEPER{250, 215, 40};
-constexpr Rgb WALL{170, 170, 170};
+// The players wear their kits: the shirt colour of each kit's texture, the default home kit against what
+// the clash rule leaves of the default away kit.
+Rgb shirtOf(const std::string& kit) {
+    const auto t = engine::Texture2D::load("kits/Tex/" + kit + "/body");
+    if (!t) return {170, 170, 170};
+    // The middle of the shirt's front.
+    const engine::Color32 c = t->getPixel32(static_cast<int>(0.125f * static_cast<float>(t->width())),
+                                            static_cast<int>(0.75f * static_cast<float>(t->height())));
+    return {c.r, c.g, c.b};
+}
+constexpr int MATE_KIT = KitAndSkinHelper::myKitDefault;
+const int OPPONENT_KIT = KitAndSkinHelper::avoidNearColorKit(MATE_KIT, KitAndSkinHelper::enemeyKitDefault);
+
+struct Shirts {
+    Rgb mate, opponent, keeper;
+};
+
+const Shirts& shirts() {
+    static const Shirts s{shirtOf(std::to_string(MATE_KIT)), shirtOf(std::to_string(OPPONENT_KIT)),
+                          shirtOf("keeper")};
+    return s;
+}
 constexpr Rgb OUTLINE{10, 10, 10};
 constexpr Rgb TEXT{235, 235, 235};
 
@@ -171,22 +192,22 @@ void drawKick(Canvas& c, const Tile& t, SheetCams& cams, const KickLevelData& d,
         for (int i = 0; i < n; ++i) {
             const Vector3 p =
                 ball + toGoal * 9.15f + across * (0.7f * (static_cast<float>(i) - (n - 1) / 2.0f));
-            c.disc(t.px(p), t.py(p), 2.0f, WALL, OUTLINE);
+            c.disc(t.px(p), t.py(p), 2.0f, shirts().opponent, OUTLINE);
         }
     }
     for (const Vector3& r : d.friends) {
         const Vector3 p = cams.ratioToPitch(r);
-        c.disc(t.px(p), t.py(p), 3.5f, MATE, OUTLINE);
+        c.disc(t.px(p), t.py(p), 3.5f, shirts().mate, OUTLINE);
     }
     for (const Vector3& r : d.enemeys) {
         const Vector3 p = cams.ratioToPitch(r);
-        c.disc(t.px(p), t.py(p), 3.5f, OPPONENT, OUTLINE);
+        c.disc(t.px(p), t.py(p), 3.5f, shirts().opponent, OUTLINE);
     }
     if (d.haveKeeper) {
         Vector3 keeper = Vector3{0, 0, DOOR_Z} + toBall * d.keeperDis;
         if (d.isPenalty()) keeper = {0, 0, DOOR_Z - 1.3f};
         keeper.z = std::min(keeper.z, DOOR_Z - 0.5f);
-        c.disc(t.px(keeper), t.py(keeper), 3.0f, KEEPER, OUTLINE);
+        c.disc(t.px(keeper), t.py(keeper), 3.0f, shirts().keeper, OUTLINE);
     }
     c.disc(t.px(ball), t.py(ball), 3.0f, BALL, OUTLINE);
 }
@@ -214,7 +235,8 @@ int main(int argc, char** argv) {
     const int height = HEADER_H + static_cast<int>(ROWS.size() + 1) * (TILE_H + GAP) + GAP;
     Canvas canvas(width, height, BACKGROUND);
     canvas.text(GAP, 10,
-                "GENERATED KICKS - GOAL AT THE TOP - BALL WHITE  MATES BLUE  OPPONENTS RED  KEEPER YELLOW",
+                "GENERATED KICKS - GOAL AT THE TOP - BALL WHITE  MATES IN KIT " + std::to_string(MATE_KIT) +
+                    "  OPPONENTS IN KIT " + std::to_string(OPPONENT_KIT) + "  KEEPER IN HIS OWN",
                 TEXT, 3);
     for (std::size_t r = 0; r < ROWS.size(); ++r) {
         const int top = HEADER_H + static_cast<int>(r) * (TILE_H + GAP);

@@ -4,7 +4,8 @@
 #include "engine/math/Vector3.h"
 
 // The keeper's main state in open play. A stand-in until the keeper AI is built: he stands and watches
-// the ball; his stand point, which the scene set-up places him by, is the real one.
+// the ball, and the rules that ask (dribbling round him) learn that he runs it; his stand point, which
+// the scene set-up places him by, is the real one.
 class KeeperAI : public StandStillAI, public KeeperAIKind {
 public:
     // On the line from the goal centre towards the ball, as far out as the keeper stood when first

@@ -4,4 +4,6 @@
 struct AgainstConfVO {
     int team1Index = 0;
     int team2Index = 0;
+
+    bool operator==(const AgainstConfVO&) const = default;
 };

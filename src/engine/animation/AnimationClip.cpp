@@ -9,19 +9,16 @@ namespace {
 // The linear blend of close keys keeps its error bound only while the eased fraction stays in [0, 1].
 bool staysWithinKeys(Ease ease) {
     switch (ease) {
-        case Ease::Linear:
-        case Ease::InSine:
-        case Ease::OutSine:
-        case Ease::InOutSine:
-        case Ease::InCubic:
-        case Ease::OutQuad:
-        case Ease::OutQuart:
-            return true;
         case Ease::InBack:
         case Ease::OutBack:
+        case Ease::InOutBack:
+        case Ease::InElastic:
+        case Ease::OutElastic:
+        case Ease::InOutElastic:
             return false;
+        default:
+            return true;
     }
-    return false;
 }
 
 // Keys this close (the cosine of the angle between them on the hypersphere, half the rotation angle) are

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Layouts.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,13 @@ std::optional<std::vector<std::uint8_t>> Assets::loadBytes(std::string_view path
     std::optional<std::string> text = loadText(path);
     if (!text) return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+GameObject* Assets::instantiate(std::string_view path, Transform* parent) {
+    World* world = World::current();
+    if (!world) return nullptr;
+    if (world->hasTemplate(path)) return world->instantiate(path, parent);
+    return Layouts::of(*world).instantiate(path, parent);
 }
 
 }  // namespace engine

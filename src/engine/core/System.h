@@ -27,6 +27,8 @@ public:
     virtual void activeChanged(GameObject&) {}
     // The object was moved under another parent (or to the root).
     virtual void parentChanged(GameObject&) {}
+    // The object took another place among its siblings.
+    virtual void siblingIndexChanged(GameObject&) {}
 };
 
 }  // namespace engine

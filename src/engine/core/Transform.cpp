@@ -203,6 +203,7 @@ void Transform::setSiblingIndex(int index) {
     std::erase(list, this);
     std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    world().siblingIndexChanged(*gameObject());
 }
 
 void Transform::setAsLastSibling() {

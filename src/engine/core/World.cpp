@@ -134,6 +134,11 @@ void World::parentChanged(GameObject& object) {
         s->parentChanged(object);
 }
 
+void World::siblingIndexChanged(GameObject& object) {
+    for (const auto& s : systems_)
+        s->siblingIndexChanged(object);
+}
+
 void World::destroy(Object* object, float delay) {
     if (!object) return;
     if (auto* c = dynamic_cast<Component*>(object); c && c->isTransform_) {

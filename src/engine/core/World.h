@@ -116,6 +116,7 @@ public:
     void activationChanged(GameObject& object, bool active);
     void layerChanged(GameObject& object);
     void parentChanged(GameObject& object);
+    void siblingIndexChanged(GameObject& object);
 
 private:
     void beginFrame();

@@ -72,7 +72,7 @@ std::shared_ptr<Font> Font::load(const std::vector<std::string>& files) {
 
 std::shared_ptr<Font> Font::defaultFont() {
     static const std::shared_ptr<Font> font = [] {
-        auto f = load({kDejaVuSans, kDroidSansFallback});
+        auto f = load({kDejaVuSans, kDroidSansFallback, kNanumGothic});
         if (!f) Log::error("no default font: install fonts-dejavu-core");
         return f;
     }();

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kDroidSansFallback =
         "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    // Droid's fallback has no Hangul.
+    static constexpr const char* kNanumGothic = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
     static constexpr int kBakePixels = 32;
     static constexpr int kAtlasSize = 1024;
 
@@ -46,7 +48,8 @@ public:
 
     // Font files by path, the first one first; null when none can be read.
     static std::shared_ptr<Font> load(const std::vector<std::string>& files);
-    // DejaVu Sans with the Droid fallback for CJK; null (logged once) when missing.
+    // DejaVu Sans with the Droid fallback for Chinese and Japanese and Nanum Gothic for Korean; null
+    // (logged once) when missing.
     static std::shared_ptr<Font> defaultFont();
 
     bool hasGlyph(char32_t codepoint) const;

@@ -13,6 +13,17 @@ namespace engine {
 enum class ShaderKind {
     Lit,    // ambient plus the directional lights
     Unlit,  // colour and texture only
+    // Lit; the texture's colour is tinted by "_Color" where the texture's alpha times the vertex colour's
+    // alpha is 1 and by "_SkinColor" where it is 0: one material draws cloth, hair and skin.
+    Character,
+    // Lit and blended: the texture at the mesh's second coordinates, in "_Color" with the texture's alpha,
+    // and nothing where those coordinates leave 0..1 (a shirt's number).
+    Decal,
+    // Lit: one frame of a strip of "_Frame" frames side by side in the texture, at "_FrameRate" frames a
+    // second from frame "_StartFrame", "_timeOffset" seconds ahead (a crowd).
+    Flipbook,
+    // Drawn over a camera's whole picture: dark scan lines, rolling down, as opaque as "_Alpha".
+    ScanLines,
 };
 
 // How a surface is drawn: a shader kind and named values. The built-in shaders read
@@ -23,6 +34,12 @@ class Material {
 public:
     static constexpr const char* kColor = "_Color";
     static constexpr const char* kMainTex = "_MainTex";
+    static constexpr const char* kSkinColor = "_SkinColor";
+    static constexpr const char* kAlpha = "_Alpha";
+    static constexpr const char* kFrame = "_Frame";
+    static constexpr const char* kFrameRate = "_FrameRate";
+    static constexpr const char* kStartFrame = "_StartFrame";
+    static constexpr const char* kTimeOffset = "_timeOffset";
 
     explicit Material(ShaderKind shader = ShaderKind::Lit, std::string materialName = "Material");
     static std::shared_ptr<Material> create(ShaderKind shader, Color color,

@@ -16,6 +16,9 @@ void Mesh::clear() {
     normals_.clear();
     uv_.clear();
     colors_.clear();
+    uv2_.clear();
+    boneIndices_.clear();
+    bindposes_.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
     changed();
@@ -36,6 +39,19 @@ void Mesh::setUv(std::vector<Vector2> uv) {
 }
 void Mesh::setColors(std::vector<Color> colors) {
     colors_ = std::move(colors);
+    changed();
+}
+
+void Mesh::setUv2(std::vector<Vector2> uv2) {
+    uv2_ = std::move(uv2);
+    changed();
+}
+void Mesh::setBoneIndices(std::vector<std::uint16_t> indices) {
+    boneIndices_ = std::move(indices);
+    changed();
+}
+void Mesh::setBindposes(std::vector<Matrix4x4> bindposes) {
+    bindposes_ = std::move(bindposes);
     changed();
 }
 
@@ -109,7 +125,13 @@ void Mesh::recalculateBounds() {
 bool Mesh::isDrawable() const {
     std::size_t n = vertices_.size();
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
-    if (!fits(normals_.size()) || !fits(uv_.size()) || !fits(colors_.size())) return false;
+    if (!fits(normals_.size()) || !fits(uv_.size()) || !fits(colors_.size()) || !fits(uv2_.size()) ||
+        !fits(boneIndices_.size()))
+        return false;
+    std::size_t bones = bindposes_.size();
+    if (std::any_of(boneIndices_.begin(), boneIndices_.end(),
+                    [bones](std::uint16_t b) { return b >= bones; }))
+        return false;
     for (const auto& s : subMeshes_) {
         if (s.size() % 3 != 0) return false;
         if (std::any_of(s.begin(), s.end(), [n](std::uint32_t i) { return i >= n; })) return false;

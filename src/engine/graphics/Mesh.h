@@ -6,6 +6,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -34,6 +35,17 @@ public:
     void setUv(std::vector<Vector2> uv);
     const std::vector<Color>& colors() const { return colors_; }
     void setColors(std::vector<Color> colors);
+    // Second coordinates, for a decal drawn over the surface (a shirt's number).
+    const std::vector<Vector2>& uv2() const { return uv2_; }
+    void setUv2(std::vector<Vector2> uv2);
+
+    // A skinned mesh: each vertex follows one bone (rigid skinning), indexed into the bind poses, which
+    // take the mesh's space to each bone's space at rest. Empty for a mesh drawn with its transform.
+    const std::vector<std::uint16_t>& boneIndices() const { return boneIndices_; }
+    void setBoneIndices(std::vector<std::uint16_t> indices);
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void setBindposes(std::vector<Matrix4x4> bindposes);
+    bool isSkinned() const { return !bindposes_.empty(); }
 
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     // At least one; new sub-meshes are empty, dropped ones lose their triangles.
@@ -50,8 +62,8 @@ public:
     void recalculateBounds();
     const Bounds& bounds() const { return bounds_; }
 
-    // True when every attribute has one entry per vertex (or none) and every index
-    // names a vertex: what the renderer needs to draw it safely.
+    // True when every attribute has one entry per vertex (or none), every index names a vertex and
+    // every bone index a bind pose: what the renderer needs to draw it safely.
     bool isDrawable() const;
 
     std::uint64_t id() const { return id_; }
@@ -64,6 +76,9 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
+    std::vector<Vector2> uv2_;
+    std::vector<std::uint16_t> boneIndices_;
+    std::vector<Matrix4x4> bindposes_;
     std::vector<std::vector<std::uint32_t>> subMeshes_;
     Bounds bounds_;
     std::uint64_t id_;

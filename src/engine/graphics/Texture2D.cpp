@@ -77,6 +77,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
     data_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * channels(), 0);
 }
 
+void Texture2D::reinitialize(int width, int height) {
+    width_ = clampSize(width);
+    height_ = clampSize(height);
+    data_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * channels(), 0);
+    apply();
+}
+
 std::shared_ptr<Texture2D> Texture2D::load(std::string_view assetPath) {
     auto bytes = Assets::loadBytes(assetPath);
     if (!bytes) return nullptr;

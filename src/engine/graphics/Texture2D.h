@@ -40,6 +40,9 @@ public:
     TextureFormat format() const { return format_; }
     int channels() const { return format_ == TextureFormat::RGB24 ? 3 : 4; }
 
+    // A new size (clamped as in the constructor), in the same format; the pixels start transparent black.
+    void reinitialize(int width, int height);
+
     // Coordinates outside the image wrap or clamp by wrapMode.
     Color getPixel(int x, int y) const;
     Color32 getPixel32(int x, int y) const;

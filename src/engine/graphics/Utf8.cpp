@@ -15,37 +15,55 @@ int sequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::vector<char32_t> decodeUtf8(std::string_view text) {
+char32_t nextCodepoint(std::string_view text, std::size_t& i) {
     static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    auto lead = static_cast<unsigned char>(text[i]);
+    int n = sequenceLength(lead);
+    if (n == 0 || i + static_cast<std::size_t>(n) > text.size()) {
+        ++i;
+        return kReplacement;
+    }
+    char32_t cp = n == 1 ? lead : (lead & (0x7F >> n));
+    for (int k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < kMinimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
+    i += static_cast<std::size_t>(n);
+    return cp;
+}
+
+std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
     std::size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int n = sequenceLength(lead);
-        if (n == 0 || i + static_cast<std::size_t>(n) > text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t cp = n == 1 ? lead : (lead & (0x7F >> n));
-        bool ok = true;
-        for (int k = 1; k < n; ++k) {
-            auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok || cp < kMinimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n);
-    }
+    while (i < text.size())
+        out.push_back(nextCodepoint(text, i));
     return out;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace engine

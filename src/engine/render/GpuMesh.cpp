@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int kFloatsPerVertex = 12;
+constexpr int kFloatsPerVertex = 15;
+constexpr int kAttributes = 6;
 
 }  // namespace
 
@@ -19,9 +20,10 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[4] = {3, 3, 2, 4};
+    // Position, normal, uv, colour, bone index, second uv.
+    const int sizes[kAttributes] = {3, 3, 2, 4, 1, 2};
     std::size_t offset = 0;
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < kAttributes; ++i) {
         glEnableVertexAttribArray(i);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
@@ -43,14 +45,18 @@ bool GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
     const auto& n = mesh.normals();
     const auto& uv = mesh.uv();
     const auto& c = mesh.colors();
+    const auto& bones = mesh.boneIndices();
+    const auto& uv2 = mesh.uv2();
     std::vector<float> vertices;
     vertices.reserve(p.size() * kFloatsPerVertex);
     for (std::size_t i = 0; i < p.size(); ++i) {
         Vector3 normal = n.empty() ? Vector3::zero : n[i];
         Vector2 t = uv.empty() ? Vector2::zero : uv[i];
         Color col = c.empty() ? Color::white : c[i];
+        float bone = bones.empty() ? 0.0f : static_cast<float>(bones[i]);
+        Vector2 t2 = uv2.empty() ? Vector2{-1.0f, -1.0f} : uv2[i];
         vertices.insert(vertices.end(), {p[i].x, p[i].y, p[i].z, normal.x, normal.y, normal.z, t.x, t.y,
-                                         col.r, col.g, col.b, col.a});
+                                         col.r, col.g, col.b, col.a, bone, t2.x, t2.y});
     }
     std::vector<std::uint32_t> indices;
     for (int s = 0; s < mesh.subMeshCount(); ++s) {

@@ -6,7 +6,7 @@ namespace engine {
 
 class Mesh;
 
-// A mesh's copy on the GPU: one vertex buffer (position, normal, uv, colour) and one
+// A mesh's copy on the GPU: one vertex buffer (position, normal, uv, colour, bone, second uv) and one
 // index buffer holding every sub-mesh in turn.
 class GpuMesh {
 public:

@@ -8,6 +8,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Drawable.h"
@@ -15,9 +16,14 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/ScreenEffect.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/render/DrawnMesh.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/render/SurfaceUniforms.h"
 
 namespace engine {
 
@@ -91,11 +97,22 @@ void Renderer::draw() {
 
     program_->use();
     program_->set("u_texture", 0);
+    program_->set("u_time", Time::time());
+    program_->set("u_skinned", 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    for (const Camera* camera : cameras_)
+    if (UiSystem* ui = UiSystem::find(world)) {
+        ui->buildDrawList(uiList_);
+        ui_.upload(uiList_);
+    } else {
+        uiList_.clear();
+    }
+    for (const Camera* camera : cameras_) {
         drawCamera(*camera, drawables, lights_);
+        ui_.draw(uiList_, camera, *program_, cache_, width_, height_);
+    }
+    ui_.draw(uiList_, nullptr, *program_, cache_, width_, height_);
     setBlending(false);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
@@ -147,14 +164,14 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Component*>& d
     for (const Component* c : drawables) {
         const auto* d = static_cast<const Drawable*>(c);
         if (!camera.drawsLayer(d->gameObject()->layer())) continue;
-        if (const auto* mr = dynamic_cast<const MeshRenderer*>(d)) {
-            std::shared_ptr<Mesh> mesh = mr->mesh();
+        if (dynamic_cast<const MeshRenderer*>(d) || dynamic_cast<const SkinnedMeshRenderer*>(d)) {
+            std::shared_ptr<Mesh> mesh = drawnMesh(*d);
             if (!mesh) continue;
-            for (int s = 0; s < mesh->subMeshCount(); ++s) {
-                if (isTransparent(*d->materialFor(s)))
-                    transparent.push_back({depthOf(*d), d, s});
+            for (int pass = 0; pass < passCount(*d, *mesh); ++pass) {
+                if (isTransparent(*d->materialFor(pass)))
+                    transparent.push_back({depthOf(*d), d, pass});
                 else
-                    drawMeshPart(f, *d, s);
+                    drawMeshPart(f, *d, pass);
             }
         } else if (isTransparent(*d->materialFor(0))) {
             transparent.push_back({depthOf(*d), d, -1});
@@ -171,19 +188,23 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Component*>& d
         else
             drawMeshPart(f, *t.drawable, t.subMesh);
     }
+    drawScreenEffect(camera);
 }
 
-void Renderer::applyMaterial(Frame&, const Material& m, const Drawable& d) {
-    const MaterialPropertyBlock& block = d.propertyBlock();
+void Renderer::applyMaterial(Frame& f, const Material& m, const Drawable& d) {
+    applyMaterial(f, m, d.propertyBlock(), d.textureOverride());
+}
+
+void Renderer::applyMaterial(Frame&, const Material& m, const MaterialPropertyBlock& block,
+                             std::shared_ptr<Texture2D> texture) {
     program_->set("u_color", block.getColor(Material::kColor).value_or(m.color()));
-    std::shared_ptr<Texture2D> texture = d.textureOverride();
     if (!texture) texture = block.getTexture(Material::kMainTex);
     if (!texture) texture = m.mainTexture();
     if (!texture) texture = Texture2D::white();
     cache_.texture(texture).bind(*texture);
     program_->set("u_textureST", Vector4{m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                                          m.mainTextureOffset.y});
-    program_->set("u_lit", m.shader == ShaderKind::Lit ? 1 : 0);
+    applySurface(*program_, m, block);
 }
 
 void Renderer::drawGpuMesh(Frame&, const GpuMesh& mesh, int subMesh, const Matrix4x4& model, bool cull) {
@@ -200,14 +221,46 @@ void Renderer::drawGpuMesh(Frame&, const GpuMesh& mesh, int subMesh, const Matri
     mesh.draw(subMesh);
 }
 
-void Renderer::drawMeshPart(Frame& f, const Drawable& d, int subMesh) {
-    const auto& mr = static_cast<const MeshRenderer&>(d);
-    std::shared_ptr<Mesh> mesh = mr.mesh();
+void Renderer::drawMeshPart(Frame& f, const Drawable& d, int pass) {
+    std::shared_ptr<Mesh> mesh = drawnMesh(d);
     if (!mesh) return;
     GpuMesh* gpu = cache_.mesh(mesh);
     if (!gpu) return;
-    applyMaterial(f, *d.materialFor(subMesh), d);
-    drawGpuMesh(f, *gpu, subMesh, d.transform()->localToWorldMatrix(), true);
+    const int subMesh = subMeshOfPass(*mesh, pass);
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&d);
+    if (skinned && !skinned->skinMatrices(skin_)) return;
+    applyMaterial(f, *d.materialFor(pass), d);
+    if (!skinned) {
+        drawGpuMesh(f, *gpu, subMesh, d.transform()->localToWorldMatrix(), true);
+        return;
+    }
+    program_->set("u_skinned", 1);
+    program_->setArray("u_bones", skin_.data(), static_cast<int>(skin_.size()));
+    // Bones may mirror (a keeper's dive): both windings are drawn.
+    drawGpuMesh(f, *gpu, subMesh, Matrix4x4::identity, false);
+    program_->set("u_skinned", 0);
+}
+
+void Renderer::drawScreenEffect(const Camera& camera) {
+    auto* effect = camera.gameObject()->getComponent<ScreenEffect>();
+    if (!effect || !effect->enabled()) return;
+    std::shared_ptr<Material> m = effect->screenMaterial();
+    if (!m) return;
+    if (!fullScreen_) {
+        fullScreen_ = std::make_shared<Mesh>("full screen");
+        fullScreen_->setVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        fullScreen_->setUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        fullScreen_->setTriangles({0, 1, 2, 0, 2, 3});
+    }
+    GpuMesh* gpu = cache_.mesh(fullScreen_);
+    if (!gpu) return;
+    Frame screen{camera, Matrix4x4::identity};
+    program_->set("u_viewProjection", Matrix4x4::identity);
+    setBlending(true);
+    glDisable(GL_DEPTH_TEST);
+    applyMaterial(screen, *m, MaterialPropertyBlock{}, nullptr);
+    drawGpuMesh(screen, *gpu, 0, Matrix4x4::identity, false);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::drawDynamic(Frame& f, const Drawable& d) {

@@ -4,8 +4,12 @@
 
 #include "engine/core/System.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/MultisampleTarget.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -14,16 +18,16 @@ class Component;
 class Drawable;
 class Light;
 class Material;
+class MaterialPropertyBlock;
 class ShaderProgram;
 class Texture2D;
-struct Matrix4x4;
 
 // Draws the world into the current OpenGL context once a frame: every enabled camera,
 // and any other asked to render, in order of depth, each into its rect and only its
 // layers; opaque surfaces first, then transparent ones back to front.
 // The world is left-handed and so is OpenGL's clip space: the camera's matrices are
 // used as they are, and front faces wind clockwise.
-class Renderer final : public System {
+class Renderer final : public System, public FrameReader {
 public:
     // Null, with the reason logged, when the shaders cannot be built.
     static std::unique_ptr<Renderer> create();
@@ -35,6 +39,7 @@ public:
     // The frame just drawn, as an RGB image of the screen's size. Read it before the
     // window presents the frame.
     std::shared_ptr<Texture2D> readPixels() const;
+    std::shared_ptr<Texture2D> readFrame() const override { return readPixels(); }
 
 private:
     Renderer();
@@ -43,13 +48,17 @@ private:
     struct Later {
         float distance;
         const Drawable* drawable;
-        int subMesh;  // -1 for built geometry
+        int subMesh;  // the pass (see drawMeshPart); -1 for built geometry
     };
     void drawCamera(const Camera& camera, const std::vector<Component*>& drawables,
                     const std::vector<Light*>& lights);
-    void drawMeshPart(Frame& f, const Drawable& d, int subMesh);
+    // A pass is a sub-mesh, or a material beyond them drawing the last sub-mesh again.
+    void drawMeshPart(Frame& f, const Drawable& d, int pass);
     void drawDynamic(Frame& f, const Drawable& d);
+    void drawScreenEffect(const Camera& camera);
     void applyMaterial(Frame& f, const Material& m, const Drawable& d);
+    void applyMaterial(Frame& f, const Material& m, const MaterialPropertyBlock& block,
+                       std::shared_ptr<Texture2D> texture);
     void drawGpuMesh(Frame& f, const GpuMesh& mesh, int subMesh, const Matrix4x4& model, bool cull);
 
     std::unique_ptr<ShaderProgram> program_;
@@ -63,6 +72,11 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Later> transparent_;
+    // The interface: drawn after its camera's view, the overlays after every camera.
+    UiRenderer ui_;
+    UiDrawList uiList_;
+    std::vector<Matrix4x4> skin_;  // one skinned draw's bone matrices, kept to be reused
+    std::shared_ptr<Mesh> fullScreen_;
 };
 
 }  // namespace engine

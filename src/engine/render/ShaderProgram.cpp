@@ -100,6 +100,14 @@ void ShaderProgram::set(const char* name, Vector4 v) {
 void ShaderProgram::set(const char* name, int v) {
     glUniform1i(location(name), v);
 }
+void ShaderProgram::set(const char* name, float v) {
+    glUniform1f(location(name), v);
+}
+void ShaderProgram::setArray(const char* name, const Matrix4x4* values, int count) {
+    static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "matrices lie side by side as GL reads them");
+    if (count <= 0) return;
+    glUniformMatrix4fv(location(name), count, GL_FALSE, values[0].data());
+}
 void ShaderProgram::setArray(const char* name, const Vector3* values, int count) {
     if (count <= 0) return;
     glUniform3fv(location(name), count, &values[0].x);

@@ -27,7 +27,9 @@ public:
     void set(const char* name, Vector3 v);
     void set(const char* name, Vector4 v);
     void set(const char* name, int v);
+    void set(const char* name, float v);
     void setArray(const char* name, const Vector3* values, int count);
+    void setArray(const char* name, const Matrix4x4* values, int count);
 
 private:
     explicit ShaderProgram(unsigned id) : id_(id) {}

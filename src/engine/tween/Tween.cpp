@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -14,96 +13,10 @@ namespace {
 // Seconds of slack in delays and durations, so that whole frames of float time end them on time.
 constexpr double kSlack = 1e-5;
 
-float interpolate(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-Vector3 interpolate(const Vector3& a, const Vector3& b, float t) {
-    return Vector3::LerpUnclamped(a, b, t);
-}
-Quaternion interpolate(const Quaternion& a, const Quaternion& b, float t) {
-    return Quaternion::SlerpUnclamped(a, b, t);
-}
-
-template <class T>
-class ValueTween final : public Tween {
-public:
-    ValueTween(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set,
-               T end)
-        : Tween(target, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
-
-private:
-    void capture() override { from_ = get_(); }
-    void apply(float t) override { set_(interpolate(from_, end_, t)); }
-
-    std::function<T()> get_;
-    std::function<void(const T&)> set_;
-    T from_{};
-    T end_;
-};
-
-template <class T>
-Tween::Ptr start(Object* target, float duration, std::function<T()> get, std::function<void(const T&)> set,
-                 T end) {
-    auto tween = std::make_shared<ValueTween<T>>(target, duration, std::move(get), std::move(set), end);
-    Tweens::of(*World::current()).add(tween);
-    return tween;
-}
-
-// Transform tweens read and write through a weak handle, so a step can never touch a freed transform.
-template <class T>
-Tween::Ptr transformTween(Transform* target, float duration, T (Transform::*get)() const,
-                          void (Transform::*set)(const T&), T end) {
-    if (!target) {
-        Log::error("tween: no target transform");
-        auto dead = std::make_shared<ValueTween<T>>(
-            nullptr, duration, [] { return T{}; }, [](const T&) {}, end);
-        dead->kill();
-        return dead;
-    }
-    Ref<Transform> ref(target);
-    return start<T>(
-        target, duration, [ref, get]() { return ref ? (ref.get()->*get)() : T{}; },
-        [ref, set](const T& v) {
-            if (Transform* t = ref.get()) (t->*set)(v);
-        },
-        end);
-}
-
 }  // namespace
 
 Tween::Tween(Object* target, float duration)
     : target_(target), hasTarget_(target != nullptr), duration_(duration) {}
-
-Tween::Ptr Tween::to(Object* owner, std::function<float()> getter, std::function<void(float)> setter,
-                     float endValue, float duration) {
-    return start<float>(
-        owner, duration, std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); },
-        endValue);
-}
-
-Tween::Ptr Tween::move(Transform* target, Vector3 position, float duration) {
-    return transformTween(target, duration, &Transform::position, &Transform::setPosition, position);
-}
-Tween::Ptr Tween::localMove(Transform* target, Vector3 position, float duration) {
-    return transformTween(target, duration, &Transform::localPosition, &Transform::setLocalPosition,
-                          position);
-}
-Tween::Ptr Tween::scale(Transform* target, Vector3 localScale, float duration) {
-    return transformTween(target, duration, &Transform::localScale, &Transform::setLocalScale, localScale);
-}
-Tween::Ptr Tween::rotate(Transform* target, Quaternion rotation, float duration) {
-    return transformTween(target, duration, &Transform::rotation, &Transform::setRotation, rotation);
-}
-Tween::Ptr Tween::rotate(Transform* target, Vector3 eulerAngles, float duration) {
-    return rotate(target, Quaternion::Euler(eulerAngles), duration);
-}
-Tween::Ptr Tween::localRotate(Transform* target, Quaternion rotation, float duration) {
-    return transformTween(target, duration, &Transform::localRotation, &Transform::setLocalRotation,
-                          rotation);
-}
-Tween::Ptr Tween::localRotate(Transform* target, Vector3 eulerAngles, float duration) {
-    return localRotate(target, Quaternion::Euler(eulerAngles), duration);
-}
 
 Tween::Ptr Tween::setEase(Ease ease) {
     ease_ = ease;
@@ -120,6 +33,15 @@ Tween::Ptr Tween::setLoops(int loops, LoopType type) {
 }
 Tween::Ptr Tween::setIgnoreTimeScale(bool ignore) {
     ignoreTimeScale_ = ignore;
+    return self();
+}
+Tween::Ptr Tween::setRelative(bool relative) {
+    relative_ = relative;
+    return self();
+}
+Tween::Ptr Tween::setLink(Object* object) {
+    link_ = object;
+    hasLink_ = object != nullptr;
     return self();
 }
 Tween::Ptr Tween::onStart(Callback callback) {
@@ -149,7 +71,7 @@ float Tween::fraction(bool done) const {
 
 // Checked after every callback: one may kill the tween or destroy its target at once.
 bool Tween::alive() {
-    if (active_ && hasTarget_ && !target_) active_ = false;
+    if (active_ && ((hasTarget_ && !target_) || (hasLink_ && !link_))) active_ = false;
     return active_;
 }
 

@@ -5,9 +5,7 @@
 
 #include "ai/field/SlideCeleAI.h"
 #include "core/APlayer.h"
-#include "core/FiledLoader.h"
 #include "core/GameConfig.h"
-#include "core/GroundManager.h"
 #include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "kick/FiledLoader.h"
+#include "kick/GroundManager.h"
 #include "kick/cam/GoalFollow.h"
 
 using engine::Mathf;

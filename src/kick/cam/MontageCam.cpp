@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/Ball.h"
-#include "core/FiledLoader.h"
 #include "core/K4RReplayEventData.h"
 #include "core/K4RReplayManager.h"
 #include "engine/camera/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "kick/FiledLoader.h"
 #include "kick/cam/CeleCam.h"
 #include "services/SoundManager.h"
 

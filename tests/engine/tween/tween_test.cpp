@@ -35,6 +35,15 @@ TEST(Ease, CurvesOnATable) {
         {Ease::OutQuad, 0.5f, 0.75f},
         {Ease::InBack, 0.5f, -0.0876975f},  // dips below the start
         {Ease::OutBack, 0.5f, 1.0876975f},  // overshoots the end
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::OutElastic, 0.1f, 1.25f},  // swings past the end
     };
     for (const Row& r : rows) {
         EXPECT_NEAR(engine::evaluateEase(r.ease, r.p), r.value, 1e-5f) << engine::easeName(r.ease);
@@ -42,6 +51,15 @@ TEST(Ease, CurvesOnATable) {
         EXPECT_NEAR(engine::evaluateEase(r.ease, 1), 1, 1e-6f) << engine::easeName(r.ease);
         EXPECT_EQ(engine::easeFromName(engine::easeName(r.ease)), r.ease);
     }
+    // Every curve of the family starts at 0, ends at 1 and reads back by its name.
+    for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
+        auto e = static_cast<Ease>(i);
+        EXPECT_NEAR(engine::evaluateEase(e, 0), 0, 1e-5f) << engine::easeName(e);
+        EXPECT_NEAR(engine::evaluateEase(e, 1), 1, 1e-5f) << engine::easeName(e);
+        EXPECT_EQ(engine::easeFromName(engine::easeName(e)), e);
+    }
+    EXPECT_EQ(engine::easeFromName("outSine"), Ease::OutSine);
+    EXPECT_EQ(engine::easeFromName("OutSine"), std::nullopt);
 }
 
 // A float of an object, tweened linearly from 0 to 10 over half a second (30 frames).

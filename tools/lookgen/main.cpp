@@ -1,0 +1,41 @@
+// Writes the looks of the game: lookgen [assets folder] (by default the source tree's assets/). Kits
+// (textures and materials of every kit id), shirt numbers, heads and beards, the four pitches in their
+// three shades, the crowd and the materials the code starts from. Everything is drawn from fixed tables
+// and seeded noise, so every run writes the same bytes; rerun it after changing a table.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Faces.h"
+#include "Kits.h"
+#include "Stadium.h"
+#include "engine/assets/Assets.h"
+
+int main(int argc, char** argv) {
+    const std::string root = argc > 1 ? argv[1] : engine::Assets::root();
+    std::vector<lookgen::AssetFile> files;
+    for (const lookgen::KitDesign& kit : lookgen::kitDesigns())
+        lookgen::writeKit(kit, files);
+    lookgen::writeNumbers(files);
+    lookgen::writeHeads(files);
+    lookgen::writeBeards(files);
+    lookgen::writeGrounds(files);
+    lookgen::writeCrowd(files);
+    lookgen::writeFixedMaterials(files);
+    bool ok = true;
+    for (const lookgen::AssetFile& f : files) {
+        const std::filesystem::path file = std::filesystem::path(root) / f.path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << f.bytes;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "lookgen: cannot write %s\n", file.c_str());
+            ok = false;
+        }
+    }
+    std::printf("lookgen: wrote %zu files under %s\n", files.size(), root.c_str());
+    return ok ? 0 : 1;
+}
