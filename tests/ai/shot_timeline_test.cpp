@@ -8,6 +8,7 @@
 #include "ai/shot/ShootLowAI.h"
 #include "ai/shot/WatchBallAI.h"
 #include "career/SeasonFixture.h"
+#include "career/TalentsUtil.h"
 #include "controls/Shoot.h"
 #include "core/APlayer.h"
 #include "core/AniControler.h"
@@ -166,6 +167,41 @@ TEST_F(ShotTimeline, AMissedTapOnABallAtRestKnocksItAsideAndTheKickerWatches) {
     EXPECT_NEAR(shot->ballRig->angularVelocity().y, 300, 1e-3f);
     ASSERT_TRUE(runUntil([&] { return kicker->currentAIAs<WatchBallAI>() != nullptr; }, 120))
         << "without the talent the kicker watches the ball after a missed tap";
+}
+
+struct ReactCase {
+    const char* what;
+    bool faster;
+    float power;
+    float reactTime;  // seconds from the clip's end, after its one frame, to the hand-over
+};
+
+TEST_F(ShotTimeline, TheKickerHandsBackSoonerWithTheFasterTalentAfterAFirmShot) {
+    referee().setEnabled(false);  // nothing decides the kick while he recovers
+    const ReactCase cases[] = {
+        {"the talent, power 0.36", true, 0.36f, 0.08f},
+        {"the talent, power 0.35", true, 0.35f, 0.5f},
+        {"no talent", false, 0.9f, 0.5f},
+    };
+    for (const ReactCase& c : cases) {
+        career().talents.clear();
+        if (c.faster) career().talents.push_back({static_cast<int>(TalentsID::FASTER), true});
+        ball->getComponent<BallBody>()->setPosition(kicker->transform()->position() +
+                                                    Vector3{0, 0.11f, 0.5f});
+        ball->getComponent<BallBody>()->setVelocity(Vector3::zero);
+        session().shootedNum = 0;
+        ShootLowAI* shot = install(0);
+        world->runFrames(2);
+        KickSession& s = session();
+        s.shootDir = Vector3::right;  // wide of the goal and the keeper
+        s.powerPercent = c.power;
+        ball->getComponent<Shoot>()->setBallShootData(s.shootDir, c.power, {0, 0});
+        ASSERT_TRUE(runUntil([&] { return s.shootedNum > 0; }, 90)) << c.what;
+        ASSERT_TRUE(runUntil([&] { return kicker->ani->lastStateName() == "Stand"; }, 240)) << c.what;
+        const float clipEnd = now();
+        ASSERT_TRUE(runUntil([&] { return kicker->currentAI.get() != shot; }, 120)) << c.what;
+        EXPECT_NEAR(now() - clipEnd, kFrame + c.reactTime, kFrame + 1e-4f) << c.what;
+    }
 }
 
 TEST_F(ShotTimeline, AStateReplacedBeforeTheContactLaunchesNothing) {
