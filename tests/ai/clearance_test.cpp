@@ -8,6 +8,7 @@
 
 #include "ai/shot/KickBallOutAI.h"
 #include "ai/shot/StateUtil.h"
+#include "ai/shot/WatchBallAI.h"
 #include "career/SeasonFixture.h"
 #include "core/APlayer.h"
 #include "core/Ball.h"
@@ -132,6 +133,18 @@ TEST_F(Clearance, TheKickIsLostExactlyOnePointTwoSecondsAfterTheContactEvenWhenH
     ASSERT_TRUE(runUntil([] { return session().isLose(); }, 120));
     EXPECT_NEAR(engine::Time::time() - contact, 1.2f, 1.0f / kFps + 1e-4f);
     EXPECT_FALSE(session().isKickBallOut);
+}
+
+TEST_F(Clearance, ABallOutOfReachAtTheContactIsLeftAndHeWatchesIt) {
+    referee().setEnabled(false);
+    afterTheShot();
+    clearer->transform()->setPosition(ballAt + Vector3{0, -0.11f, 2.0f});  // beyond the 1.5 m he reaches
+    world->step();
+    KickBallOutAI* out = clear();
+    ASSERT_TRUE(runUntil([&] { return out->_missedBall; }, 60)) << "the contact never came";
+    EXPECT_FALSE(session().isKickBallOut);
+    EXPECT_FALSE(session().willLose());
+    EXPECT_TRUE(runUntil([&] { return clearer->currentAIAs<WatchBallAI>() != nullptr; }, 240));
 }
 
 TEST_F(Clearance, AWonKickIsNeitherAboutToBeLostNorLost) {
