@@ -8,10 +8,11 @@
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
 #include "content/PitchPreview.h"
+#include "content/ScreensTestScene.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
-#include "core/SceneNames.h"
 #include "content/UiTestScene.h"
+#include "core/SceneNames.h"
 #include "engine/core/World.h"
 #include "kick/RegisterKickCommands.h"
 
@@ -33,4 +34,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickShotScene, buildKickShot);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kScreensTestScene, buildScreensTest);
 }

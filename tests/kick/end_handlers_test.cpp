@@ -14,7 +14,6 @@
 #include "kick/HandleEndOfLeagueKick.h"
 #include "kick/HandleEndOfTutoKick.h"
 #include "kick/InitMatchCommands.h"
-#include "kick/K4RPlayBackControler.h"
 #include "levelgen/LeagueMatchStart.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
@@ -121,10 +120,9 @@ TEST_F(EndHandlers, ARevivedMissIsPlayedAgainWithoutUsingAChance) {
     seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
     find<ReviveCDView>()->answer(true);
     world->step();
-    EXPECT_TRUE(session().isPlayingBack);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
-    EXPECT_EQ(K4RPlayBackControler::create(), nullptr);  // one rewind at a time
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    // Nothing recorded in this scene: the rewind goes straight to the rebuild.
+    world->runFrames(2);
     EXPECT_FALSE(session().isPlayingBack);
     EXPECT_FALSE(session().isEnd);
     EXPECT_FALSE(session().isLose());
@@ -210,8 +208,9 @@ TEST_F(EndHandlers, TheTutorialRewindsEveryMissAndItsLastGoalEndsIt) {
     kick(freeKick(), KickGameMode::TUTO);
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
-    EXPECT_TRUE(session().isPlayingBack);
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    world->runFrames(2);  // nothing recorded: the rewind rebuilds at once
+    EXPECT_FALSE(session().isPlayingBack);
+    EXPECT_EQ(session().reviveTime, 1);
     EXPECT_FALSE(session().isEnd);
     endKick(true);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
@@ -256,8 +255,9 @@ TEST_F(EndHandlers, TrainingRewindsOneMissAChanceWithTheTalentThenBooksTheRun) {
     kick(freeKick(), KickGameMode::TRAINING);
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
-    EXPECT_TRUE(session().isPlayingBack);
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    world->runFrames(2);  // nothing recorded: the rewind rebuilds at once
+    EXPECT_FALSE(session().isPlayingBack);
+    EXPECT_EQ(session().reviveTime, 1);
     endKick(false);  // the same chance again: no second free rewind
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
     world->runFrames(2);
