@@ -1,8 +1,10 @@
 // Whole kicks through the kicker's real states: the set-ups repeat for the same ball spot, and penalty,
 // free-kick, pass, run-on and dribble kicks each reach the referee's decision when the player's input is
-// scripted (his drag and tap committed whenever the shot input opens).
+// scripted (his drag and tap committed whenever the shot input opens), with no body ever at a place or
+// speed that is not a number.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -14,7 +16,9 @@
 #include "controls/Shoot.h"
 #include "core/APlayer.h"
 #include "core/Ball.h"
+#include "core/BallBody.h"
 #include "core/GameConfig.h"
+#include "engine/physics/Rigidbody.h"
 #include "kick/KickFlowTest.h"
 #include "levelgen/LeagueMatchStart.h"
 
@@ -56,9 +60,26 @@ protected:
         ball->getComponent<Shoot>()->setBallShootData(s.shootDir, s.powerPercent, s.touchPoint);
     }
 
+    static bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    // The first body whose place or speed is not a number, or empty.
+    static std::string firstNaN() {
+        const KickSession& s = session();
+        for (const auto* list : {&s.teamMates, &s.enemeysAndKeeper})
+            for (const auto& go : *list) {
+                if (!go) continue;
+                const engine::Rigidbody* rig = go->getComponent<engine::Rigidbody>();
+                if (!finite(go->transform()->position()) || (rig && !finite(rig->velocity())))
+                    return go->name();
+            }
+        const BallBody* ball = Ball::instance()->getComponent<BallBody>();
+        if (!finite(ball->position()) || !finite(ball->velocity())) return "the ball";
+        return {};
+    }
+
     // Plays the loaded kick out: whenever the shot input opens (or the kicker waits in a shot state for
-    // data), the shot is committed. True when the referee ends the kick within maxFrames.
-    bool playOut(int maxFrames) {
+    // data), the shot is committed. True when the referee ends the kick within maxFrames; nan names the
+    // first body that was not a number.
+    bool playOut(int maxFrames, std::string& nan) {
         bool open = false;
         session().onRecieveBallHandler.add([&open] { open = true; });
         for (int i = 0; i < maxFrames; ++i) {
@@ -70,6 +91,8 @@ protected:
                 open = false;
             }
             world->step();
+            nan = firstNaN();
+            if (!nan.empty()) return false;
             if (session().isEnd) return true;
         }
         return false;
@@ -82,7 +105,7 @@ struct FlowCase {
     ShootType shootType;
 };
 
-TEST_F(KickFlow, EveryKindOfKickReachesADecisionWithScriptedInput) {
+TEST_F(KickFlow, EveryKindOfKickReachesADecisionWithScriptedInputAndNoNaN) {
     const FlowCase cases[] = {
         {"a penalty", KickType::PENALTY, ShootType::FREE_KICK},
         {"a free kick", KickType::FREEKICK, ShootType::FREE_KICK},
@@ -92,10 +115,17 @@ TEST_F(KickFlow, EveryKindOfKickReachesADecisionWithScriptedInput) {
         {"a dribble", KickType::DRIBBLE, ShootType::DRIBBLE},
     };
     for (const FlowCase& c : cases) {
-        kick(datum(c.kind, c.shootType));
-        EXPECT_TRUE(playOut(60 * 20)) << c.what << ": the referee did not end the kick";
-        EXPECT_GE(session().shootedNum, 1) << c.what << ": the kicker never struck";
-        EXPECT_TRUE(session().isWin() || session().isLose()) << c.what;
+        for (const float x : {-0.4f, 0.15f, 0.5f}) {
+            KickLevelData d = datum(c.kind, c.shootType);
+            d.ballPos.x = x;
+            kick(d);
+            const std::string at = std::string(c.what) + ", ball at " + std::to_string(x);
+            std::string nan;
+            EXPECT_TRUE(playOut(60 * 20, nan)) << at << ": the referee did not end the kick";
+            EXPECT_TRUE(nan.empty()) << at << ": " << nan << " is not a number";
+            EXPECT_GE(session().shootedNum, 1) << at << ": the kicker never struck";
+            EXPECT_TRUE(session().isWin() || session().isLose()) << at;
+        }
     }
 }
 
