@@ -5,11 +5,14 @@
 
 #include "EmptyKickFixture.h"
 #include "ai/shot/DribbleAI.h"
+#include "ai/shot/DribbleBallToShootAI.h"
 #include "ai/shot/ShootAI.h"
 #include "ai/shot/StateUtil.h"
 #include "ai/shot/WatchBallAI.h"
 #include "core/BallBody.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using engine::Vector3;
 
@@ -55,6 +58,44 @@ TEST_F(DribbleEnd, ADribbleReplacedBeforeItsEndLeavesTheKickAlone) {
     world->runFrames(10);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(kicker->currentAIAs<ShootAI>(), nullptr);
+}
+
+// The dribble kick's first state: the runner's body loses its collider and gravity for the scripted run.
+class DribbleKickStart : public KickFlowTest {
+protected:
+    void SetUp() override {
+        KickFlowTest::SetUp();
+        startCareer(5);
+        std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true);
+        ASSERT_TRUE(f);
+        LeagueMatchStart::create(*f, {});
+        KickLevelData d = freeKick();
+        d.kickType = KickType::DRIBBLE;
+        d.shootType = ShootType::DRIBBLE;
+        d.playerWallNum = 0;
+        d.friends.clear();
+        d.enemeys.clear();
+        d.ballPos = {0, 0, 0.06f};  // in the small area: no dribbling on
+        kick(d);
+        kicker = session().playerKicker->getComponent<APlayer>();
+        ASSERT_NE(kicker->currentAIAs<DribbleBallToShootAI>(), nullptr);
+    }
+    bool bodyWhole() const { return kicker->rig->useGravity() && kicker->rootCollider->enabled(); }
+
+    APlayer* kicker = nullptr;
+};
+
+TEST_F(DribbleKickStart, TheBodyHasItsColliderAndGravityBackAfterTheRun) {
+    EXPECT_FALSE(bodyWhole()) << "off for the run";
+    ASSERT_TRUE(runUntil([&] { return kicker->currentAIAs<ShootAI>() != nullptr; }, 90))
+        << "the run did not end in the shot state";
+    EXPECT_TRUE(bodyWhole());
+}
+
+TEST_F(DribbleKickStart, ARunCutShortGivesTheBodyBack) {
+    world->runFrames(10);
+    StateUtil::install<WatchBallAI>(*kicker);
+    EXPECT_TRUE(bodyWhole());
 }
 
 }  // namespace

@@ -77,7 +77,13 @@ void DribbleBallToShootAI::initFakeBall() {
     ballRig->setPosition({feet.x, randomer.Range(0.0f, 0.7f), feet.z});
 }
 
+void DribbleBallToShootAI::onReplace() {
+    BaseAI::onReplace();
+    if (_bodyPhysicsOff) useBodyPhysics(true);
+}
+
 void DribbleBallToShootAI::useBodyPhysics(bool on) {
+    _bodyPhysicsOff = !on;
     if (player && player->rootCollider) player->rootCollider->setEnabled(on);
     if (myRig) myRig->setUseGravity(on);
 }
@@ -128,7 +134,7 @@ void DribbleBallToShootAI::OnReachBall() {
 
 void DribbleBallToShootAI::shoot() {
     KickSession* s = KickSession::instance();
-    if (player && player->rootCollider) player->rootCollider->setEnabled(true);
+    useBodyPhysics(true);  // the run switched gravity off too
     if (ball) ball->setOnlyCollideGround(false);
     if (myRig) myRig->setIsKinematic(false);
     s->lastHitBallPlayer = gameObject();

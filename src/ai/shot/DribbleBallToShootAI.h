@@ -24,6 +24,8 @@ public:
     engine::Vector3 targetBallPos() const { return _targetPos; }
 
     void start() override;
+    // A run cut short gives the body back its collider and gravity.
+    void onReplace() override;
     bool needAvoidOverlap() const override { return _dribbleProgress >= 0.8f; }
 
     void OnReachBall();
@@ -34,4 +36,6 @@ private:
     void shoot();
     void useBodyPhysics(bool on);
     engine::Routine runToBall();
+
+    bool _bodyPhysicsOff = false;
 };
