@@ -1,11 +1,12 @@
-// The dribble's end in a real kick scene: a direction refused near the goal ends the dribble a moment
-// later with the ball rolling on and the player's shot input open, but only while the dribble is still
-// the carrier's state.
+// Dribbles and runs in a real kick scene: a direction refused near the goal ends the dribble a moment later
+// with the player's shot input open, but only while the dribble is still the carrier's state; the first
+// states that run the kicker onto the ball give his body back its collider and gravity when they hand over.
 #include <gtest/gtest.h>
 
 #include "EmptyKickFixture.h"
 #include "ai/shot/DribbleAI.h"
 #include "ai/shot/DribbleBallToShootAI.h"
+#include "ai/shot/RunToBallToShootAI.h"
 #include "ai/shot/ShootAI.h"
 #include "ai/shot/StateUtil.h"
 #include "ai/shot/WatchBallAI.h"
@@ -96,6 +97,24 @@ TEST_F(DribbleKickStart, ARunCutShortGivesTheBodyBack) {
     world->runFrames(10);
     StateUtil::install<WatchBallAI>(*kicker);
     EXPECT_TRUE(bodyWhole());
+}
+
+TEST_F(KickFlowTest, TheRunOntoAPassGivesTheBodyBackAtTheBall) {
+    startCareer(5);
+    std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true);
+    ASSERT_TRUE(f);
+    LeagueMatchStart::create(*f, {});
+    KickLevelData d = freeKick();
+    d.kickType = KickType::PASS;
+    d.shootType = ShootType::RUN_TO_BALL_TO_SHOOT;
+    d.playerWallNum = 0;
+    kick(d);
+    APlayer* kicker = session().playerKicker->getComponent<APlayer>();
+    ASSERT_NE(kicker->currentAIAs<RunToBallToShootAI>(), nullptr);
+    EXPECT_FALSE(kicker->rig->useGravity()) << "off for the run";
+    ASSERT_TRUE(runUntil([&] { return kicker->currentAIAs<RunToBallToShootAI>() == nullptr; }, 90));
+    EXPECT_TRUE(kicker->rig->useGravity());
+    EXPECT_TRUE(kicker->rootCollider->enabled());
 }
 
 }  // namespace

@@ -77,7 +77,13 @@ void RunToBallToFreeKickShootAI::onHitBall() {
     shoot();
 }
 
+void RunToBallToFreeKickShootAI::onReplace() {
+    RunToBallToAcceptAI::onReplace();
+    if (_bodyPhysicsOff) useBodyPhysics(true);
+}
+
 void RunToBallToFreeKickShootAI::useBodyPhysics(bool on) {
+    _bodyPhysicsOff = !on;
     if (player && player->rootCollider) player->rootCollider->setEnabled(on);
     if (myRig) myRig->setUseGravity(on);
 }

@@ -10,6 +10,8 @@ public:
     float aniTime = 0.2f;  // the first-time shot's lead time
 
     void start() override;
+    // A run cut short gives the body back its collider and gravity.
+    void onReplace() override;
 
     float getBallComeTime() override { return 0.6f; }
     float getRunTime() override { return getBallComeTime() - aniTime; }
@@ -26,4 +28,6 @@ private:
     void shoot();
     // The body's collider and gravity, off for the run.
     void useBodyPhysics(bool on);
+
+    bool _bodyPhysicsOff = false;
 };

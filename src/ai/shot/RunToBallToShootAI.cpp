@@ -102,8 +102,18 @@ void RunToBallToShootAI::initPlayer() {
     myTrans->setPosition(run.start);
     StateUtil::face(*myTrans, _targetPos - run.start);
     _startPos = StateUtil::flat(run.start);
-    if (player->rootCollider) player->rootCollider->setEnabled(false);
-    if (myRig) myRig->setUseGravity(false);
+    useBodyPhysics(false);
+}
+
+void RunToBallToShootAI::useBodyPhysics(bool on) {
+    _bodyPhysicsOff = !on;
+    if (player && player->rootCollider) player->rootCollider->setEnabled(on);
+    if (myRig) myRig->setUseGravity(on);
+}
+
+void RunToBallToShootAI::onReplace() {
+    BaseAI::onReplace();
+    if (_bodyPhysicsOff) useBodyPhysics(true);
 }
 
 engine::Routine RunToBallToShootAI::runToBall() {

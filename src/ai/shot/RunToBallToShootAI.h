@@ -27,6 +27,8 @@ public:
     float progress = 0;
 
     void start() override;
+    // The hand-over at the ball, or a run cut short, gives the body back its collider and gravity.
+    void onReplace() override;
     void update() override { checkPaused(); }
 
     virtual float getBallComeTime() { return 1; }
@@ -43,4 +45,8 @@ public:
 
 private:
     engine::Routine runToBall();
+    // The body's collider and gravity, off for the run.
+    void useBodyPhysics(bool on);
+
+    bool _bodyPhysicsOff = false;
 };
