@@ -58,7 +58,8 @@ namespace {
 
 constexpr const char* kScreen = "ui/dev/LargeList";
 
-engine::GameObject* loadAndLayOut(engine::World& world) {
+// Out of line, so that callgrind can count it alone (--toggle-collect).
+[[gnu::noinline]] engine::GameObject* loadAndLayOut(engine::World& world) {
     engine::GameObject* screen = engine::Layouts::of(world).instantiate(kScreen);
     engine::Canvas::forceUpdateCanvases();
     return screen;
@@ -191,7 +192,7 @@ engine::Layouts& gameLayouts(engine::World& world) {
     return layouts;
 }
 
-engine::GameObject* loadAndLayOutScreen(engine::World& world) {
+[[gnu::noinline]] engine::GameObject* loadAndLayOutScreen(engine::World& world) {
     world.makeCurrent();
     engine::GameObject* screen = gameLayouts(world).instantiate(kLargestScreen);
     engine::Canvas::forceUpdateCanvases();
@@ -249,7 +250,7 @@ struct ListScreen {
 // The finger drags the list up and down: events, scroll, the cells' frame steps, layout and the draw list.
 struct Dragging {
     int frame = 0;
-    void step(ListScreen& s, engine::UiDrawList& list) {
+    [[gnu::noinline]] void step(ListScreen& s, engine::UiDrawList& list) {
         engine::InputState& input = engine::Input::state();
         input.beginFrame();
         int phase = frame % 40;
@@ -263,20 +264,15 @@ struct Dragging {
     }
 };
 
+// Allocations are counted apart (printFrameAllocations): the benchmark's own bookkeeping allocates.
 void BM_PooledListScreenFrame(benchmark::State& state) {
     ListScreen s;
     engine::UiDrawList list;
     Dragging drag;
     for (int i = 0; i < 80; ++i)
         drag.step(s, list);  // the draw list and the hit test's buffers have grown to their size
-    const long before = gAllocations.load();
-    long frames = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         drag.step(s, list);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
     state.counters["cells"] = s.list->getRenderNum();
     engine::Input::reset();
 }

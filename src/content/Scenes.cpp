@@ -4,6 +4,7 @@
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
+#include "content/KickField.h"
 #include "content/KickScene.h"
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
@@ -32,6 +33,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kKickShotScene, buildKickShot);
+    world.registerScene(kKickFieldScene, buildKickField);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
     world.registerScene(kScreensTestScene, buildScreensTest);

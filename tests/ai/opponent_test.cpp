@@ -8,7 +8,6 @@
 #include "ai/field/FieldAI.h"
 #include "levelgen/DifficultyUtil.h"
 
-using engine::Vector3;
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Drawable.h"
 
-using engine::Vector3;
 
 namespace {
 

@@ -54,6 +54,7 @@ TEST_F(Wall, AShotGoingWideEndsThePoseWithoutAJump) {
     const auto players = wall();
     ASSERT_FALSE(players.empty());
     std::vector<APlayer*> bodies;
+    bodies.reserve(players.size());
     for (PlayerWallAI* w : players)
         bodies.push_back(w->player.get());
     // Struck square across the pitch, far from every wall player's line.
@@ -77,6 +78,30 @@ TEST_F(Wall, AShotGoingWideEndsThePoseWithoutAJump) {
     for (std::size_t i = 0; i < bodies.size(); ++i)
         EXPECT_TRUE(recovered[i]) << "wall player " << i << " recovers";
     EXPECT_LT(highest, 0.05f) << "nobody jumped";
+}
+
+TEST_F(Wall, AWallPlayerWhoJumpsAtOnceLandsOnlyBackOnThePitch) {
+    kick(freeKick(), KickGameMode::TEST_LEAGUE);
+    const auto players = wall();
+    ASSERT_FALSE(players.empty());
+    PlayerWallAI* w = players.front();
+    APlayer& p = *w->player;
+    // He jumps the frame the shot is seen, before he has ever touched the pitch he stands just above.
+    w->needJump = true;
+    w->jumpDelay = 0;
+    const Vector3 from = ballPos();
+    const Vector3 to = Vector3(p.transform()->position().x, from.y, p.transform()->position().z) - from;
+    strike(from, engine::Quaternion::Euler(0, 10, 0) * to.normalized() * 3);
+    float highest = 0;
+    const bool landed = runUntil(
+        [&] {
+            highest = std::max(highest, p.transform()->position().y);
+            return p.ani->animator()->currentStateName() == "WallJumpGround";
+        },
+        2 * kFps);
+    ASSERT_TRUE(landed) << stateName(p);
+    EXPECT_GT(highest, 0.3f) << "he jumped";
+    EXPECT_LT(p.transform()->position().y, 0.1f) << "the landing plays on the pitch, not in the air";
 }
 
 }  // namespace

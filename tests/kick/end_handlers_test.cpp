@@ -15,6 +15,7 @@
 #include "kick/HandleEndOfTutoKick.h"
 #include "kick/InitMatchCommands.h"
 #include "levelgen/LeagueMatchStart.h"
+#include "replay/K4RPlayBackControler.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
 #include "ui/KickEndView.h"
@@ -120,9 +121,10 @@ TEST_F(EndHandlers, ARevivedMissIsPlayedAgainWithoutUsingAChance) {
     seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
     find<ReviveCDView>()->answer(true);
     world->step();
+    EXPECT_TRUE(session().isPlayingBack);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
-    // Nothing recorded in this scene: the rewind goes straight to the rebuild.
-    world->runFrames(2);
+    EXPECT_EQ(K4RPlayBackControler::create(nullptr, {}), nullptr);  // one rewind at a time
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
     EXPECT_FALSE(session().isPlayingBack);
     EXPECT_FALSE(session().isEnd);
     EXPECT_FALSE(session().isLose());
@@ -208,7 +210,8 @@ TEST_F(EndHandlers, TheTutorialRewindsEveryMissAndItsLastGoalEndsIt) {
     kick(freeKick(), KickGameMode::TUTO);
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
-    world->runFrames(2);  // nothing recorded: the rewind rebuilds at once
+    EXPECT_TRUE(session().isPlayingBack);
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
     EXPECT_FALSE(session().isPlayingBack);
     EXPECT_EQ(session().reviveTime, 1);
     EXPECT_FALSE(session().isEnd);
@@ -255,7 +258,8 @@ TEST_F(EndHandlers, TrainingRewindsOneMissAChanceWithTheTalentThenBooksTheRun) {
     kick(freeKick(), KickGameMode::TRAINING);
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
-    world->runFrames(2);  // nothing recorded: the rewind rebuilds at once
+    EXPECT_TRUE(session().isPlayingBack);
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
     EXPECT_FALSE(session().isPlayingBack);
     EXPECT_EQ(session().reviveTime, 1);
     endKick(false);  // the same chance again: no second free rewind
