@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "ai/shot/ShootAI.h"
 #include "content/KickField.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
@@ -21,7 +22,6 @@
 #include "core/KickSession.h"
 #include "core/Randomor.h"
 #include "core/SceneNames.h"
-#include "core/ShootAI.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
