@@ -31,7 +31,7 @@ struct KeeperShot {
     engine::Vector3 spin;
 };
 
-// A shot from 11 to 25 m at a point of the goal mouth (or just wide or over it), 17 to 29 m/s, with
+// A shot from 11 to 25 m at a point of the goal mouth (or just wide of a post), 17 to 29 m/s, with
 // some curl: drawn from the random source as it stands.
 inline KeeperShot drawShot(float gravity) {
     using engine::Random;

@@ -17,6 +17,7 @@
 #include "career/K4RGlobalStatusVO.h"
 #include "core/KeeperHand.h"
 #include "engine/core/Ref.h"
+#include "levelgen/LevelDataGenerator.h"
 
 using engine::Vector3;
 
@@ -25,6 +26,7 @@ namespace {
 class KeeperStates : public KeeperShotsTest {
 protected:
     void TearDown() override {
+        LevelDataGenerator::clearForced();
         K4RGlobalCookie::clearCurrentLeagueData();
         KeeperShotsTest::TearDown();
     }
@@ -89,10 +91,12 @@ TEST_F(KeeperStates, TheLoopTriesItsTestsInOrder) {
     }
 }
 
-// In the first league round of a career the penalty keeper always dives away from the shot; later about
-// half of them stay home with a slower reaction, the others guess either side.
+// In the first league round of a career the penalty keeper always dives away from the shot, on the
+// tutorial's scripted penalty always toward +x; later about half of them stay home with a slower reaction,
+// the others guess either side.
 TEST_F(KeeperStates, PenaltyKeeperGuesses) {
     KickSession::mode = KickGameMode::LEAGUE;
+    LevelDataGenerator::force(KickLevelData{});  // a league penalty with no tutorial marker
     K4RGlobalStatusVO career;
     career.season = 0;
     career.round = 1;
@@ -126,6 +130,19 @@ TEST_F(KeeperStates, PenaltyKeeperGuesses) {
             EXPECT_FLOAT_EQ(dive->targetPoint.reachTime, 0.5f);
         }
     }
+
+    // The scripted level with the tutorial marker always sees him dive toward +x.
+    KickLevelData scripted;
+    scripted.tuto = 200;
+    LevelDataGenerator::force(scripted);
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        engine::Random::InitState(seed);
+        penalty({0.4f, 0, 1});
+        const auto* dive = player().currentAIAs<KeeperFlyHorAI>();
+        ASSERT_TRUE(dive);
+        EXPECT_GE(dive->targetPoint.pos.x - GameConfig::doorPos.x, w / 3.5f - 1e-4f);
+    }
+    LevelDataGenerator::force(KickLevelData{});
 
     career.round = 2;
     K4RGlobalCookie::setCurrentLeagueData(career);
@@ -244,6 +261,30 @@ TEST_F(KeeperStates, AHandOverFromAHandLeavesTheOldStateAlone) {
     world.step();
     EXPECT_FALSE(old);
     EXPECT_EQ(player().currentAIAs<KeeperHoldBallAI>(), hold);
+}
+
+// A hand's touch on the upright jump that the catch rules pass over (here a new shot 0.1 s old) leaves the
+// jump as it was: he lands and recovers instead of staying in the jump for the rest of the kick.
+TEST_F(KeeperStates, AnIgnoredTouchOnTheJumpLeavesItToEndByItself) {
+    shoot({0, BallTemplate::radius, 30}, {0, 0, 3});
+    session->shootTime -= 1;
+    auto* jump = keeper->setAI<KeeperFlyHorAI>();
+    BallDropPoint above;
+    above.pos = keeperPos() + Vector3{0.2f, 2.6f, 0};
+    above.reachTime = 0.6f;
+    above.normal = Vector3::back;
+    jump->targetPoint = above;
+    jump->init();
+    const engine::Ref<KeeperFlyHorAI> old = jump;
+    ASSERT_TRUE(runUntil([&] { return old && old->launched(); }, 30));
+    ASSERT_FALSE(old->needRotate());
+    session->shootedNum += 1;
+    session->shootTime = engine::Time::time() - 0.1f;
+    KeeperHand& hand = *keeper->keeperHands[0];
+    hand.onHitBallHandler(hand);
+    EXPECT_FALSE(old->hitted());
+    EXPECT_EQ(player().currentAIAs<KeeperFlyHorAI>(), old.get());
+    EXPECT_TRUE(runUntil([&] { return player().currentAIAs<KeeperRestoreAI>() != nullptr; }, 3 * 60));
 }
 
 // Back on his feet the keeper goes where the kick stands: to the reactions once it is decided, home at once

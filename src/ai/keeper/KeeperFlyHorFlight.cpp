@@ -267,9 +267,9 @@ void KeeperFlyHorAI::onHitBall(TouchPoint touchPoint) {
 void KeeperFlyHorAI::onHitBallByHand(KeeperHand&) {
     if (_hitted || !ballRig) return;
     if (!_needRotate) {
+        // A touch the body's rules take marks the jump itself; one they pass over must not, or the jump
+        // would never end by itself. Nothing is written after a hand-over.
         onHitBall(TouchPoint::TOP);
-        // The hand-over leaves the replaced state alone.
-        if (!_replaced) _hitted = true;
         return;
     }
     ballHitHandVel = ballVel();
