@@ -64,7 +64,8 @@ TEST_F(BrushedByTheStriker, BeforeTheBallIsInPlayHeStaggersFacingThePushOrIsSlid
         bool staggers;
     } cases[] = {{"facing the push", {1, 0, 0}, true}, {"facing away", {-1, 0, 0}, false}};
     for (const auto& c : cases) {
-        kick(normalKick(), KickGameMode::TEST_LEAGUE);
+        // A striker with no state of his own: his set-up would script a pass and move the ball.
+        kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
         session().setPlaying(true);
         session().isFirstBallReady = false;
         APlayer& striker = mate(0);

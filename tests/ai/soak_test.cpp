@@ -8,9 +8,9 @@
 
 #include "FieldScene.h"
 #include "ai/shot/DribbleAI.h"
+#include "ai/shot/ShootAI.h"
 #include "content/ScriptedKickShot.h"
 #include "controls/Shoot.h"
-#include "core/ShootAI.h"
 
 using engine::Vector3;
 

@@ -39,7 +39,8 @@ TEST_F(TeamMates, BeforeAFreeKickTheyStandAndTheShotSetsThemGoing) {
 }
 
 TEST_F(TeamMates, TheSecondNearestAsksForTheBallWhileTheStrikerReceives) {
-    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    // A striker with no state of his own: his set-up would script a pass and move the ball.
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
     ASSERT_EQ(session().teamMates.size(), 3u);
     const Vector3 b = ballPos();
     place(mate(0), {b.x, 0, b.z - 0.5f});
