@@ -23,9 +23,9 @@
 #include "kick/InitScene.h"
 #include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
-#include "ui/LeagueMainView.h"
-#include "ui/SaveSlotRender.h"
-#include "ui/SlotsView.h"
+#include "ui/hub/LeagueMainView.h"
+#include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SlotsView.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -79,8 +79,7 @@ void buildSlotsScene(engine::World& world) {
 
 void buildLeagueScene(engine::World& world) {
     menuCamera(world);
-    auto* hub = world.createObject("LeagueMainView")->addComponent<LeagueMainView>();
-    hub->onNextMatch = [](K4RAgainstVO fixture) { InitLeagueMatchCommand().excute(std::move(fixture), {}); };
+    world.createObject("LeagueMainView")->addComponent<LeagueMainView>();
 }
 
 void buildChampionScene(engine::World& world) {

@@ -10,12 +10,14 @@
 #include "content/PitchPreview.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
-#include "core/SceneNames.h"
 #include "content/UiTestScene.h"
+#include "core/SceneNames.h"
 #include "engine/core/World.h"
+#include "kick/InitMatchCommands.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    installMatchStarts();
     DribbleAI::registerStarter();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
     world.registerScene(SceneNames::SLOTS_SCENE, buildSlotsScene);

@@ -1,4 +1,4 @@
-#include "ui/SlotsView.h"
+#include "ui/hub/SlotsView.h"
 
 #include <string>
 
@@ -17,11 +17,7 @@ void SlotsView::readKeys() {
                                                engine::KeyCode::Alpha3};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i] || !engine::Input::getKeyDown(keys[i])) continue;
-        if (slots[i]->hasData())
-            slots[i]->onLoad();
-        else
-            slots[i]->onNew();
-        close();
+        if (slots[i]->onLoad() || slots[i]->onNew()) close();
         return;
     }
 }
