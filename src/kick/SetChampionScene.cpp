@@ -17,6 +17,8 @@
 #include "services/SoundManager.h"
 #include "ui/ResultViews.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/GameHint.h"
+#include "ui/framework/TopBar.h"
 
 namespace {
 
