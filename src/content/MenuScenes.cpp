@@ -19,11 +19,12 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventSystem.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/InitScene.h"
 #include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
-#include "ui/hub/LeagueMainView.h"
+#include "ui/hub/HubLayouts.h"
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 
@@ -32,6 +33,7 @@ using engine::Vector3;
 
 namespace {
 
+constexpr const char* kHubLayout = "ui/league/LeagueMainView";
 constexpr engine::Color kMenuBackground{0.08f, 0.16f, 0.28f, 1.0f};
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 constexpr engine::Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
@@ -41,6 +43,7 @@ void menuCamera(engine::World& world) {
     GameObject* go = world.createObject("Main Camera");
     go->setTag(engine::Camera::kMainCameraTag);
     go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
 }
 
 GameObject* trophy(engine::World& world, const char* name, engine::Color colour, Vector3 at) {
@@ -79,7 +82,7 @@ void buildSlotsScene(engine::World& world) {
 
 void buildLeagueScene(engine::World& world) {
     menuCamera(world);
-    world.createObject("LeagueMainView")->addComponent<LeagueMainView>();
+    HubLayouts::of(world).instantiate(kHubLayout);
 }
 
 void buildChampionScene(engine::World& world) {

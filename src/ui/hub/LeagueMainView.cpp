@@ -1,20 +1,28 @@
 #include "ui/hub/LeagueMainView.h"
 
-#include <optional>
 #include <string>
 
 #include "career/Cookie.h"
 #include "career/CreateLeagueSession.h"
 #include "career/K4REnergyControler.h"
+#include "career/K4RGemUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSim.h"
-#include "career/config/K4RTeamsConfigProxy.h"
+#include "career/OfferUtil.h"
 #include "core/GameConfig.h"
 #include "core/SceneNames.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "ui/MatchStarts.h"
+#include "services/LM.h"
+#include "services/VibrationInit.h"
+#include "ui/framework/Alert.h"
+#include "ui/framework/Callbacks.h"
+#include "ui/framework/SwitchSceneMask.h"
+#include "ui/framework/TopBar.h"
+#include "ui/hub/HubStandIns.h"
 
 namespace {
 
@@ -34,11 +42,33 @@ bool keepUnrememberedCareer() {
     return true;
 }
 
+void fadeMask(float delay) {
+    if (SwitchSceneMask* mask = SwitchSceneMask::create()) mask->fadeOut(delay);
+}
+
+// A one-button message whose confirm pays a gift, marks it and saves once.
+void giftMessage(const char* key, std::function<void(K4RGlobalStatusVO&)> pay) {
+    Alert::create(
+        LM::getText(key),
+        [pay = std::move(pay)] {
+            if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
+                pay(*career);
+                K4RGlobalCookie::saveCurrentLeague();
+            }
+            fadeMask(LeagueMainView::MASK_DELAY);
+        },
+        nullptr, false);
+}
+
 }  // namespace
 
 void LeagueMainView::awake() {
-    StandInView::awake();
-    if (!wakeCareer()) return;
+    if (!wakeCareer()) {
+        // Nothing of the hub may start on no career; the scene load follows at the end of the frame.
+        for (engine::Transform* child : transform()->children())
+            child->gameObject()->setActive(false);
+        return;
+    }
     // The choices live only until the career is on disk.
     if (!K4RGlobalCookie::lastUsedDataName().empty()) CreateLeagueSession::reset();
     if (engine::World::current()->developerMode()) GameConfig::debugOn = true;
@@ -76,34 +106,80 @@ void LeagueMainView::start() {
     engine::Time::setTargetFrameRate(GameConfig::FRAME_RATE);
     engine::Time::setTimeScale(1);
     startNum += 1;
+    TopBar::create();
     checkNeedShowOtherView(false, false);
-    show();
+    if (Cookie::vibrationOn()) VibrationInit::init();
 }
 
-void LeagueMainView::checkNeedShowOtherView(bool showFadeEffect, bool /*noFadeDelay*/) {
-    const HubStartPlan plan =
-        hubStartPlan(HubStartFacts::read(K4RGlobalCookie::currentLeagueData()), showFadeEffect);
-    (void)plan;
-}
-
-void LeagueMainView::show() {
-    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+void LeagueMainView::checkNeedShowOtherView(bool showFadeEffect, bool noFadeDelay) {
+    K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     if (!career) return;
-    const K4RTeamVO* club = K4RTeamsConfigProxy::instance().getTeamVOByID(career->myClub);
-    setText((club ? club->name : std::string("-")) + "  season " + std::to_string(career->season + 1) +
-            ", round " + std::to_string(career->round) + "\nReturn: next match");
-}
-
-void LeagueMainView::readKeys() {
-    if (!_leavingFor && confirmPressed()) nextMatch();
-}
-
-void LeagueMainView::nextMatch() {
-    if (_leavingFor || !K4RGlobalCookie::currentLeagueData()) return;
-    std::optional<K4RAgainstVO> fixture = K4RGlobalSim::instance().getNextEnableMatch(true);
-    if (!fixture) {
-        setText("The season is over.");
-        return;
+    OfferUtil::tryGenerate();
+    career = K4RGlobalCookie::currentLeagueData();
+    const HubStartPlan plan = hubStartPlan(HubStartFacts::read(career), showFadeEffect);
+    if (plan.transferWindowHint) {
+        Alert::create(LM::getText("transferWindowHint"), nullptr, nullptr, false);
+        career->shownTransferWindowHint = true;  // saved with the next save
     }
-    if (MatchStarts::startLeague(std::move(*fixture), {})) _leavingFor = SceneNames::KICK_SCENE;
+    act(plan.step, noFadeDelay);
+}
+
+void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    auto onContinue = whileAlive(this, [](LeagueMainView& self) { self.continueQueue(); });
+    switch (step) {
+        case HubStartStep::LEAGUE_RESULT:
+            hideForResult();
+            HubStandIns::leagueResult(onContinue);
+            break;
+        case HubStartStep::LEAGUE_CUP_RESULT:
+            hideForResult();
+            HubStandIns::cupResult(career->leagueCupStatus->cupID, onContinue);
+            break;
+        case HubStartStep::NATION_CUP_RESULT:
+            hideForResult();
+            HubStandIns::cupResult(career->nationalCupStatus->cupID, onContinue);
+            break;
+        case HubStartStep::CONTRACT_RESULT:
+            hideForResult();
+            HubStandIns::contractResult(onContinue);
+            break;
+        case HubStartStep::FREE_REFILL_ENERGY:
+            giftMessage("freeRefillEnergy", [](K4RGlobalStatusVO& c) {
+                K4REnergyControler::addEnergy(K4REnergyControler::TOTAL_ENERGY(), false);
+                c.freeRefillEnergy = true;
+            });
+            break;
+        case HubStartStep::FREE_GEMS:
+            giftMessage("freeGems", [](K4RGlobalStatusVO& c) {
+                K4RGemUtil::updateGem(FREE_GEMS, false);
+                c.givenFreeGems = true;
+            });
+            break;
+        case HubStartStep::DAILY_AWARD:
+            HubStandIns::dailyAward();
+            break;
+        case HubStartStep::RATE:
+            fadeMask(MASK_DELAY);
+            HubStandIns::rate();
+            break;
+        case HubStartStep::PRE_RATE:
+            fadeMask(MASK_DELAY);
+            HubStandIns::preRate();
+            break;
+        case HubStartStep::FADE:
+            fadeMask(noFadeDelay ? MASK_DELAY : MASK_DELAY_SLOW);
+            break;
+        case HubStartStep::NONE:
+            break;
+    }
+}
+
+void LeagueMainView::hideForResult() {
+    gameObject()->setActive(false);
+}
+
+void LeagueMainView::continueQueue() {
+    gameObject()->setActive(true);
+    checkNeedShowOtherView(true, true);
 }
