@@ -25,7 +25,6 @@
 #include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
 #include "ui/hub/HubLayouts.h"
-#include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 
 using engine::GameObject;
@@ -72,12 +71,7 @@ void buildInitScene(engine::World& world) {
 
 void buildSlotsScene(engine::World& world) {
     menuCamera(world);
-    auto* view = world.createObject("SlotsView")->addComponent<SlotsView>();
-    for (int dex = 0; dex < static_cast<int>(view->slots.size()); ++dex) {
-        auto* slot = world.createObject("SaveSlotRender")->addComponent<SaveSlotRender>();
-        slot->dex = dex;
-        view->slots[static_cast<std::size_t>(dex)] = slot;
-    }
+    HubLayouts::of(world).instantiate(SlotsView::LAYOUT);
 }
 
 void buildLeagueScene(engine::World& world) {

@@ -10,6 +10,8 @@
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
+#include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
 
 namespace {
@@ -24,6 +26,12 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<TabStatus>("TabStatus");
     l.registerComponent<NextMatchView>("NextMatchView");
     l.registerComponent<TeamStars>("TeamStars");
+    l.registerComponent<SlotsView>("SlotsView");
+    l.registerComponent<SaveSlotRender>("SaveSlotRender", [](SaveSlotRender& c, engine::LayoutAttributes& a) {
+        c.dex = a.integer("dex", c.dex);
+        c.haveDataColor = a.color("haveDataColor", c.haveDataColor);
+        c.noDataColor = a.color("noDataColor", c.noDataColor);
+    });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>(
         "TableRender", [](TableRender& c, engine::LayoutAttributes& a) { configureARender(c, a); });

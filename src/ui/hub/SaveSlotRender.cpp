@@ -5,7 +5,13 @@
 #include "career/config/K4RLeagueConfProxy.h"
 #include "core/DelayCall.h"
 #include "core/SceneNames.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "services/LM.h"
+#include "ui/career/ScreenParts.h"
+#include "ui/framework/Alert.h"
+#include "ui/framework/StageLoading.h"
 
 using SlotState = K4RGlobalCookie::SlotState;
 
@@ -54,12 +60,20 @@ std::string SaveSlotRender::title() const {
     return LM::getText("no_data");
 }
 
+void SaveSlotRender::onLoadTap() {
+    onLoad();
+}
+
+void SaveSlotRender::onNewTap() {
+    onNew();
+}
+
 bool SaveSlotRender::onLoad() {
     if (!offer().load) return false;
     Cookie::setCurrentSlotIndex(dex);
     Cookie::setIsTutoDone(true);
     K4RGlobalCookie::setLastUsedDataName(fileName());
-    DelayCall::call([] { loadSceneByName(SceneNames::LEAGUE_SCENE); }, LOAD_DELAY);
+    leaveFor(SceneNames::LEAGUE_SCENE);
     return true;
 }
 
@@ -75,7 +89,7 @@ bool SaveSlotRender::onNew() {
     // and it is no longer current.
     if (K4RGlobalCookie::hasUnsavedChanges()) K4RGlobalCookie::saveCurrentLeague();
     K4RGlobalCookie::clearCurrentLeagueData();
-    DelayCall::call([] { loadSceneByName(SceneNames::INIT_SCENE); }, LOAD_DELAY);
+    leaveFor(SceneNames::INIT_SCENE);
     return true;
 }
 
@@ -85,4 +99,47 @@ bool SaveSlotRender::deleteSlot() {
     K4RGlobalCookie::Delete(fileName(), dex);
     if (!anySlotHolds()) Cookie::setIsTutoDone(false);
     return true;
+}
+
+void SaveSlotRender::awake() {
+    using namespace screen_parts;
+    newBtn = onClick(this, "newBtn", &SaveSlotRender::onNewTap);
+    delBtn = onClick(this, "delBtn", &SaveSlotRender::onDel);
+    loadBtn = onClick(this, "loadBtn", &SaveSlotRender::onLoadTap);
+    nameTxt = part<engine::Text>(*this, "title/nameTxt");
+    titleImg = part<engine::Image>(*this, "title");
+}
+
+void SaveSlotRender::start() {
+    refreshView();
+}
+
+void SaveSlotRender::refreshView() {
+    const SlotOffer o = offer();
+    const engine::Color colour = o.load ? haveDataColor : noDataColor;
+    screen_parts::setText(nameTxt, title());
+    if (engine::Text* t = nameTxt.get()) t->color = colour;
+    if (engine::Image* img = titleImg.get()) img->color = colour;
+    if (engine::Button* b = loadBtn.get()) b->setInteractable(o.load);
+    if (engine::Button* b = delBtn.get()) b->setInteractable(o.del);
+    if (engine::Button* b = newBtn.get()) b->setInteractable(o.newCareer);
+}
+
+void SaveSlotRender::onDel() {
+    if (!offer().del) return;
+    Alert* alert = Alert::create(LM::getText("delDataAlert"),
+                                 whileAlive(this,
+                                            [](SaveSlotRender& s) {
+                                                s.deleteSlot();
+                                                s.refreshView();
+                                            }),
+                                 nullptr, true);
+    if (alert) alert->setTextColor(engine::Color::red);
+}
+
+// The screen takes no second tap; the loading screen covers the second it waits.
+void SaveSlotRender::leaveFor(const char* scene) {
+    if (auto* canvas = getComponentInParent<engine::Canvas>()) canvas->hitTesting = false;
+    StageLoading::create(LM::getText("loading"), true);
+    DelayCall::call([scene] { loadSceneByName(scene); }, LOAD_DELAY);
 }

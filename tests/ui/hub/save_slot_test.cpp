@@ -1,14 +1,21 @@
 // The save slots: what each state of a slot file offers, and load, new and delete over real files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "career/Cookie.h"
 #include "career/CreateLeagueSession.h"
 #include "career/K4RGlobalCookie.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "kick/KickFlowTest.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
+#include "ui/framework/Alert.h"
+#include "ui/framework/StageLoading.h"
 #include "ui/hub/SaveSlotRender.h"
 
 namespace {
@@ -109,6 +116,59 @@ TEST_F(SaveSlots, DeleteForgetsTheLastUsedSlotAndTheTutorialOnlyWithTheLastCaree
     ASSERT_TRUE(slot(0).deleteSlot());
     EXPECT_FALSE(Cookie::isTutoDone());
     EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(0));
+}
+
+}  // namespace
+
+namespace {
+
+class SlotsScreen : public SaveSlots {
+protected:
+    void SetUp() override {
+        SaveSlots::SetUp();
+        driver = std::make_unique<ui_test::UiDriver>(*world);
+    }
+    void TearDown() override {
+        driver.reset();
+        SaveSlots::TearDown();
+    }
+    void enterSlots() {
+        world->loadScene(SceneNames::SLOTS_SCENE);
+        world->runFrames(2);
+    }
+    std::unique_ptr<ui_test::UiDriver> driver;
+};
+
+TEST_F(SlotsScreen, ADoubleTapOnLoadStartsOneLoad) {
+    sim().init(5, 10000, "Ada", 1);
+    enterSlots();
+    EXPECT_FALSE(world->find("SlotsView/slots/slot1/newBtn")->getComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(
+        world->find("SlotsView/slots/slot0/loadBtn")->getComponent<engine::Button>()->interactable());
+    driver->click("SlotsView/slots/slot1/loadBtn");
+    driver->click("SlotsView/slots/slot1/loadBtn");
+    EXPECT_EQ(world->findObjectsOfType<StageLoading>().size(), 1u);
+    seconds(SaveSlotRender::LOAD_DELAY + 0.1f);
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), SceneNames::LEAGUE_SCENE), 1);
+}
+
+TEST_F(SlotsScreen, DeleteAsksFirstAndCancelKeepsTheSlot) {
+    sim().init(5, 10000, "Ada", 0);
+    enterSlots();
+    driver->click("SlotsView/slots/slot0/delBtn");
+    Alert* ask = find<Alert>();
+    ASSERT_NE(ask, nullptr);
+    ask->onCancel();
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(0));
+    seconds(0.3f);
+    driver->click("SlotsView/slots/slot0/delBtn");
+    ask = find<Alert>();
+    ASSERT_NE(ask, nullptr);
+    ask->onOk();
+    EXPECT_FALSE(K4RGlobalCookie::haveDataInSlot(0));
+    EXPECT_TRUE(world->find("SlotsView/slots/slot0/newBtn")->getComponent<engine::Button>()->interactable());
+    EXPECT_EQ(world->find("SlotsView/slots/slot0/title/nameTxt")->getComponent<engine::Text>()->text(),
+              LM::getText("no_data"));
 }
 
 }  // namespace
