@@ -13,8 +13,8 @@
 #include "kick/InitMatchCommands.h"
 #include "kick/TutoReplayControler.h"
 #include "services/LM.h"
-#include "ui/ChooseFirstClubView.h"
-#include "ui/ChooseNationView.h"
+#include "ui/career/ChooseFirstClubView.h"
+#include "ui/career/ChooseNationView.h"
 
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Layouts.h"
+#include "ui/career/ChooseFirstClubView.h"
+#include "ui/career/ChooseNationView.h"
+#include "ui/career/FirstContractView.h"
+#include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/FrameworkLayouts.h"
@@ -16,6 +20,11 @@
 
 namespace {
 
+template <class T>
+void cell(T& c, engine::LayoutAttributes& a) {
+    configureARender(c, a);
+}
+
 void registerHub(engine::Layouts& l) {
     l.registerComponent<LeagueMainView>("LeagueMainView");
     l.registerComponent<MainViewTab>("MainViewTab");
@@ -27,14 +36,19 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<NextMatchView>("NextMatchView");
     l.registerComponent<TeamStars>("TeamStars");
     l.registerComponent<SlotsView>("SlotsView");
+    l.registerComponent<ChooseNationView>("ChooseNationView");
+    l.registerComponent<NationRender>("NationRender", cell<NationRender>);
+    l.registerComponent<LoginGPlayView>("LoginGPlayView");
+    l.registerComponent<ChooseFirstClubView>("ChooseFirstClubView");
+    l.registerComponent<ClubRender>("ClubRender", cell<ClubRender>);
+    l.registerComponent<FirstContractView>("FirstContractView");
     l.registerComponent<SaveSlotRender>("SaveSlotRender", [](SaveSlotRender& c, engine::LayoutAttributes& a) {
         c.dex = a.integer("dex", c.dex);
         c.haveDataColor = a.color("haveDataColor", c.haveDataColor);
         c.noDataColor = a.color("noDataColor", c.noDataColor);
     });
     l.registerComponent<TableView>("TableView");
-    l.registerComponent<TableRender>(
-        "TableRender", [](TableRender& c, engine::LayoutAttributes& a) { configureARender(c, a); });
+    l.registerComponent<TableRender>("TableRender", cell<TableRender>);
 }
 
 }  // namespace
