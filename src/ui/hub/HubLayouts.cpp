@@ -5,6 +5,7 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
@@ -42,6 +43,9 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<ChooseFirstClubView>("ChooseFirstClubView");
     l.registerComponent<ClubRender>("ClubRender", cell<ClubRender>);
     l.registerComponent<FirstContractView>("FirstContractView");
+    l.registerComponent<HistoryView>("HistoryView");
+    l.registerComponent<HistoryRender>("HistoryRender", cell<HistoryRender>);
+    l.registerComponent<NewsView>("NewsView");
     l.registerComponent<SaveSlotRender>("SaveSlotRender", [](SaveSlotRender& c, engine::LayoutAttributes& a) {
         c.dex = a.integer("dex", c.dex);
         c.haveDataColor = a.color("haveDataColor", c.haveDataColor);
