@@ -20,6 +20,7 @@
 #include "ui/CountdownViews.h"
 #include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/match/MatchResultView.h"
 
 namespace {
 

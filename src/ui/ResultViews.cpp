@@ -1,6 +1,5 @@
 #include "ui/ResultViews.h"
 
-#include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
 #include "core/SceneNames.h"
 
@@ -29,17 +28,6 @@ void ContinueView::clickContinue() {
     if (closed()) return;
     close();
     if (_next) _next();
-}
-
-MatchResultView* MatchResultView::create() {
-    MatchResultView* view = open<MatchResultView>("MatchResultView");
-    if (!view) return nullptr;
-    std::string text = "Match over";
-    if (const K4RLeagueMatch* match = K4RLeagueMatch::instance())
-        text +=
-            ": " + std::to_string(match->goals()) + " goals, " + std::to_string(match->assist()) + " assists";
-    view->setUp(text, toHub);
-    return view;
 }
 
 EventMatchResultView* EventMatchResultView::create(bool won, const K4REventMatchVO&) {

@@ -21,12 +21,6 @@ private:
     std::function<void()> _next;
 };
 
-// The result of a career match.
-class MatchResultView : public ContinueView {
-public:
-    static MatchResultView* create();
-};
-
 // The result of an event match.
 class EventMatchResultView : public ContinueView {
 public:

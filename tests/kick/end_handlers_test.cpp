@@ -20,6 +20,8 @@
 #include "ui/CountdownViews.h"
 #include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/match/MatchResultView.h"
+#include "ui/match/PlayerLevelView.h"
 
 namespace {
 
@@ -165,7 +167,9 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     EXPECT_EQ(career().playedTotalLeagueMatchs, 1);
     EXPECT_NE(find<MatchResultView>(), nullptr);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
-    find<MatchResultView>()->clickContinue();
+    find<MatchResultView>()->onContinie();
+    seconds(MatchResultView::NEXT_DELAY + 1.2f + 0.2f);
+    if (PlayerLevelView* level = find<PlayerLevelView>()) level->close();
     world->runFrames(3);
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
 }

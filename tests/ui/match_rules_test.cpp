@@ -284,8 +284,8 @@ TEST(MatchMoney, StarPointsByLevelDifficultyAndFloor) {
 TEST(MatchMoney, TheInterstitialComesEveryThirdMatchOnceFourAreBehind) {
     std::vector<int> due;
     for (int played = 0; played < 9; ++played)
-        if (interstitialDue(false, played, 3, 10)) due.push_back(played + 1);
-    EXPECT_EQ(due, (std::vector<int>{3, 6, 9}));  // after the 2nd, 5th, 8th finished before this one
+        if (interstitialDue(false, played, 3, 10)) due.push_back(played);
+    EXPECT_EQ(due, (std::vector<int>{2, 5, 8}));  // played rounds counting the match just finished
     EXPECT_FALSE(interstitialDue(false, 2, 3, 3));
     EXPECT_FALSE(interstitialDue(true, 2, 3, 10));
     EXPECT_TRUE(interstitialDue(false, 0, 0, 4));  // a remote 0 counts as 1
