@@ -13,10 +13,12 @@
 #include "core/SceneNames.h"
 #include "content/UiTestScene.h"
 #include "engine/core/World.h"
+#include "kick/RegisterKickCommands.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
     DribbleAI::registerStarter();
+    registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
     world.registerScene(SceneNames::SLOTS_SCENE, buildSlotsScene);
     world.registerScene(SceneNames::LEAGUE_SCENE, buildLeagueScene);

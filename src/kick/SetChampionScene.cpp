@@ -18,6 +18,8 @@
 #include "ui/ResultViews.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/GameHint.h"
+#include "ui/framework/TopBar.h"
 
 namespace {
 

@@ -34,15 +34,3 @@ void SaveScreenShotView::readKeys() {
     if (engine::Input::getKeyDown(engine::KeyCode::S)) save();
     if (confirmPressed()) clickClose();
 }
-
-void TopBar::setVisible(bool visible) {
-    gameObject()->setActive(visible);
-}
-
-void TopBar::awake() {
-    _instance = this;
-}
-
-void TopBar::onDestroy() {
-    if (_instance == this) _instance.reset();
-}

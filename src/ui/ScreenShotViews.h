@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/graphics/Texture2D.h"
 #include "ui/StandInView.h"
 
@@ -29,22 +28,4 @@ protected:
 
 private:
     std::function<void()> _callBack;
-};
-
-// The hint shown on screen: none yet, so there is nothing to remove.
-struct GameHint {
-    static void remove() {}
-};
-
-// The bar of coins, gems and energy over the screens. A stand-in without a layout: showing or hiding it
-// switches its object.
-class TopBar : public engine::Component {
-public:
-    static TopBar* instance() { return _instance.get(); }
-    void setVisible(bool visible);
-    void awake() override;
-    void onDestroy() override;
-
-private:
-    static inline engine::Ref<TopBar> _instance;
 };

@@ -138,9 +138,10 @@ TEST_F(LayoutLoader, LayoutPathsNameFilesUnderTheUiFolder) {
     EXPECT_EQ(engine::Assets::instantiate("ui/dev/LargeList")->name(), "LargeList");
 }
 
-// Every layout of the game reads without an error.
+// Every layout of the toolkit's own (the developer layouts) reads without an error; the screens'
+// layouts name the game's components and are read by the game's tests.
 TEST_F(LayoutLoader, EveryLayoutFileReadsCleanly) {
-    std::filesystem::path folder = std::filesystem::path(engine::Assets::root()) / "ui";
+    std::filesystem::path folder = std::filesystem::path(engine::Assets::root()) / "ui" / "dev";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".xml") continue;
