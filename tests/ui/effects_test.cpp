@@ -53,7 +53,7 @@ TEST_F(Effects, ASlideComesInFromItsSideUntouchableUntilItRests) {
         EXPECT_GT(engine::Vector3::Distance(panelPos(), c.hidden), 10.0f);
         EXPECT_FALSE(hitTesting());
         runFor(0.36f);
-        EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+        EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
         EXPECT_TRUE(hitTesting());
 
         effect<UISlideEffect>()->hide(true);  // leaves the way it came, the screen going with it
@@ -71,7 +71,7 @@ TEST_F(Effects, AHideThatMayNotTouchTheScreenLeavesItAndAShowStopsADestroyingHid
     effect<UISlideEffect>()->hide(true);
     runFor(0.75f);
     EXPECT_TRUE(shown("Screen"));
-    EXPECT_EQ(panelPos(), engine::Vector3(500, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{500, 50, 0}));
     EXPECT_TRUE(hitTesting());
     world.destroy(find("Screen"));
     frames();
@@ -81,10 +81,10 @@ TEST_F(Effects, AHideThatMayNotTouchTheScreenLeavesItAndAShowStopsADestroyingHid
     effect<UISlideEffect>()->hide(true);
     runFor(0.3f);
     effect<UISlideEffect>()->show();
-    EXPECT_EQ(panelPos(), engine::Vector3(500, 50, 0));  // jumps to the hidden place
+    EXPECT_EQ(panelPos(), (engine::Vector3{500, 50, 0}));  // jumps to the hidden place
     runFor(0.75f);
     EXPECT_TRUE(shown("Screen"));
-    EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
     EXPECT_TRUE(hitTesting());
     EXPECT_EQ(alpha(), 1.0f);
 }
@@ -119,7 +119,7 @@ TEST_F(Effects, AFadeDriftsInAndIsUntouchableUntilItEnds) {
     EXPECT_LT(alpha(), 0.8f);
     runFor(0.26f);
     EXPECT_EQ(alpha(), 1.0f);
-    EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
     EXPECT_TRUE(effect<engine::CanvasGroup>()->interactable());
 }
 
