@@ -18,10 +18,11 @@
 #include "levelgen/LeagueMatchStart.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
-#include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
+#include "ui/match/ReviveCDView.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(EndHandlers, AGoalIsBookedToItsFootAndIsAnAssistOnlyWhenATeamMateScored) 
         EXPECT_EQ(match.isWinArr, std::vector<bool>{true}) << c.what;
         seconds(HandleEndOfLeagueKick::END_VIEW_DELAY + 0.05f);
         EXPECT_NE(find<KickEndView>(), nullptr) << c.what;
-        find<KickEndView>()->clickContinue();
+        find<KickEndView>()->onContinue();
         world->step();
     }
 }
@@ -103,11 +104,10 @@ TEST_F(EndHandlers, AMissOffersTheReviveThenTheEndScreenWhoseContinueUsesTheChan
     EXPECT_EQ(find<ReviveCDView>(), nullptr);
     seconds(0.2f);
     ASSERT_NE(find<ReviveCDView>(), nullptr);
-    find<ReviveCDView>()->answer(false);
-    world->step();
+    ASSERT_TRUE(runUntil([this] { return find<ReviveCDView>() == nullptr; }));  // the ring runs out
     ASSERT_NE(find<KickEndView>(), nullptr);
     EXPECT_EQ(match.usedChances(), 0);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     EXPECT_EQ(match.usedChances(), 1);
     world->runFrames(3);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(EndHandlers, ARevivedMissIsPlayedAgainWithoutUsingAChance) {
     K4RLeagueMatch& match = leagueKick();
     endKick(false);
     seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
-    find<ReviveCDView>()->answer(true);
+    find<ReviveCDView>()->onRevive();  // free in the first rounds
     world->step();
     EXPECT_TRUE(session().isPlayingBack);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
@@ -141,13 +141,13 @@ TEST_F(EndHandlers, TheInstantReplayReturnsToTheSameHandlerAndEndScreen) {
     seconds(0.2f);
     HandleEndOfLeagueKick* handler = HandleEndOfLeagueKick::instance();
     ASSERT_NE(handler, nullptr);
-    find<KickEndView>()->clickReplay();
+    find<KickEndView>()->onReplay();
     world->runFrames(3);
     EXPECT_TRUE(KickSession::isReplay);
     EXPECT_EQ(KickSession::instance(), nullptr);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), handler);
     ASSERT_NE(find<KickEndView>(), nullptr);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     world->runFrames(3);
     EXPECT_FALSE(KickSession::isReplay);
     EXPECT_EQ(match.usedChances(), 1);
@@ -161,7 +161,7 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     match.setUsedChances(match.winData.totalChances - 1);
     endKick(true);
     seconds(0.2f);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     world->step();
     EXPECT_EQ(career().round, round + 1);
     EXPECT_EQ(career().playedTotalLeagueMatchs, 1);
@@ -185,9 +185,8 @@ TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
         kick(freeKick(), KickGameMode::EVENTS);
         endKick(false);
         seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
-        find<ReviveCDView>()->answer(false);
-        world->step();
-        find<KickEndView>()->clickContinue();
+        ASSERT_TRUE(runUntil([this] { return find<ReviveCDView>() == nullptr; }));
+        find<KickEndView>()->onContinue();
         world->step();
         EXPECT_EQ(find<EventMatchResultView>() != nullptr, miss == 3) << "after miss " << miss;
     }

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(MatchResult, TheLayoutsHoldWhatTheScreensFind) {
     using ui_test::bind;
+    UiLayouts::of(*world);
     ui_test::expectLayoutBinds(
         *world, MatchResultView::LAYOUT,
         {bind<engine::Text>("Panel/resultTxt"), bind<engine::Text>("Panel/salaryTxt"),

@@ -8,6 +8,7 @@
 #include "career/K4RStarPointsUtil.h"
 #include "career/RemoteConfigLoader.h"
 #include "career/TalentsUtil.h"
+#include "core/DelayCall.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,8 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
+#include "ui/framework/Alert.h"
+#include "ui/framework/StageLoading.h"
 #include "ui/match/PlayerLevelView.h"
 
 namespace {
@@ -144,15 +147,17 @@ void MatchResultView::payMatch(const MatchPayFacts& f) {
 void MatchResultView::onAds() {
     if (playedRewardAds) return;
     if (!rewardedAdReady()) {
-        // The message box comes with the screen framework; until then the refusal is logged.
-        engine::Log::debug(LM::getText("noAdsForNow"));
+        Alert::create(LM::getText("noAdsForNow"), {}, {}, false);
         setInteractable("Panel/adsPart/adsBtn", false);
         return;
     }
     engine::Ref<MatchResultView> self(this);
     std::shared_ptr<Bonus> bonus = bonus_;
+    StageLoading::create(LM::getText("loading"), false);
+    DelayCall::call([] { StageLoading::remove(); }, 2.0f);
     ShowAwardAdCommand().excute(
         [self, bonus] {
+            StageLoading::remove();
             // Paid even after continue: the reward is the player's once the ad was watched.
             if (bonus->paid) return;
             bonus->paid = true;

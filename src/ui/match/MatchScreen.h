@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/Layouts.h"
+#include "ui/framework/UiLayouts.h"
 
 namespace engine {
 class Button;
@@ -21,10 +21,17 @@ public:
     // A copy of the layout at the root with the screen on it; null (logged) without a world or a layout.
     template <class T>
     static T* open(std::string_view layout) {
-        engine::World* world = engine::World::current();
-        if (!world) return nullptr;
-        engine::GameObject* root = engine::Layouts::of(*world).instantiate(layout);
+        engine::GameObject* root = UiLayouts::instantiate(layout);
         return root ? root->addComponent<T>() : nullptr;
+    }
+
+    // The component T added to the child at path (kept when it is there already); null without the child.
+    template <class T>
+    T* attach(std::string_view path) const {
+        engine::GameObject* o = childObject(path);
+        if (!o) return nullptr;
+        T* t = o->getComponent<T>();
+        return t ? t : o->addComponent<T>();
     }
 
     bool destroyed() const { return destroyed_; }
