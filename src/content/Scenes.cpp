@@ -10,13 +10,15 @@
 #include "content/PitchPreview.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
-#include "core/SceneNames.h"
 #include "content/UiTestScene.h"
+#include "core/SceneNames.h"
 #include "engine/core/World.h"
+#include "kick/InitMatchCommands.h"
 #include "kick/RegisterKickCommands.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    installMatchStarts();
     DribbleAI::registerStarter();
     registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
