@@ -19,6 +19,7 @@
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
 #include "ui/ResultViews.h"
+#include "ui/career/TableView.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
@@ -155,6 +156,21 @@ TEST_F(EndHandlers, TheInstantReplayReturnsToTheSameHandlerAndEndScreen) {
     ASSERT_NE(KickSession::instance(), nullptr);
 }
 
+TEST_F(EndHandlers, LeavingTheKickSceneEndsTheHandlerAndItsEndScreen) {
+    K4RLeagueMatch& match = leagueKick();
+    endKick(true);
+    seconds(0.2f);
+    ASSERT_NE(HandleEndOfLeagueKick::instance(), nullptr);
+    ASSERT_NE(find<KickEndView>(), nullptr);
+    world->loadScene(SceneNames::LEAGUE_SCENE);  // the kick scene's close button
+    world->runFrames(2);
+    EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
+    EXPECT_EQ(find<KickEndView>(), nullptr);
+    seconds(5);
+    EXPECT_EQ(match.usedChances(), 0);  // nothing booked
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+}
+
 TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     K4RLeagueMatch& match = leagueKick();
     const int round = career().round;
@@ -168,7 +184,10 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     EXPECT_NE(find<MatchResultView>(), nullptr);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
     find<MatchResultView>()->onContinie();
-    seconds(MatchResultView::NEXT_DELAY + 1.2f + 0.2f);
+    seconds(MatchResultView::NEXT_DELAY + 0.1f);
+    ASSERT_NE(find<TableView>(), nullptr);  // the league table first
+    find<TableView>()->onClose();
+    seconds(1.2f + 0.2f);
     if (PlayerLevelView* level = find<PlayerLevelView>()) level->close();
     world->runFrames(3);
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);

@@ -9,6 +9,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "support/LayoutBinding.h"
+#include "ui/career/TableView.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -22,8 +23,15 @@ protected:
         world->step();
         return view;
     }
-    // From continue to the player level screen (or the hub).
-    void runToEnd() { seconds(MatchResultView::NEXT_DELAY + 0.1f); }
+    // From continue through the league table to the player level screen (or the hub).
+    void runToEnd() {
+        seconds(MatchResultView::NEXT_DELAY + 0.1f);
+        TableView* table = find<TableView>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(find<PlayerLevelView>(), nullptr);
+        table->onClose();
+        world->runFrames(2);
+    }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "career/K4RStarPointsUtil.h"
 #include "career/RemoteConfigLoader.h"
 #include "career/TalentsUtil.h"
+#include "career/config/K4RCupConfProxy.h"
 #include "core/DelayCall.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
+#include "ui/career/TableView.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/match/PlayerLevelView.h"
@@ -195,7 +197,22 @@ void MatchResultView::onContinie() {
 
 void MatchResultView::handleNext() {
     if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
-    // The league and cup tables come with the hub's table screen; until then the road goes on to the news.
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    engine::Ref<MatchResultView> self(this);
+    auto next = [self] {
+        if (self && !self->destroyed()) self->checkNews();
+    };
+    if (match && match->againstVO.isLeague()) {
+        TableView::create(0, next);
+        return;
+    }
+    if (match && match->againstVO.isCup()) {
+        const K4RCupVO* cup = K4RCupConfProxy::instance().getCupVO(match->againstVO.cupID);
+        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage()) {
+            TableView::create(match->againstVO.cupID, next);
+            return;
+        }
+    }
     checkNews();
 }
 
