@@ -62,15 +62,6 @@ KickDartResultView* KickDartResultView::create() {
     return view;
 }
 
-ExpAddView* ExpAddView::create(bool canInteract) {
-    ExpAddView* view = open<ExpAddView>("ExpAddView");
-    if (!view) return nullptr;
-    view->canInteract = canInteract;
-    const K4RTraningMatch* run = K4RTraningMatch::instance();
-    view->setUp("Training: " + std::to_string(run ? run->goals : 0) + " goals", toHub);
-    return view;
-}
-
 FirstKickDoneView* FirstKickDoneView::create(std::function<void()> onClose) {
     FirstKickDoneView* view = open<FirstKickDoneView>("FirstKickDoneView");
     if (view) view->setUp("Well done!", std::move(onClose));

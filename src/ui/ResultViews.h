@@ -47,13 +47,6 @@ public:
     static KickDartResultView* create();
 };
 
-// The experience gained after training.
-class ExpAddView : public ContinueView {
-public:
-    static ExpAddView* create(bool canInteract);
-    bool canInteract = true;
-};
-
 // Shown once the first kick is scored; the callback follows its close.
 class FirstKickDoneView : public ContinueView {
 public:

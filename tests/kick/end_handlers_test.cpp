@@ -8,6 +8,7 @@
 #include "career/Cookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
+#include "career/K4RTrainingManager.h"
 #include "career/TalentsUtil.h"
 #include "core/APlayer.h"
 #include "core/TutoAlert.h"
@@ -20,6 +21,7 @@
 #include "ui/CountdownViews.h"
 #include "ui/ResultViews.h"
 #include "ui/career/TableView.h"
+#include "ui/match/ExpAddView.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
@@ -293,6 +295,7 @@ TEST_F(EndHandlers, TrainingRewindsOneMissAChanceWithTheTalentThenBooksTheRun) {
     EXPECT_EQ(run.goals, 2);
     EXPECT_EQ(run.goalArr, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(career().trainNum, 1);
+    EXPECT_EQ(career().trainingExp, 2 * K4RTrainingManager::STAR_EXP);  // waits for a foot
     EXPECT_NE(find<ExpAddView>(), nullptr);
 }
 
