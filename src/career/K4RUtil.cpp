@@ -261,42 +261,42 @@ void K4RUtil::switchDowngradeTeams(std::string_view leagueIndex, std::string_vie
 
 void K4RUtil::moveToDownTeams(TeamIDs& list, std::string_view leagueIndex, std::string_view downLeagueIndex,
                               int newClub) {
-    const LeagueVO* old = leagueOf(leagueIndex);
-    const LeagueVO* next = leagueOf(downLeagueIndex);
-    if (!old || !next) return;
-    const TeamIDs playing = idsOf(getSortedTeams());
-    for (const K4RTeamVO* team : configured(leagueIndex)) {
-        if (!hasRow(team->teamID)) list.push_back(team->teamID);
-    }
-    sortByAbility(list);
-    std::size_t taken = 0;
-    sizeTo(list, next->teamNum, "too less ", [&]() { return taken < playing.size() ? playing[taken++] : 0; });
-    const std::size_t down =
-        std::min({static_cast<std::size_t>(std::max(0, old->downTeamNum)), playing.size(), list.size()});
-    for (std::size_t i = 0; i < down; ++i)
-        list[i] = playing[playing.size() - 1 - i];
-    const int at = static_cast<int>(list.size()) - old->downTeamNum - 1;
-    if (!contains(list, newClub) && at >= 0) list[static_cast<std::size_t>(at)] = newClub;
+    moveWithTeams(list, leagueIndex, downLeagueIndex, newClub, true);
 }
 
 void K4RUtil::moveToUpTeams(TeamIDs& list, std::string_view leagueIndex, std::string_view upLeagueIndex,
                             int newClub) {
+    moveWithTeams(list, leagueIndex, upLeagueIndex, newClub, false);
+}
+
+// The teams that move with the player's club: going down, the old table's last ones take the first
+// places; going up, its first ones take the last places.
+void K4RUtil::moveWithTeams(TeamIDs& list, std::string_view leagueIndex, std::string_view nextLeagueIndex,
+                            int newClub, bool down) {
     const LeagueVO* old = leagueOf(leagueIndex);
-    const LeagueVO* next = leagueOf(upLeagueIndex);
+    const LeagueVO* next = leagueOf(nextLeagueIndex);
     if (!old || !next) return;
     const TeamIDs playing = idsOf(getSortedTeams());
     for (const K4RTeamVO* team : configured(leagueIndex)) {
         if (!hasRow(team->teamID)) list.push_back(team->teamID);
     }
     sortByAbility(list);
+    const std::size_t last = playing.size() - 1;
     std::size_t taken = 0;
-    sizeTo(list, next->teamNum, "too Less ",
-           [&]() { return taken < playing.size() ? playing[playing.size() - 1 - taken++] : 0; });
-    const std::size_t up =
-        std::min({static_cast<std::size_t>(std::max(0, old->upTeamNum)), playing.size(), list.size()});
-    for (std::size_t i = 0; i < up; ++i)
-        list[list.size() - 1 - i] = playing[i];
-    const int at = static_cast<int>(list.size()) - old->upTeamNum - 1;
+    sizeTo(list, next->teamNum, down ? "too less " : "too Less ", [&]() {
+        if (taken >= playing.size()) return 0;
+        return playing[down ? taken++ : last - taken++];
+    });
+    const int moving = down ? old->downTeamNum : old->upTeamNum;
+    const std::size_t n =
+        std::min({static_cast<std::size_t>(std::max(0, moving)), playing.size(), list.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (down)
+            list[i] = playing[last - i];
+        else
+            list[list.size() - 1 - i] = playing[i];
+    }
+    const int at = static_cast<int>(list.size()) - moving - 1;
     if (!contains(list, newClub) && at >= 0) list[static_cast<std::size_t>(at)] = newClub;
 }
 

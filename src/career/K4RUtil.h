@@ -45,6 +45,8 @@ public:
                                 int newClub);
     static void moveToUpTeams(TeamIDs& list, std::string_view leagueIndex, std::string_view upLeagueIndex,
                               int newClub);
+    static void moveWithTeams(TeamIDs& list, std::string_view leagueIndex, std::string_view nextLeagueIndex,
+                              int newClub, bool down);
     // The club cup the club enters next season, or 0; read on the final table.
     static int nextSeasonLeagueCup(int clubID);
     // Stores the current season in the slot's history, replacing an entry of the same season.

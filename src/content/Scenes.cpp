@@ -14,11 +14,13 @@
 #include "core/SceneNames.h"
 #include "engine/core/World.h"
 #include "kick/InitMatchCommands.h"
+#include "kick/RegisterKickCommands.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
     installMatchStarts();
     DribbleAI::registerStarter();
+    registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
     world.registerScene(SceneNames::SLOTS_SCENE, buildSlotsScene);
     world.registerScene(SceneNames::LEAGUE_SCENE, buildLeagueScene);

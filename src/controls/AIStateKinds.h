@@ -14,6 +14,12 @@ public:
     virtual ~FriendPlayerAIKind() = default;
 };
 
+// PlayerJumpUpAI: a jumping header, of either side.
+class PlayerJumpUpAIKind {
+public:
+    virtual ~PlayerJumpUpAIKind() = default;
+};
+
 // KeeperAI: the keeper's main state in open play.
 class KeeperAIKind {
 public:

@@ -1,5 +1,7 @@
 #include "controls/PlayerShootControl.h"
 
+#include "controls/AIStateKinds.h"
+
 #include "career/BuffUtil.h"
 #include "career/TalentsUtil.h"
 #include "controls/AimLine.h"
@@ -13,7 +15,6 @@
 #include "core/Ball.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
-#include "core/PlayerJumpUpAI.h"
 #include "core/ShootAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -78,7 +79,7 @@ void PlayerShootControl::setRestrain() {
     APlayer* holder = holderObject ? holderObject->getComponent<APlayer>() : nullptr;
     if (auto* shot = holder ? holder->currentAIAs<ShootAI>() : nullptr) {
         drag->restrainToShootDir = shot->needRestrainAngle || shot->estAcceptBallReachTime != 0;
-    } else if (holder && holder->currentAIAs<PlayerJumpUpAI>()) {
+    } else if (holder && dynamic_cast<const PlayerJumpUpAIKind*>(holder->currentAI.get())) {
         drag->restrainToShootDir = false;
     } else if (session->teamMates.size() == 1) {
         drag->restrainToShootDir = true;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/AniEndDetector.h"
+#include "core/PlayerAct.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
 
 using engine::Quaternion;
@@ -30,8 +32,16 @@ void AniControler::watch(std::string_view stateName, Callback onDone, Callback o
                                fadeSeconds);
 }
 
+// A reset asked for earlier (PlayerAct::Reset) and still pending, because a fade kept the animator from
+// taking it, would cut short the state played now: the newer request wins.
+void AniControler::dropPendingReset() {
+    const engine::AnimatorController* c = _animator ? _animator->controller() : nullptr;
+    if (c && c->findParameter(PlayerAct::resetTrigger) >= 0) _animator->resetTrigger(PlayerAct::resetTrigger);
+}
+
 void AniControler::play(std::string_view stateName, Callback onDone, Callback onStart, float t) {
     if (!canPlay(stateName, onDone || onStart)) return;
+    dropPendingReset();
     _animator->play(stateName, t);
     watch(stateName, std::move(onDone), std::move(onStart), 0);
 }
@@ -39,6 +49,7 @@ void AniControler::play(std::string_view stateName, Callback onDone, Callback on
 void AniControler::crossFade(std::string_view stateName, float percentage, Callback onDone,
                              Callback onStart) {
     if (!canPlay(stateName, onDone || onStart)) return;
+    dropPendingReset();
     _animator->crossFade(stateName, percentage);
     watch(stateName, std::move(onDone), std::move(onStart), percentage * _animator->stateLength(stateName));
 }
@@ -46,6 +57,7 @@ void AniControler::crossFade(std::string_view stateName, float percentage, Callb
 void AniControler::crossFadeInFixedTime(std::string_view stateName, float time, Callback onDone,
                                         Callback onStart) {
     if (!canPlay(stateName, onDone || onStart)) return;
+    dropPendingReset();
     _animator->crossFadeInFixedTime(stateName, time);
     watch(stateName, std::move(onDone), std::move(onStart), time);
 }

@@ -51,6 +51,7 @@ private:
     bool canPlay(std::string_view stateName, bool withCallbacks);
     void watch(std::string_view stateName, Callback onDone, Callback onStart, float fadeSeconds);
     const std::vector<engine::Ref<engine::Transform>>& boneList();
+    void dropPendingReset();
 
     engine::Ref<engine::Animator> _animator;
     std::string _lastStateName;

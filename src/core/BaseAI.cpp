@@ -3,18 +3,36 @@
 #include <utility>
 
 #include "core/APlayer.h"
+#include "core/AniControler.h"
+#include "core/Ball.h"
+#include "core/BallBody.h"
 #include "core/BasePlayer.h"
+#include "core/KickSession.h"
+#include "core/MovePredict.h"
+#include "core/ObjectsInScene.h"
 #include "core/PlayerAct.h"
 #include "core/PlayerMove.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+
+using engine::Vector3;
 
 void BaseAI::awake() {
+    ball = Ball::instance();
+    if (ball) {
+        ballTrans = ball->transform();
+        ballRig = ball->getComponent<BallBody>();
+    }
     moveComp = getComponent<PlayerMove>();
     myTrans = transform();
     myRig = getComponent<engine::Rigidbody>();
+    if (const ObjectsInScene* objects = ObjectsInScene::instance()) doorTrans = objects->doorTrans;
+    if (ball) predict = ball->predict();
     playerAct = getComponent<PlayerAct>();
     player = getComponent<APlayer>();
     basePlayer = dynamic_cast<BasePlayer*>(player.get());
+    startRoutine(calPassedTime());
 }
 
 void BaseAI::onDestroy() {
@@ -23,6 +41,93 @@ void BaseAI::onDestroy() {
             (r.stay ? t->onHitBallStayHandler : t->onHitBallHandler).remove(r.token);
     }
     _touchHandlers.clear();
+    for (const DetectorRegistration& r : _detectorHandlers) {
+        if (EnemeyCollideBallDetector* d = r.detector.get())
+            (r.stay ? d->onHitBallStayHandler : d->onHitBallHandler).remove(r.token);
+    }
+    _detectorHandlers.clear();
+}
+
+bool BaseAI::checkPaused() {
+    const KickSession* session = KickSession::instance();
+    if (!session) return _paused;
+    if (!_paused && !session->playing()) onPause();
+    if (_paused && session->playing()) onResume();
+    return _paused;
+}
+
+void BaseAI::onPause() {
+    _paused = true;
+    if (engine::Rigidbody* rig = myRig.get()) {
+        // A kinematic body reads no velocity: save before the switch.
+        _velBeforePause = rig->velocity();
+        _angleVelBeforePause = rig->angularVelocity();
+        _isKinematicBeforePause = rig->isKinematic();
+        rig->setIsKinematic(true);
+    }
+    if (playerAct) playerAct->paused = true;
+    if (player && player->ani) player->ani->setPaused(true);
+}
+
+void BaseAI::onResume() {
+    if (engine::Rigidbody* rig = myRig.get()) {
+        rig->setIsKinematic(_isKinematicBeforePause);
+        rig->setVelocity(_velBeforePause);
+        rig->setAngularVelocity(_angleVelBeforePause);
+    }
+    if (playerAct) playerAct->paused = false;
+    _paused = false;
+    if (player && player->ani) player->ani->setPaused(false);
+}
+
+engine::Routine BaseAI::calPassedTime() {
+    co_await engine::nextFrame();
+    for (;;) {
+        if (!_paused) _passedTime += engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine BaseAI::NotPause() {
+    while (_paused)
+        co_await engine::nextFrame();
+}
+
+void BaseAI::avoidOverlapWithPlayers(float dis) {
+    const KickSession* session = KickSession::instance();
+    if (!session || !player || dis <= 0) return;
+    const Vector3 own = player->armatureTrans ? player->armatureTrans->position() : myTrans->position();
+    const bool friendSide = player->isFriend();
+    pushAwayFrom(friendSide ? session->enemeysAndKeeper : session->teamMatesAndKeeper, own, dis, 3.5f, 2.5f,
+                 false);
+    if (friendSide) return;
+    // Among his own side an opponent gives way more gently, measured from his root.
+    pushAwayFrom(session->enemeys, myTrans->position(), dis, 1.5f, 1.0f, true);
+}
+
+bool BaseAI::pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, Vector3 from, float dis,
+                          float spdNear, float spdFar, bool moveBody) {
+    const float disSq = dis * dis;
+    for (const auto& other : list) {
+        if (!other || other.get() == gameObject()) continue;
+        const APlayer* body = other->getComponent<APlayer>();
+        const BaseAI* state = body ? body->currentAI.get() : nullptr;
+        if (!state || !state->needAvoidOverlap()) continue;
+        const Vector3 otherArm =
+            body->armatureTrans ? body->armatureTrans->position() : other->transform()->position();
+        const Vector3 away{from.x - otherArm.x, 0.0f, from.z - otherArm.z};
+        const float sq = away.sqrMagnitude();
+        if (sq > disSq) continue;
+        const float spd = engine::Mathf::Lerp(spdNear, spdFar, sq / disSq);
+        const Vector3 step = away.normalized() * (engine::Time::deltaTime() * spd);
+        engine::Rigidbody* rig = myRig.get();
+        if (moveBody && rig && !rig->isKinematic())
+            rig->setPosition(rig->position() + step);
+        else
+            myTrans->setPosition(myTrans->position() + step);
+        return true;
+    }
+    return false;
 }
 
 void BaseAI::addHitBallHandler(BallTrigger::Handler handler) {
@@ -31,6 +136,14 @@ void BaseAI::addHitBallHandler(BallTrigger::Handler handler) {
 
 void BaseAI::addHitBallStayHandler(BallTrigger::Handler handler) {
     addTouchHandler(true, std::move(handler));
+}
+
+void BaseAI::addCollideBallHandler(EnemeyCollideBallDetector::Callbacks::Callback callback) {
+    addDetectorHandler(false, std::move(callback));
+}
+
+void BaseAI::addCollideBallStayHandler(EnemeyCollideBallDetector::Callbacks::Callback callback) {
+    addDetectorHandler(true, std::move(callback));
 }
 
 void BaseAI::addTouchHandler(bool stay, BallTrigger::Handler handler) {
@@ -46,4 +159,18 @@ void BaseAI::addTouchHandler(bool stay, BallTrigger::Handler handler) {
     };
     BallTrigger::Handlers& list = stay ? t->onHitBallStayHandler : t->onHitBallHandler;
     _touchHandlers.push_back({t, stay, list.add(std::move(call))});
+}
+
+void BaseAI::addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks::Callback callback) {
+    EnemeyCollideBallDetector* d = getComponent<EnemeyCollideBallDetector>();
+    if (!d) {
+        engine::Log::error("BaseAI on " + name() + ": no body contact relay for a ball handler");
+        return;
+    }
+    engine::Ref<BaseAI> self(this);
+    auto call = [self, callback = std::move(callback)]() {
+        if (self) callback();
+    };
+    EnemeyCollideBallDetector::Callbacks& list = stay ? d->onHitBallStayHandler : d->onHitBallHandler;
+    _detectorHandlers.push_back({d, stay, list.add(std::move(call))});
 }

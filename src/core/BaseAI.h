@@ -1,56 +1,99 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "core/BallTrigger.h"
-#include "core/KickEnums.h"
+#include "core/EnemeyCollideBallDetector.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
 class APlayer;
+class Ball;
+class BallBody;
 class BasePlayer;
+class MovePredict;
 class PlayerAct;
 class PlayerMove;
 
-// Seed of the AI state framework: the part of a state the bodies rely on (APlayer::setAI, the ball
-// sensor's handlers). The framework proper adds the ball and goal references, the freeze, the clock and
-// the separation of players on top of this.
+// One AI state of a player: every body runs exactly one at a time, and a state hands over by installing
+// the next. This base caches what every state reads, freezes the body while the kick does not play,
+// keeps the state's clock and separates players who overlap.
 //
 // Installing a state: APlayer::setAI<T>() (the old state's onReplace, its removal at the end of the
-// frame, this state's creation), then the caller sets the public fields, then init(); start follows later.
+// frame, this state's creation), then the caller sets the public fields, then init(); start follows
+// later. A replaced state may still run the rest of the frame: whatever acts after a hand-over checks
+// _replaced.
 class BaseAI : public engine::Component {
 public:
+    // Cached at creation, never refreshed; the state owns none of these.
     engine::Ref<engine::Rigidbody> myRig;
+    engine::Ref<BallBody> ballRig;
+    engine::Ref<engine::Transform> ballTrans;
     engine::Ref<engine::Transform> myTrans;
     engine::Ref<APlayer> player;
     engine::Ref<BasePlayer> basePlayer;  // null for the keeper's body
+    engine::Ref<Ball> ball;
     engine::Ref<PlayerMove> moveComp;
+    engine::Ref<MovePredict> predict;
+    engine::Ref<engine::Transform> doorTrans;
     engine::Ref<PlayerAct> playerAct;
 
     // Overrides call this first, so the references are there before anything else.
     void awake() override;
+    void start() override {}
     void onDestroy() override;
 
     // Called once, just before the state is removed; overrides call this first, then undo what they set.
     virtual void onReplace() { _replaced = true; }
     // The state's real start, after the installer has set its fields.
     virtual void init() {}
+    virtual void onPause();
+    virtual void onResume();
+    // The state's clock: from the frame after creation on, each unfrozen frame adds its scaled step.
+    virtual engine::Routine calPassedTime();
     // Whether other players step away from this one.
     virtual bool needAvoidOverlap() const { return false; }
 
-    bool replaced() const { return _replaced; }
+    // Run at the head of a state's step: freezes or thaws with the session's playing flag; true while
+    // frozen, when the caller skips the rest of its step.
+    bool checkPaused();
+    // Ends at once unless frozen; then waits frame by frame for the thaw. Routines wait on it before
+    // each timed step.
+    engine::Routine NotPause();
+    // Steps away from the first overlapping player of the other side (and, for an opponent, of his own),
+    // at most one push from each list a frame. dis in metres, along the ground.
+    void avoidOverlapWithPlayers(float dis);
 
-    // Handlers on the player's ball sensor that go with this state: removed when it is destroyed.
+    bool replaced() const { return _replaced; }
+    bool paused() const { return _paused; }
+    float passedTime() const { return _passedTime; }
+
+    // Handlers on the player's ball sensor and, for an opponent, his body's contact relay that go with
+    // this state: removed when it is destroyed.
     void addHitBallHandler(BallTrigger::Handler handler);
     void addHitBallStayHandler(BallTrigger::Handler handler);
+    void addCollideBallHandler(EnemeyCollideBallDetector::Callbacks::Callback callback);
+    void addCollideBallStayHandler(EnemeyCollideBallDetector::Callbacks::Callback callback);
 
 protected:
     bool _replaced = false;
+    engine::Vector3 _velBeforePause{0.0f, 0.0f, 0.0f};
+    engine::Vector3 _angleVelBeforePause{0.0f, 0.0f, 0.0f};
+    bool _isKinematicBeforePause = false;
+    bool _paused = false;
+    float _passedTime = 0;
 
 private:
     void addTouchHandler(bool stay, BallTrigger::Handler handler);
+    void addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks::Callback callback);
+    // Pushes away from the first player of list within dis (from his armature to from) whose state asks
+    // for room; moveBody moves a dynamic body through the physics. true when it pushed.
+    bool pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, engine::Vector3 from,
+                      float dis, float spdNear, float spdFar, bool moveBody);
 
     struct Registration {
         engine::Ref<BallTrigger> trigger;
@@ -58,4 +101,10 @@ private:
         BallTrigger::Token token = 0;
     };
     std::vector<Registration> _touchHandlers;
+    struct DetectorRegistration {
+        engine::Ref<EnemeyCollideBallDetector> detector;
+        bool stay = false;
+        EnemeyCollideBallDetector::Callbacks::Token token = 0;
+    };
+    std::vector<DetectorRegistration> _detectorHandlers;
 };

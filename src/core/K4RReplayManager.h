@@ -30,6 +30,8 @@ public:
     engine::Event<> onFirstFrame;
     // The replayed team-mates' bodies, the kicker first; built when playback rebuilds the scene.
     std::vector<engine::Ref<engine::Transform>> friendsForReplay;
+    // The recorded team-mates' bodies, the kicker first: the events name a player by his index here.
+    std::vector<engine::Ref<engine::Transform>> friendsForRecording;
 
     // The index of the last recorded frame: the frame of an event added now.
     virtual int lastFrame() const { return -1; }

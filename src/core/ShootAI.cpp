@@ -5,9 +5,9 @@
 #include "core/MatchHelper.h"
 
 bool RunShootAI::useRestrainAngle() const {
-    Ball* ball = Ball::instance();
-    if (!ball || !myTrans) return false;
-    engine::Vector3 toGoal = MatchHelper::getNoYVec(GameConfig::doorPos - ball->transform()->position());
+    Ball* matchBall = Ball::instance();
+    if (!matchBall || !myTrans) return false;
+    engine::Vector3 toGoal = MatchHelper::getNoYVec(GameConfig::doorPos - matchBall->transform()->position());
     engine::Vector3 facing = MatchHelper::getNoYVec(myTrans->forward());
     return engine::Vector3::Angle(facing, toGoal) <= RESTRAIN_ANGLE;
 }

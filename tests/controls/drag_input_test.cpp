@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "ShotFixture.h"
+#include "ai/field/PlayerJumpUpAI.h"
 #include "controls/Cone.h"
 #include "controls/DragBallDirtection.h"
 #include "controls/PlayerShootControl.h"
 #include "controls/TouchBallPanel.h"
 #include "core/APlayer.h"
 #include "core/Layers.h"
-#include "core/PlayerJumpUpAI.h"
 #include "core/ShootAI.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"

@@ -163,6 +163,19 @@ TEST_F(AniControlerTest, StatesPlayedBeforeTheWatchedOneHoldOffTheGiveUp) {
     }
 }
 
+TEST_F(AniControlerTest, AResetLeftPendingByAFadeDoesNotCutAStatePlayedLater) {
+    // A fade keeps the animator from taking the reset; the state played after it must still run its course.
+    b.ani->crossFadeInFixedTime("Run", 0.25f);
+    b.act->Reset();
+    stepCounting(3);
+    bool done = false;
+    b.ani->play("ShootStright_R", [&] { done = true; });
+    stepCounting(30);
+    EXPECT_EQ(current(), "ShootStright_R");
+    stepCounting(40);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(AniControlerTest, UnknownStateIsAnErrorAtTheRequest) {
     int oldDone = 0, newDone = 0;
     b.ani->play("ShootStright_R", [&] { ++oldDone; });

@@ -39,6 +39,7 @@ protected:
     CeleCam* celebrate(Vector3 at, float yaw) {
         player = scorer(at);
         player->transform()->setRotation(Quaternion::Euler(0, yaw, 0));
+        facing = flat(player->transform()->forward());
         session->setIsWin(true);
         CeleCam* cele = CeleCam::create();
         world.step();
@@ -48,6 +49,7 @@ protected:
     engine::Rigidbody& body() const { return *player->getComponent<APlayer>()->rig; }
 
     engine::GameObject* player = nullptr;
+    Vector3 facing;  // the scorer's when the camera started; his run turns him at once
 };
 
 TEST_F(CelebrationCams, TheCameraStartsAtLeast60DegreesOffTheScorersFacing) {
@@ -62,7 +64,7 @@ TEST_F(CelebrationCams, TheCameraStartsAtLeast60DegreesOffTheScorersFacing) {
         const engine::Transform& target = *cele->targetPlayerTrans;
         const Vector3 toCam = flat(camAt(*cele) - target.position());
         // One frame of swinging towards his front has gone by.
-        EXPECT_NEAR(Vector3::Angle(toCam, flat(target.forward())), c.angle, 1.0f) << "yaw " << c.yaw;
+        EXPECT_NEAR(Vector3::Angle(toCam, facing), c.angle, 1.0f) << "yaw " << c.yaw;
         EXPECT_NEAR(toCam.magnitude(), cele->keepDis, 1e-3f);
         engine::destroy(cele->gameObject());
         world.step();

@@ -1,6 +1,14 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "core/BaseAI.h"
+#include "engine/core/Routine.h"
 
-// End-of-kick reaction: an opponent applauding his keeper's save. A stand-in until the field-player AI is
-// built.
-class ApplaudToKeeperAI : public StandStillAI {};
+// An opponent near his keeper after a save: he slows down, turns to the keeper and applauds.
+class ApplaudToKeeperAI : public BaseAI {
+public:
+    static constexpr float FACING = 10;  // degrees off the keeper to applaud
+
+    void init() override;
+
+private:
+    engine::Routine turnAndApplaud();
+};

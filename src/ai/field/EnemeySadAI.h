@@ -1,5 +1,8 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "ai/field/FriendSadAI.h"
 
-// End-of-kick reaction: a sad opponent after a goal. A stand-in until the field-player AI is built.
-class EnemeySadAI : public StandStillAI {};
+// An opponent's reaction to a goal: as a sad team-mate's, on his limb colliders.
+class EnemeySadAI : public FriendSadAI {
+public:
+    void playAni() override;
+};

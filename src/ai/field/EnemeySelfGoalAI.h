@@ -1,6 +1,9 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "ai/field/FriendSadAI.h"
 
-// End-of-kick reaction: the opponent whose touch made an own goal. A stand-in until the field-player AI is
-// built.
-class EnemeySelfGoalAI : public StandStillAI {};
+// The opponent whose touch put the ball in: "PlayerSad1" facing a post within 2 m, else "PlayerSad8";
+// he stays.
+class EnemeySelfGoalAI : public FriendSadAI {
+public:
+    void playAni() override;
+};

@@ -1,6 +1,10 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "core/BaseAI.h"
 
-// End-of-kick reaction: the scorer's small celebration in a mini-game. A stand-in until the field-player AI
-// is built.
-class FriendSmallCeleAI : public StandStillAI {};
+// The scorer's small celebration in the mini-games: he stops, plays "PlayerHappy1" or "PlayerHappy3" and
+// then "PlayerHappy2".
+class FriendSmallCeleAI : public BaseAI {
+public:
+    void start() override;
+    virtual void onDone() {}
+};

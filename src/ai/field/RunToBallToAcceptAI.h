@@ -1,8 +1,44 @@
 #pragma once
-#include "ai/KickerStandInAI.h"
+#include <optional>
 
-// The kicker running onto a played ball to receive it. A stand-in until the field-player AI is built.
-class RunToBallToAcceptAI : public KickerStandInAI {
+#include "core/BaseAI.h"
+#include "core/Randomor.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+
+class FakeMovingBall;
+
+// The user's striker runs onto a pass: the ball is sent away and comes back as a scripted pass along a
+// free lane while he runs a second from a seeded side to half a metre short of it; at the ball he dribbles
+// on or receives it. Its virtual operations are also the contract of the two-man free kick's runner.
+class RunToBallToAcceptAI : public BaseAI {
 public:
-    RunToBallToAcceptAI() : KickerStandInAI(ShootType::RUN_TO_BALL_TO_ACCEPT, 1.5f) {}
+    static constexpr int LANE_STEPS = 10;  // the end angle is tried at steps 10, 11 and 12
+    static constexpr int LANES = 13;
+
+    float _startTime = 0;
+    float ballComeTime = 0;
+    engine::Vector3 playerDir{0.0f, 0.0f, 0.0f};
+    std::optional<Randomor> randomer;
+    engine::Ref<FakeMovingBall> fakeBall;
+    engine::Vector3 _startPos{0.0f, 0.0f, 0.0f};
+    engine::Vector3 _targetPos{0.0f, 0.0f, 0.0f};
+    float progress = 0;  // of the run, 0 to 1
+
+    void start() override;
+
+    virtual float getBallComeTime() { return 1; }
+    virtual float getRunTime() { return getBallComeTime(); }
+    virtual int getBallYType();
+    virtual engine::Vector3 getBallMoveDir();
+    virtual engine::Vector3 getBallTargetPos();
+    virtual float getBallMoveDis() { return 10; }
+    virtual float getRunSpd();
+    virtual void initPlayer();
+    virtual void onHitBall();
+    virtual bool checkCanDribble();
+
+private:
+    engine::Routine run();
 };

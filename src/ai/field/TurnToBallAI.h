@@ -1,6 +1,9 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "core/BaseAI.h"
 
-// End-of-kick reaction: turning to the keeper who holds the ball. A stand-in until the field-player AI is
-// built.
-class TurnToBallAI : public StandStillAI {};
+// A player facing away from the ball when the keeper holds it after a lost kick: he slows down, turns to
+// the ball, then gets his reaction.
+class TurnToBallAI : public BaseAI {
+public:
+    void lateUpdate() override;
+};

@@ -12,9 +12,9 @@ using engine::Vector3;
 Vector3 KeeperAI::getStandPoint(float ratio) {
     const Vector3 door = MatchHelper::getNoYVec(GameConfig::doorPos);
     if (_standDis < 0) _standDis = (MatchHelper::getNoYVec(transform()->position()) - door).magnitude();
-    const Ball* ball = Ball::instance();
+    const Ball* matchBall = Ball::instance();
     const Vector3 toBall =
-        ball ? MatchHelper::getNoYVec(ball->transform()->position()) - door : Vector3{0, 0, -1};
+        matchBall ? MatchHelper::getNoYVec(matchBall->transform()->position()) - door : Vector3{0, 0, -1};
     Vector3 p = door + toBall.normalized() * _standDis;
     const float offAxis = Vector3::Angle(toBall, Vector3{0, 0, -1});
     const float side = toBall.x < 0 ? -1.0f : 1.0f;

@@ -27,8 +27,8 @@ void DribbleAI::registerStarter() {
 void DribbleAI::init() {
     KickSession* session = KickSession::instance();
     if (session && player && player->isFriend()) session->isDribble = true;
-    Ball* ball = Ball::instance();
-    if (ball) ball->setOnlyCollideGround(true);
+    Ball* matchBall = Ball::instance();
+    if (matchBall) matchBall->setOnlyCollideGround(true);
     if (player && player->ani) player->ani->play(StateNames::RUN);
     Vector3 dir = forceDribbleDir;
     if (dir.normalized() == Vector3::zero && player)
@@ -38,11 +38,11 @@ void DribbleAI::init() {
 }
 
 void DribbleAI::touch(Vector3 dir, float time) {
-    Ball* ball = Ball::instance();
-    if (!ball) return;
+    Ball* matchBall = Ball::instance();
+    if (!matchBall) return;
     dribbleDir = Vector3{dir.x, 0, dir.z}.normalized();
-    targetBallPos = ball->transform()->position() + dribbleDir * GameConfig::dribbleDis;
-    auto* fake = ball->gameObject()->addComponent<FakeDribblingBall>();
+    targetBallPos = matchBall->transform()->position() + dribbleDir * GameConfig::dribbleDis;
+    auto* fake = matchBall->gameObject()->addComponent<FakeDribblingBall>();
     fake->targetPos = targetBallPos;
     fake->time = time;
     _touch = fake;

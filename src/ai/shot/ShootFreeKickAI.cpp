@@ -30,7 +30,7 @@ engine::Routine ShootFreeKickAI::takeShot() {
         const KickSession* s = KickSession::instance();
         return !s || s->touchedBigBall || s->dontCatchBall;
     });
-    Ball* ball = Ball::instance();
-    if (Shoot* shoot = ball ? ball->getComponent<Shoot>() : nullptr)
+    Ball* matchBall = Ball::instance();
+    if (Shoot* shoot = matchBall ? matchBall->getComponent<Shoot>() : nullptr)
         shoot->realShoot(ShootAction::NORMAL, SHOOT_ANI);
 }

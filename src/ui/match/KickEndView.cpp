@@ -1,0 +1,140 @@
+#include "ui/match/KickEndView.h"
+
+#include "career/K4RLeagueMatch.h"
+#include "core/SceneNames.h"
+#include "services/LM.h"
+#include "services/SoundManager.h"
+#include "ui/framework/GameHint.h"
+#include "ui/match/ChancesBar.h"
+#include "ui/match/PlayerLevelRules.h"
+#include "ui/match/ResultStatusBar.h"
+
+namespace {
+
+const engine::Color HINT_GREEN{0.3f, 0.85f, 0.3f, 1.0f};
+const engine::Color HINT_RED{0.9f, 0.25f, 0.25f, 1.0f};
+
+}  // namespace
+
+KickEndView* KickEndView::create(std::function<void()> onContinueCB, std::function<void()> onReplayCB,
+                                 bool directShow) {
+    KickEndView* view = open<KickEndView>(LAYOUT);
+    if (!view) return nullptr;
+    view->onContinueCB_ = std::move(onContinueCB);
+    view->onReplayCB_ = std::move(onReplayCB);
+    view->directlyShow = directShow;
+    return view;
+}
+
+void KickEndView::awake() {
+    engine::dontDestroyOnLoad(gameObject());
+    attach<ChancesBar>("Panel/Panel/ChancesBar");
+    attach<ResultStatusBar>("Panel/Panel/ResultStatusBar");
+    onClick(CONTINUE_BTN, [this] { onContinue(); });
+    onClick(REPLAY_BTN, [this] { onReplay(); });
+    onClick(SAVE_BTN, [this] { onSaveReplay(); });
+    onClick(SHARE_BTN, [this] { onScreenShot(); });
+    engine::Ref<KickEndView> self(this);
+    if (engine::World* world = engine::World::current())
+        sceneLoaded_ = world->sceneLoaded().add([self](const std::string& scene) {
+            if (self && scene != SceneNames::KICK_SCENE) self->close();
+        });
+}
+
+void KickEndView::lock(bool locked) {
+    setInteractable(SAVE_BTN, !locked);
+    setInteractable(CONTINUE_BTN, !locked);
+    setInteractable(SHARE_BTN, !locked);
+}
+
+void KickEndView::start() {
+    lock(true);
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    if (!match) return;
+    const bool isWin = match->isLastKickWin();
+    ResultStatusBar* status = gameObject()->getComponentInChildren<ResultStatusBar>();
+    ChancesBar* chances = gameObject()->getComponentInChildren<ChancesBar>();
+    if (status) status->setData(match->winData);
+    if (chances) chances->setData(match->winData.totalChances, match->usedChances(), match->usedChances());
+    const int goalsBefore = isWin ? match->goals() - 1 : match->goals();
+    invoke(
+        "goalsBefore",
+        [this, goalsBefore] {
+            if (auto* s = gameObject()->getComponentInChildren<ResultStatusBar>())
+                s->setGolas(goalsBefore, false);
+        },
+        KickEndTimes::GOALS_BEFORE);
+    invoke(
+        "chance",
+        [this] {
+            const K4RLeagueMatch* m = K4RLeagueMatch::instance();
+            auto* c = gameObject()->getComponentInChildren<ChancesBar>();
+            if (m && c) c->setData(m->winData.totalChances, m->usedChances(), m->usedChances() + 1);
+        },
+        KickEndTimes::CHANCE_FLASH);
+    invoke(
+        "goalsNow",
+        [this] {
+            const K4RLeagueMatch* m = K4RLeagueMatch::instance();
+            auto* s = gameObject()->getComponentInChildren<ResultStatusBar>();
+            if (m && s) s->setGolas(m->goals(), true);
+        },
+        KickEndTimes::GOALS_NOW);
+    invoke(
+        "replay",
+        [this] {
+            if (onReplayCB_) onReplayCB_();
+            lock(false);
+        },
+        kickEndReplayDelay(isWin, K4RLeagueMatch::isFinalChance()));
+}
+
+void KickEndView::onContinue() {
+    if (destroyed()) return;
+    if (SoundManager* sounds = SoundManager::instance()) sounds->stopAll();
+    std::function<void()> cb = std::move(onContinueCB_);
+    onContinueCB_ = nullptr;
+    // Closed first: the callback may load a scene or open the next screen.
+    close();
+    if (cb) cb();
+}
+
+void KickEndView::onReplay() {
+    if (!destroyed() && onReplayCB_) onReplayCB_();
+}
+
+void KickEndView::onSaveReplay() {
+    if (saving_) return;
+    saving_ = true;
+    setInteractable(SAVE_BTN, false);
+    setInteractable(SHARE_BTN, false);
+    setInteractable(CONTINUE_BTN, false);
+    show("Panel/Panel/saveBtn/saveImg", false);
+    show("Panel/Panel/saveBtn/savingImg", true);
+    // The replay saver comes with the replay files; until then a save answers failure a frame later, so
+    // the buttons never stay locked.
+    invoke(
+        "saved", [this] { onSaved(false); }, 0);
+}
+
+void KickEndView::onSaved(bool success) {
+    if (destroyed() || !saving_) return;
+    saving_ = false;
+    setInteractable(SAVE_BTN, !success);
+    GameHint::create(LM::getText(success ? "saveSucess" : "saveFail"), success ? HINT_GREEN : HINT_RED);
+    show("Panel/Panel/saveBtn/saveImg", true);
+    show("Panel/Panel/saveBtn/savingImg", false);
+    setInteractable(SHARE_BTN, true);
+    setInteractable(CONTINUE_BTN, true);
+}
+
+void KickEndView::onScreenShot() {
+    // The screenshot screen comes with the replay's screenshot screens.
+    SoundManager::playSound("screenShot", 0, 1, 1);
+}
+
+void KickEndView::onScreenDestroy() {
+    onContinueCB_ = nullptr;
+    onReplayCB_ = nullptr;
+    if (engine::World* world = engine::World::current()) world->sceneLoaded().remove(sceneLoaded_);
+}
