@@ -15,10 +15,12 @@
 #include "engine/core/World.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/RegisterKickCommands.h"
+#include "ui/tutorial/TutoScreensInstall.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
     installMatchStarts();
+    installTutoScreens();
     DribbleAI::registerStarter();
     registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);

@@ -18,6 +18,10 @@
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
+#include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/SkipTutoView.h"
+#include "ui/tutorial/TutoAlert.h"
+#include "ui/tutorial/TutoView.h"
 
 namespace {
 
@@ -46,6 +50,11 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HistoryView>("HistoryView");
     l.registerComponent<HistoryRender>("HistoryRender", cell<HistoryRender>);
     l.registerComponent<NewsView>("NewsView");
+    l.registerComponent<TutoView>("TutoView");
+    l.registerComponent<TutoAlert>("TutoAlert");
+    l.registerComponent<SkipTutoView>("SkipTutoView");
+    l.registerComponent<SkipTutoBtn>("SkipTutoBtn");
+    l.registerComponent<FirstKickDoneView>("FirstKickDoneView");
     l.registerComponent<SaveSlotRender>("SaveSlotRender", [](SaveSlotRender& c, engine::LayoutAttributes& a) {
         c.dex = a.integer("dex", c.dex);
         c.haveDataColor = a.color("haveDataColor", c.haveDataColor);
