@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "kick/DealWithDiffrentMode.h"
 #include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
@@ -43,6 +44,8 @@ void interfaceCamera(engine::World& world, int uiLayer) {
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
+    // The kick's screens (kick end, revive, tutorial) take taps.
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
     buildStadium(world);
