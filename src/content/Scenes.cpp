@@ -37,4 +37,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickShotScene, buildKickShot);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kHubDevPageScene, buildHubDevPage);
 }

@@ -13,6 +13,7 @@
 #include "ui/hub/DragToSlideView.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
+#include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/hub/SaveSlotRender.h"
@@ -36,6 +37,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<MainBaseView>("MainBaseView");
     l.registerComponent<ChallengeView>("ChallengeView");
     l.registerComponent<ClickCreateView>("ClickCreateView");
+    l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
     l.registerComponent<NextMatchView>("NextMatchView");
