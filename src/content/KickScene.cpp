@@ -23,6 +23,7 @@
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
 #include "kick/cam/GameplayCams.h"
+#include "ui/match/KickSceneUI.h"
 
 namespace {
 
@@ -75,4 +76,8 @@ void buildKickScene(engine::World& world) {
     world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
     world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
+    // Career matches may be left from the kick; the tutorial and the side modes have their own ways out.
+    const KickGameMode mode = KickSession::mode;
+    if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
+        KickSceneUI::create();
 }

@@ -12,6 +12,7 @@
 #include "support/LayoutBinding.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/KickEndView.h"
+#include "ui/match/KickSceneUI.h"
 #include "ui/match/ResultStatusBar.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/match/ReviveCDViewForTraining.h"
@@ -211,4 +212,19 @@ TEST_F(KickEnd, ItOutlivesKickReloadsButNotAnotherScene) {
     seconds(5);
     EXPECT_EQ(replays, 0);  // its delayed steps died with it
     EXPECT_EQ(continues, 0);
+}
+
+TEST_F(KickEnd, TheKickScenesCloseButtonLeavesForTheHubWithNothingBooked) {
+    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
+    const int round = career().round;
+    kick(freeKick(), KickGameMode::LEAGUE);
+    KickSceneUI* ui = find<KickSceneUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->click(KickSceneUI::CLOSE_BTN));
+    world->runFrames(2);
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    EXPECT_EQ(career().round, round);
+    EXPECT_EQ(saved().round, round);
+    kick(freeKick(), KickGameMode::TRAINING);
+    EXPECT_EQ(find<KickSceneUI>(), nullptr);  // the side modes have their own ways out
 }
