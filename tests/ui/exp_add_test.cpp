@@ -114,3 +114,17 @@ TEST_F(ExpAdd, TheViewingModeOnlyShowsBothFeet) {
     EXPECT_EQ(career().skill.leftFootExpNew, 65);
     EXPECT_EQ(career().trainingExp, 40);
 }
+
+TEST_F(ExpAdd, TheHubOffersExperienceThatWaitsBeforeItsQueue) {
+    trainingRun(2);
+    world->loadScene(SceneNames::LEAGUE_SCENE);
+    world->runFrames(3);
+    ExpAddView* view = find<ExpAddView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->exp, 40);
+    view->onAddLeft();
+    seconds(3);
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    EXPECT_EQ(find<ExpAddView>(), nullptr);  // the hub again, nothing waiting
+    EXPECT_EQ(saved().skill.leftFootExpNew, 40);
+}

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "meta/GPlay.h"
 #include "support/LayoutBinding.h"
 #include "ui/career/TableView.h"
 #include "ui/match/MatchResultView.h"
@@ -165,4 +166,18 @@ TEST_F(MatchResult, ThePlayerLevelScreenInViewingModeOnlyShows) {
     world->step();
     EXPECT_EQ(find<PlayerLevelView>(), nullptr);
     EXPECT_EQ(K4RStarPointsUtil::starPoints(), 2600);
+}
+
+TEST_F(MatchResult, TheLeaderboardButtonSignsInSilentlyAndSubmitsTheStarPoints) {
+    startAds();  // the phone's services, the games service among them
+    career().starPoints = 2600;
+    PlayerLevelView* level = PlayerLevelView::create();
+    world->step();
+    const std::string button = "Panel/leaderboardPart/leaderBoardBtn";
+    EXPECT_TRUE(level->click(button));
+    EXPECT_FALSE(level->interactable(button));
+    world->runFrames(10);
+    const std::string key = "games.score." + GPlay::identifier(GPlay::LEADER_BOARD_ID_FOR_POPULATIRY);
+    EXPECT_EQ(platform::SettingsStore::shared().getInt(key, 0), 2600);
+    EXPECT_TRUE(level->interactable(button));
 }

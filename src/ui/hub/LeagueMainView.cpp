@@ -23,6 +23,7 @@
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
 #include "ui/hub/HubStandIns.h"
+#include "ui/match/ExpAddView.h"
 
 namespace {
 
@@ -107,6 +108,12 @@ void LeagueMainView::start() {
     engine::Time::setTimeScale(1);
     startNum += 1;
     TopBar::create();
+    // A training run's experience that no foot took (the app ended on its screen) is offered first; the
+    // screen returns to the hub, whose queue then runs.
+    if (ExpAddView::hasWaitingExp()) {
+        ExpAddView::create(true);
+        return;
+    }
     checkNeedShowOtherView(false, false);
     if (Cookie::vibrationOn()) VibrationInit::init();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "meta/Achievements.h"
+#include "meta/GPlay.h"
 #include "meta/ShowAdCommands.h"
 #include "services/SoundManager.h"
 #include "ui/match/MatchMoney.h"
@@ -35,6 +36,7 @@ void PlayerLevelView::awake() {
     onClick("Panel/closeBtn", [this] { close(); });
     onClick("bg", [this] { close(); });
     onClick("Panel/descBtn", [this] { onDesc(); });
+    onClick("Panel/leaderboardPart/leaderBoardBtn", [this] { onLeaderBoard(); });
 }
 
 void PlayerLevelView::start() {
@@ -125,4 +127,9 @@ void PlayerLevelView::close() {
 
 void PlayerLevelView::onScreenDestroy() {
     closeCB_ = nullptr;
+}
+
+void PlayerLevelView::onLeaderBoard() {
+    submitToLeaderboard("Panel/leaderboardPart/leaderBoardBtn", GPlay::LEADER_BOARD_ID_FOR_POPULATIRY,
+                        K4RStarPointsUtil::starPoints());
 }

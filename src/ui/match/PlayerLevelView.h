@@ -35,6 +35,7 @@ public:
 
     void close();
     void onDesc();
+    void onLeaderBoard();
 
     void awake() override;
     void start() override;
