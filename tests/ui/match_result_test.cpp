@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/GPlay.h"
 #include "support/LayoutBinding.h"
 #include "ui/career/TableView.h"
+#include "ui/framework/StarPointsBar.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -51,7 +53,7 @@ TEST_F(MatchResult, TheLayoutsHoldWhatTheScreensFind) {
     ui_test::expectLayoutBinds(
         *world, PlayerLevelView::LAYOUT,
         {bind<engine::Button>("Panel/btnPart/btn"), bind<engine::Button>("Panel/closeBtn"),
-         bind<engine::Button>("bg"), bind<engine::Text>("Panel/pointsTxt"),
+         bind<engine::Button>("bg"), bind<engine::RectTransform>("Panel/barSlot"),
          bind<engine::Image>("Panel/stars/star3/img")});
 }
 
@@ -77,7 +79,7 @@ TEST_F(MatchResult, OpeningPaysAndSavesTheMatchOnceContinueAndTheLevelScreenPayN
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->barFrom(), 100);
     EXPECT_EQ(level->barTo(), 100 + points);
-    seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
+    seconds(PlayerLevelView::BAR_DELAY + 1.1f);
     EXPECT_TRUE(level->barDone());
     EXPECT_TRUE(level->click("Panel/btnPart/btn"));
     world->runFrames(3);
@@ -147,7 +149,7 @@ TEST_F(MatchResult, ThePlayerLevelScreenShowsPaidPointsAndLightsANewStar) {
     world->step();
     EXPECT_EQ(level->barFrom(), 390);
     EXPECT_FALSE(level->interactable("Panel/btnPart/btn"));
-    seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
+    seconds(PlayerLevelView::BAR_DELAY + 1.1f);
     EXPECT_EQ(level->upgradedStar(), 1);
     EXPECT_TRUE(level->interactable("Panel/btnPart/btn"));
     level->close();
@@ -162,6 +164,7 @@ TEST_F(MatchResult, ThePlayerLevelScreenInViewingModeOnlyShows) {
     EXPECT_FALSE(level->shown("Panel/btnPart"));
     EXPECT_TRUE(level->interactable("bg"));
     EXPECT_EQ(level->barFrom(), 0);
+    ASSERT_NE(level->gameObject()->getComponentInChildren<StarPointsBar>(), nullptr);
     EXPECT_TRUE(level->click("Panel/closeBtn"));
     world->step();
     EXPECT_EQ(find<PlayerLevelView>(), nullptr);
