@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/LayoutBinding.h"
+#include "ui/ScreenShotViews.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/KickSceneUI.h"
@@ -227,4 +228,16 @@ TEST_F(KickEnd, TheKickScenesCloseButtonLeavesForTheHubWithNothingBooked) {
     EXPECT_EQ(saved().round, round);
     kick(freeKick(), KickGameMode::TRAINING);
     EXPECT_EQ(find<KickSceneUI>(), nullptr);  // the side modes have their own ways out
+}
+
+TEST_F(KickEnd, ASecondScreenshotTapWhileTheCaptureRunsIsIgnored) {
+    matchAfterKick(true, 1);
+    KickEndView* view = openEnd();
+    seconds(3.5f);
+    EXPECT_TRUE(view->click(KickEndView::SHARE_BTN));
+    EXPECT_TRUE(view->capturing());
+    view->onScreenShot();
+    world->runFrames(3);
+    EXPECT_FALSE(view->capturing());
+    EXPECT_EQ(world->findObjectsOfType<SaveScreenShotView>().size(), 1u);
 }

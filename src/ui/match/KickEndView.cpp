@@ -2,8 +2,12 @@
 
 #include "career/K4RLeagueMatch.h"
 #include "core/SceneNames.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
+#include "ui/ScreenShotViews.h"
 #include "ui/framework/GameHint.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/PlayerLevelRules.h"
@@ -47,8 +51,21 @@ void KickEndView::lock(bool locked) {
     setInteractable(SHARE_BTN, !locked);
 }
 
+void KickEndView::appear() {
+    engine::Transform* panel = transform()->find("Panel/Panel");
+    if (!panel) return;
+    const engine::Vector3 place = panel->localPosition();
+    panel->setLocalPosition(place + engine::Vector3{0, -APPEAR_DROP, 0});
+    panel->setLocalScale({APPEAR_SCALE, APPEAR_SCALE, APPEAR_SCALE});
+    engine::Tween::scale(panel, {1, 1, 1}, APPEAR_TIME)->setEase(engine::Ease::InCubic);
+    engine::Tween::localMove(panel, place, APPEAR_TIME)->onComplete([] {
+        SoundManager::playSound("putSound", 0, 0.8f, 1);
+    });
+}
+
 void KickEndView::start() {
     lock(true);
+    appear();
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     if (!match) return;
     const bool isWin = match->isLastKickWin();
@@ -129,8 +146,30 @@ void KickEndView::onSaved(bool success) {
 }
 
 void KickEndView::onScreenShot() {
-    // The screenshot screen comes with the replay's screenshot screens.
-    SoundManager::playSound("screenShot", 0, 1, 1);
+    if (shotScreenCor_) return;
+    shotScreenCor_ = true;
+    startRoutine(screenShot());
+    SoundManager::playSound(SoundManager::screenShot, 0, 1, 1);
+}
+
+void KickEndView::showCanvas(bool on) {
+    if (auto* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(on);
+}
+
+engine::Routine KickEndView::screenShot() {
+    // The replay playback pauses once the recorder can pause; until then it plays on behind the frame.
+    ScreenShotFrame* frame = ScreenShotFrame::create();
+    engine::Ref<engine::GameObject> overlay = frame ? frame->gameObject() : nullptr;
+    showCanvas(false);
+    GameHint::remove();
+    co_await engine::endOfFrame();
+    engine::Ref<KickEndView> self(this);
+    SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [self] {
+        if (self && !self->destroyed()) self->showCanvas(true);
+    });
+    co_await engine::nextFrame();
+    shotScreenCor_ = false;
+    if (overlay) engine::destroy(overlay.get());
 }
 
 void KickEndView::onScreenDestroy() {
