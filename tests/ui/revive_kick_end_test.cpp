@@ -7,10 +7,12 @@
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/LayoutBinding.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/TopBar.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/KickSceneUI.h"
@@ -78,11 +80,17 @@ TEST_F(Revive, AFreeReviveRunsTwoSecondsAndAnExpiredRingAnswersNoOnce) {
     EXPECT_TRUE(view->shown("Panel/freeObj"));
     EXPECT_FALSE(view->shown("Panel/costObj"));
     EXPECT_FLOAT_EQ(view->cd(), 2.0f);
+    ASSERT_NE(TopBar::instance(), nullptr);
+    const engine::Canvas* bar = TopBar::instance()->gameObject()->getComponent<engine::Canvas>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->hitTesting);  // the top bar only shows
     seconds(ReviveTimes::DELAY + 1.9f);
     EXPECT_FALSE(answer.has_value());
     seconds(0.2f);
     EXPECT_EQ(answer, std::optional<bool>(false));
     EXPECT_EQ(find<ReviveCDView>(), nullptr);
+    world->step();
+    EXPECT_TRUE(bar->hitTesting);
 }
 
 TEST_F(Revive, TheAdReviveIsUsedUpOnlyByAnAdThatRewards) {
@@ -192,6 +200,7 @@ TEST_F(KickEnd, AFailedSaveUnlocksEveryButtonAgain) {
     view->onSaveReplay();
     EXPECT_FALSE(view->interactable(KickEndView::CONTINUE_BTN));
     EXPECT_FALSE(view->interactable(KickEndView::SHARE_BTN));
+    world->loadScene(SceneNames::KICK_SCENE);  // the replay button stays usable during a save
     world->runFrames(3);
     EXPECT_FALSE(view->saving());
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
@@ -199,6 +208,10 @@ TEST_F(KickEnd, AFailedSaveUnlocksEveryButtonAgain) {
     EXPECT_TRUE(view->interactable(KickEndView::SHARE_BTN));
     view->onSaved(true);  // a late second answer changes nothing
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
+    career().maxReplaySlots = 0;  // the slot's replays are full
+    view->onSaveReplay();
+    EXPECT_FALSE(view->saving());
+    EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
 }
 
 TEST_F(KickEnd, ItOutlivesKickReloadsButNotAnotherScene) {

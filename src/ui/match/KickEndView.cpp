@@ -1,5 +1,6 @@
 #include "ui/match/KickEndView.h"
 
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "core/SceneNames.h"
 #include "engine/graphics/ScreenCapture.h"
@@ -122,6 +123,13 @@ void KickEndView::onReplay() {
 
 void KickEndView::onSaveReplay() {
     if (saving_) return;
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    // The saved replays of the slot are counted by the replay files once they are written; none yet.
+    const int savedReplays = 0;
+    if (!career || savedReplays >= career->maxReplaySlots) {
+        GameHint::create(LM::getText("replayFull"), engine::Color::white);
+        return;
+    }
     saving_ = true;
     setInteractable(SAVE_BTN, false);
     setInteractable(SHARE_BTN, false);
