@@ -5,7 +5,7 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 11> kTargets{{
+constexpr std::array<FuzzTarget, 13> kTargets{{
     {"slot", fuzzSlot},
     {"history", fuzzHistory},
     {"conf_xml", fuzzConfXml},
@@ -16,6 +16,8 @@ constexpr std::array<FuzzTarget, 11> kTargets{{
     {"http", fuzzHttp},
     {"scripted_input", fuzzScriptedInput},
     {"image", fuzzImage},
+    {"replay_xml", fuzzReplayXml},
+    {"replay_file", fuzzReplayFile},
     {"material", fuzzMaterial},
 }};
 

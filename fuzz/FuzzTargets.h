@@ -30,6 +30,8 @@ void fuzzAnimationCache(Bytes bytes);
 void fuzzHttp(Bytes bytes);
 void fuzzScriptedInput(Bytes bytes);
 void fuzzImage(Bytes bytes);
+void fuzzReplayXml(Bytes bytes);
+void fuzzReplayFile(Bytes bytes);
 void fuzzMaterial(Bytes bytes);
 
 }  // namespace fuzz

@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "career/Cookie.h"
+#include "career/K4RGlobalCookie.h"
 #include "content/PhoneServicesTemplate.h"
 #include "content/Scenes.h"
 #include "content/SoundTemplate.h"
@@ -25,6 +26,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "platform/DataFolder.h"
+#include "replay/K4RReplayCookie.h"
 #include "services/LM.h"
 
 namespace {
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
     // locked and stays.
     platform::DataFolder::removeStaleTemporaries();
 
+    K4RGlobalCookie::setSlotReplaysDeleter(K4RReplayCookie::deleteSlot);
     LM::setCURRENT_LANG(Cookie::lang());
 
     std::unique_ptr<engine::ScriptedInput> script;

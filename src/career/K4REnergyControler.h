@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/PersistentSingleton.h"
 #include "core/GameConfig.h"
 #include "engine/core/Event.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Routine.h"
 
 // Energy: one point per career match or training level, refilled one point per 300 seconds of device

@@ -8,7 +8,6 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
-#include "replay/K4RReplayCookie.h"
 
 namespace {
 
@@ -227,10 +226,15 @@ bool K4RGlobalCookie::createLeagueData(K4RGlobalStatusVO record, std::string_vie
     return false;
 }
 
+K4RGlobalCookie::SlotReplaysDeleter& K4RGlobalCookie::replaysDeleter() {
+    static SlotReplaysDeleter deleter;
+    return deleter;
+}
+
 void K4RGlobalCookie::Delete(std::string_view name, int slot) {
     if (!checkedName(name)) return;
     if (platform::DataFolder::exists(relativePath(name))) platform::DataFolder::remove(relativePath(name));
-    K4RReplayCookie::deleteSlot(slot);
+    if (replaysDeleter()) replaysDeleter()(slot);
     K4RHistoryCookie::removeHistory(slot);
     if (name == currentName()) clearCurrentLeagueData();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -82,6 +83,10 @@ public:
     // The slot file, the slot's saved replays and its history. The current record goes too when it is
     // this slot's, so that no later save brings the slot back.
     static void Delete(std::string_view name, int slot);
+    // The replays live above the career: the game's start-up hands in the replay store's deletion of a
+    // slot's replays, which Delete runs. Without it a slot's deletion keeps its replays.
+    using SlotReplaysDeleter = std::function<void(int slot)>;
+    static void setSlotReplaysDeleter(SlotReplaysDeleter deleter) { replaysDeleter() = std::move(deleter); }
 
     // The current record holds changes that a save failed to write.
     static bool hasUnsavedChanges() { return unsaved(); }
@@ -92,6 +97,7 @@ private:
     static std::unique_ptr<K4RGlobalStatusVO>& current();
     static std::string& currentName();
     static bool& unsaved();
+    static SlotReplaysDeleter& replaysDeleter();
     static std::optional<K4RGlobalStatusVO> loaded(std::string_view name, SlotRead slot);
     static void moveAside(std::string_view name);
 };

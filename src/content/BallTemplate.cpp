@@ -53,6 +53,18 @@ engine::GameObject* tail(engine::World& world, GameObject& ball) {
     return go;
 }
 
+// The streak the ball leaves while the revive rewinds it; the rewind switches it on and off.
+void rewindTrail(engine::World& world, GameObject& ball) {
+    GameObject* go = childObject(world, "trail", ball.transform(), engine::Vector3::zero);
+    auto* trail = go->addComponent<engine::TrailRenderer>();
+    trail->time = kTrailTime;
+    trail->startWidth = BallTemplate::radius * 1.2f;
+    trail->endWidth = 0.0f;
+    trail->startColor = {0.7f, 0.9f, 1.0f, 0.5f};
+    trail->endColor = {0.7f, 0.9f, 1.0f, 0.0f};
+    go->setActive(false);
+}
+
 void shadow(engine::World& world, GameObject& ball) {
     auto material = Material::create(engine::ShaderKind::Unlit, {0.0f, 0.0f, 0.0f, 0.35f}, "ball shadow");
     material->transparent = true;
@@ -74,6 +86,7 @@ GameObject* buildBall(engine::World& world) {
     ball->addComponent<MovePredict>();
     ball->addComponent<Shoot>();
     flight->tail = tail(world, *ball);
+    rewindTrail(world, *ball);
     shadow(world, *ball);
     return ball;
 }

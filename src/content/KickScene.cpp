@@ -4,6 +4,7 @@
 #include "content/DoorTemplate.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
+#include "content/ReplayCams.h"
 #include "content/Stadium.h"
 #include "content/TargetTemplates.h"
 #include "controls/PlayerShootControl.h"
@@ -23,7 +24,10 @@
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
 #include "kick/cam/GameplayCams.h"
+#include "kick/cam/MontageCam.h"
+#include "replay/K4RReplayRecorder.h"
 #include "ui/match/KickSceneUI.h"
+#include "ui/replay/ReplayUI.h"
 
 namespace {
 
@@ -38,6 +42,18 @@ void interfaceCamera(engine::World& world, int uiLayer) {
     camera->clearFlags = engine::CameraClearFlags::Depth;
     camera->cullingMask = 1 << uiLayer;
     go->addComponent<UICamera>();
+}
+
+// Records every kick; in a replay it rebuilds the recorded kick with bodies of the player templates and
+// opens the replay screen over it.
+void replayRecorder(engine::World& world) {
+    auto* recorder = world.createObject("K4RReplayManager")->addComponent<K4RReplayRecorder>();
+    recorder->fieldPlayerTemplate = kPlayerTemplate;
+    recorder->keeperTemplate = kKeeperTemplate;
+    recorder->wallTemplate = kPlayerModelTemplate;
+    recorder->links.openReplayScreen = [] {
+        if (ReplayUI* screen = ReplayUI::create()) screen->createMontageCam = [] { MontageCam::create(); };
+    };
 }
 
 }  // namespace
@@ -70,12 +86,17 @@ void buildKickScene(engine::World& world) {
     for (const auto& cam : cams.byType) {
         if (cam && cam->cam) cam->cam->cullingMask &= ~(1 << ui);
     }
+    engine::GameObject* replayCams = world.createObject(ReplayUI::CAMERAS);
+    buildReplayCams(world, *replayCams->transform(), ball->transform());
+    for (engine::Camera* camera : replayCams->getComponentsInChildren<engine::Camera>(true))
+        camera->cullingMask &= ~(1 << ui);
     interfaceCamera(world, ui);
     world.createObject("PlayerShootControl")->addComponent<PlayerShootControl>();
 
     world.createObject("KickStatusManager")->addComponent<KickStatusManager>();
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
     world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
+    replayRecorder(world);
     // Career matches may be left from the kick; the tutorial and the side modes have their own ways out.
     const KickGameMode mode = KickSession::mode;
     if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)

@@ -1,56 +1,97 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/K4RReplayData.h"
 #include "core/K4RReplayEventData.h"
+#include "core/K4RReplayObjectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-// The recording of the current kick as the kick scene reads it; kept across scene loads.
-struct K4RReplayData {
-    int goalFrame = 0;  // 0 when no goal
-    int groundID = 1;
-    int kit1 = 0;  // the user's team
-    int kit2 = 0;  // the opponents
-};
+class AniControler;
 
-// The kick's recorder and player as the kick scene feeds and reads it, reached through instance(),
-// which is null while no recording runs. Until the replay subsystem is built this is a stand-in that
-// records nothing and plays nothing back.
+// The kick's recorder and player as the rest of the game sees it: the recording, the bodies it records
+// and plays, the playback's position and its events. The replay subsystem's component derives from it and
+// does the recording and the playback; the bodies, the ball and the goal only add events here.
 class K4RReplayManager : public engine::Component {
 public:
+    // Frames are taken while fewer than this many are stored, so a recording holds one more at most.
+    static constexpr int maxFrames = 900;
+    static constexpr int maxEvents = 100;
+
+    // Null outside a kick scene.
     static K4RReplayManager* instance() { return _instance.get(); }
+    // The recording. It outlives every scene; a new recording replaces the record, never changes it.
+    static inline std::shared_ptr<K4RReplayData> recording = std::make_shared<K4RReplayData>();
     static K4RReplayData& data() {
-        static K4RReplayData recorded;
-        return recorded;
+        if (!recording) recording = std::make_shared<K4RReplayData>();
+        return *recording;
     }
+    // Name of the saved replay being shown; the manager does not read it.
+    static inline std::string replayName;
+    static void resetStatics();
 
-    // Raised when playback starts at its first frame.
+    // The playback passed its last frame.
+    engine::Event<> onReachLastReplayFrame;
+    // Frame 0 or 1 was shown.
     engine::Event<> onFirstFrame;
-    // The replayed team-mates' bodies, the kicker first; built when playback rebuilds the scene.
-    std::vector<engine::Ref<engine::Transform>> friendsForReplay;
-    // The recorded team-mates' bodies, the kicker first: the events name a player by his index here.
-    std::vector<engine::Ref<engine::Transform>> friendsForRecording;
 
-    // The index of the last recorded frame: the frame of an event added now.
-    virtual int lastFrame() const { return -1; }
-    // The recorded frame being played back, from 0.
-    virtual int currentFrame() const { return 0; }
-    virtual void addEvent(const K4RReplayEventData&) {}
+    // The rewind holds the sampling while it plays.
+    bool recordStop = false;
+    bool paused = false;
+    int renderFrame = 0;
+
+    // Recorded live bodies, index-aligned with the frame lists; fixed when recording starts.
+    std::vector<engine::Ref<engine::GameObject>> friendsForRecording;
+    std::vector<engine::Ref<engine::GameObject>> enemeysForRecording;
+    std::vector<engine::Ref<engine::GameObject>> wallsForRecording;
+
+    // Rebuilt bodies of a playback, index-aligned with the frame lists (the kicker first among the
+    // team-mates).
+    engine::Ref<engine::Transform> ballForReplay;
+    engine::Ref<engine::Transform> keeperForReplay;
+    engine::Ref<AniControler> keeperAni;
+    std::vector<engine::Ref<engine::Transform>> friendsForReplay;
+    std::vector<engine::Ref<engine::Transform>> enemeysForReplay;
+    std::vector<engine::Ref<engine::Transform>> wallsForReplay;
+    std::vector<engine::Ref<AniControler>> friendsAni;
+    std::vector<engine::Ref<AniControler>> enemeysAni;
+
+    bool isRecording() const { return _recording; }
+    // The frame an event added now belongs to: the last one stored (-1 before the first).
+    int lastFrame() const { return recording ? recording->frameCount() - 1 : -1; }
+    // The goal trigger's mark in a live kick.
+    void setGoalFrame(int frame);
     // The frame of the recording's first event of a type, -1 when it has none.
-    virtual int firstEventFrame(int /*type*/) const { return -1; }
-    // The recording's goal frame (0 when no goal).
-    virtual void setGoalFrame(int) {}
-    // The frame of the recording's bull's-eye hit, -1 when there is none.
-    virtual int bullEyeHitFrame() const { return -1; }
-    // After a revive rebuilt the kick: the recording starts again from the rebuilt players.
+    int firstEventFrame(int type) const;
+    // Kept while the recording holds fewer than maxEvents; nothing is added to a recording played back.
+    void addEvent(const K4RReplayEventData& event);
+
+    int currentFrame() const { return _currentFrame; }
+    // The frame of the recording's bull's-eye hit, -1 when it has none.
+    int bullEyeHitFrame() const { return _bullEyeHitFrame; }
+    // Shows that frame with its events.
+    virtual void setCurrentFrame(int frame) { _currentFrame = frame; }
+    // A new recording after the revive rewind.
     virtual void reStart() {}
+
+    // Poses one body from one record; the keeper's model takes the mirror scale.
+    static void setTrans(engine::Transform* body, const K4RReplayObjectData* vo, AniControler* ani,
+                         bool isKeeper);
 
     void awake() override { _instance = this; }
     void onDestroy() override {
         if (_instance == this) _instance.reset();
     }
+
+protected:
+    bool _recording = false;
+    int _currentFrame = 0;
+    int _bullEyeHitFrame = -1;
 
 private:
     static inline engine::Ref<K4RReplayManager> _instance;

@@ -1,7 +1,10 @@
 #include "kick/HandleEndOfKick.h"
 
+#include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
-#include "kick/K4RPlayBackControler.h"
+#include "kick/RebuildAfterReviveCommand.h"
+#include "kick/StadiumParts.h"
+#include "replay/K4RPlayBackControler.h"
 
 bool HandleEndOfKick::kickWon() {
     const KickSession* session = KickSession::instance();
@@ -28,7 +31,11 @@ engine::Routine HandleEndOfKick::whenPlaying(std::function<void()> step) {
 }
 
 void HandleEndOfKick::rewind() {
-    K4RPlayBackControler::create();
+    K4RPlayBackControler::create(
+        K4RReplayManager::recording, [] { RebuildAfterReviveCommand().excute(); },
+        [](engine::GameObject& camera) -> engine::ScreenEffect* {
+            return camera.addComponent<ScreenScanLine>();
+        });
 }
 
 void HandleEndOfKick::destroySelf() {

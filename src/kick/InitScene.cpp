@@ -11,10 +11,10 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Time.h"
 #include "kick/InitMatchCommands.h"
-#include "kick/TutoReplayControler.h"
 #include "services/LM.h"
 #include "ui/ChooseFirstClubView.h"
 #include "ui/ChooseNationView.h"
+#include "ui/replay/TutoReplayControler.h"
 
 namespace {
 

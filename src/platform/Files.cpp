@@ -137,6 +137,21 @@ bool renameFile(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// rename() that keeps a file already at to (EEXIST).
+bool renameFree(const std::string& from, const std::string& to) {
+    if (int err = injected(Files::Op::Rename)) {
+        errno = err;
+        return false;
+    }
+    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // Without no-replace moves a link takes the name only when it is free.
+        rc = ::link(from.c_str(), to.c_str());
+        if (rc == 0) ::unlink(from.c_str());
+    }
+    return rc == 0;
+}
+
 bool syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -231,6 +246,43 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
     }
     if (!syncFolder(folderOf(path))) return fail(path, "syncing the folder after the rename", errno);
     return true;
+}
+
+Files::NewFile Files::writeNew(const std::string& path, std::string_view bytes) {
+    std::string tmp;
+    int fd = openTemporary(path, tmp);
+    if (fd < 0) {
+        fail(path, "creating the temporary file", errno);
+        return NewFile::Failed;
+    }
+    const char* step = nullptr;
+    if (!writeFully(fd, bytes)) {
+        step = "writing";
+    } else if (!syncFd(fd, Op::Sync)) {
+        step = "syncing";
+    }
+    int err = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "closing";
+        err = errno;
+    }
+    if (!step && !renameFree(tmp, path)) {
+        err = errno;
+        ::unlink(tmp.c_str());
+        if (err == EEXIST) return NewFile::Taken;
+        fail(path, "renaming", err);
+        return NewFile::Failed;
+    }
+    if (step) {
+        ::unlink(tmp.c_str());
+        fail(path, step, err);
+        return NewFile::Failed;
+    }
+    if (!syncFolder(folderOf(path))) {
+        fail(path, "syncing the folder after the rename", errno);
+        return NewFile::Failed;
+    }
+    return NewFile::Written;
 }
 
 Files::ReadResult Files::read(const std::string& path, std::size_t maxBytes) {

@@ -25,6 +25,11 @@ public:
     // (even one with the same process id), and it is locked while it is written.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
 
+    // As writeAtomic, but the synced file takes the name only when no file has it: a file of that name is
+    // never replaced, and the temporary goes again. Taken tells that case from a failure.
+    enum class NewFile { Written, Taken, Failed };
+    static NewFile writeNew(const std::string& path, std::string_view bytes);
+
     // Deletes the temporaries in a folder that no writeAtomic is writing: the leftovers of a process
     // that was killed mid-save. Gives how many were deleted.
     static int removeStaleTemporaries(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "career/SeralizeUtil.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
+#include "replay/K4RReplayCookie.h"
 #include "support/FullDiskVfs.h"
 #include "support/TestSupport.h"
 
@@ -340,7 +341,9 @@ TEST_F(CareerSlots, DeletingASlotTakesItsReplaysAndHistoryAndNothingElse) {
     for (const std::string& name : replays)
         writeFile(file("/replays/" + name), "replay");
 
+    K4RGlobalCookie::setSlotReplaysDeleter(K4RReplayCookie::deleteSlot);
     K4RGlobalCookie::Delete("NEW_DATA3", 2);
+    K4RGlobalCookie::setSlotReplaysDeleter(nullptr);
 
     EXPECT_EQ(saveFolder(), std::vector<std::string>{"NEW_DATA2"});
     EXPECT_EQ(platform::DataFolder::list("/replays/", "*"),

@@ -99,7 +99,7 @@ TEST_F(ShootLaunch, TheLaunchSetsUpTheKickAndTheFlight) {
     session->playerVelAfterAcceptBall = {1, 0, 0};
     strike(Vector3::forward, 0.5f, {0, 0});
     ASSERT_EQ(replay->count(3), 1);  // the kick's sound, recorded for the replay
-    EXPECT_EQ(replay->events[0].sound, SoundManager::kickBallSound);
+    EXPECT_EQ(replay->events()[0]->sound, SoundManager::kickBallSound);
     EXPECT_TRUE(session->touchedBigBall);
     EXPECT_TRUE(session->isPlayingAni);
     EXPECT_TRUE(session->playing());

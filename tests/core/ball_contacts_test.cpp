@@ -37,7 +37,7 @@ TEST_F(BallContacts, BallIntoTheGoalWinsOnlyAfterThePlayersShot) {
     EXPECT_GT(session->winTime, shotAt);
     EXPECT_FALSE(session->holded);
     EXPECT_FALSE(session->willLose());
-    EXPECT_EQ(replay->goalFrame, replay->frames - 1);
+    EXPECT_EQ(replay->goalFrame(), replay->frames - 1);
     // Once won the kick stays won, wherever the ball goes next.
     shoot({1, 3.5f, 41}, {0, 0, 10});
     world.runFrames(30);
@@ -122,7 +122,7 @@ TEST_F(BallContacts, NetHitBulgesItsClothAndAtMostThreeHitsAreRecorded) {
         world.runFrames(90);  // the sim ball goes after a second
         EXPECT_FALSE(net->hitted());
     }
-    const K4RReplayEventData& first = replay->events.front();
+    const K4RReplayEventData& first = *replay->events().front();
     EXPECT_EQ(first.goalNetDex, NetCollider::NET_TYPE_FRONT);
     EXPECT_GT(first.ballVel.z, 15.0f);
     EXPECT_GT(first.ballPos.z, 40.0f);
@@ -183,8 +183,8 @@ TEST_F(BallContacts, GroundSoundsOnlyOnScreenButSpinIsCutEverywhere) {
     EXPECT_GT(volume, 0.1f);
     EXPECT_LE(volume, 0.6f);
     ASSERT_EQ(replay->count(K4RReplayEventData::SOUND), 1);
-    EXPECT_EQ(replay->events.back().sound, SoundManager::groundHitBallSound);
-    EXPECT_EQ(replay->events.back().soundVol, volume);
+    EXPECT_EQ(replay->events().back()->sound, SoundManager::groundHitBallSound);
+    EXPECT_EQ(replay->events().back()->soundVol, volume);
     EXPECT_LT(body->angularVelocity().y, 10 * 0.95f + 1e-3f);
 
     // The same bounce behind the camera (where the projection would mirror it into the picture): the
@@ -193,13 +193,13 @@ TEST_F(BallContacts, GroundSoundsOnlyOnScreenButSpinIsCutEverywhere) {
     body->setPosition({0, 1.5f, 25});
     ASSERT_TRUE(runUntil([&] { return !ball->grounded; }, 10));
     sounds->played.clear();
-    replay->events.clear();
+    replay->clearEvents();
     body->setVelocity({0, -3, 0});
     body->setAngularVelocity({0, 10, 0});
     ASSERT_TRUE(runUntil([&] { return ball->grounded; }, 60));
     EXPECT_LT(body->angularVelocity().y, 10 * 0.95f + 1e-3f);
     EXPECT_TRUE(sounds->played.empty());
-    EXPECT_TRUE(replay->events.empty());
+    EXPECT_TRUE(replay->events().empty());
 
     // The main camera seeing the bounce changes nothing: the gameplay camera's picture is the screen.
     camera->gameObject()->setTag("Untagged");

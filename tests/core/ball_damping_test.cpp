@@ -272,7 +272,7 @@ TEST_F(BallDamping, FrameRingsOnlyWhenTheBallIsNearTheLine) {
     }
     ASSERT_EQ(replay->count(K4RReplayEventData::SOUND), 1);
     // A hit at full strength turned square: heard at 1, recorded at 0.6.
-    EXPECT_NEAR(replay->events.back().soundVol, 0.6f, 1e-3f);
+    EXPECT_NEAR(replay->events().back()->soundVol, 0.6f, 1e-3f);
     EXPECT_EQ(session->hitPostNum, 2);
 }
 

@@ -72,7 +72,7 @@ TEST_F(BallDressing, InAReplayTheTrailWaitsForTheFourthFrameOfPlayback) {
     auto* trail = tail->addComponent<BallTrail>();
     trail->trail = renderer;
     for (int frame = 0; frame < 5; ++frame) {
-        replay->playbackFrame = frame;
+        replay->setCurrentFrame(frame);
         world.step();
         bool on = frame >= 3;
         EXPECT_EQ(renderer->emitting, on) << frame;

@@ -17,15 +17,18 @@ using engine::Vector3;
 
 namespace {
 
-// A recording being played back: its frame is the test's, and it knows the first frame of some events.
+// A recording being played back: its frame is the test's, and it holds one event of each type given, at
+// the frame given.
 class ScriptedReplay : public K4RReplayManager {
 public:
-    int frame = 0;
-    std::map<int, int> firstOf;
-    int currentFrame() const override { return frame; }
-    int firstEventFrame(int type) const override {
-        const auto at = firstOf.find(type);
-        return at == firstOf.end() ? -1 : at->second;
+    void awake() override {
+        K4RReplayManager::awake();
+        recording = std::make_shared<K4RReplayData>();
+    }
+    void setEvents(const std::map<int, int>& firstOf) {
+        recording->events.clear();
+        for (const auto& [type, frame] : firstOf)
+            recording->events.push_back(std::make_shared<const K4RReplayEventData>(type, frame));
     }
 };
 
@@ -120,7 +123,7 @@ TEST_F(CelebrationCams, InAReplayTheSlideFollowsTheRecordedFrames) {
                  {450, true, false, 1 - 145 / 175.0f},
                  {451, false, true, 0}};
     for (const auto& c : cases) {
-        replay->frame = c.frame;
+        replay->setCurrentFrame(c.frame);
         EXPECT_EQ(cele->isSliding(), c.sliding) << c.frame;
         EXPECT_EQ(cele->isSlideEnd(), c.ended) << c.frame;
         if (c.sliding) {
@@ -147,7 +150,7 @@ protected:
 };
 
 TEST_F(MontageCamTest, SideThenRearAtTheNinetyThirdTickThenTheBallFromTheShotThenTheCelebration) {
-    replay->firstOf = {{K4RReplayEventData::KICK_EFFECT, 200}, {K4RReplayEventData::WIN, 300}};
+    replay->setEvents({{K4RReplayEventData::KICK_EFFECT, 200}, {K4RReplayEventData::WIN, 300}});
     MontageCam* montage = MontageCam::create();
     world.step();  // starts: one tick
     ASSERT_NE(montage, nullptr);
@@ -166,16 +169,16 @@ TEST_F(MontageCamTest, SideThenRearAtTheNinetyThirdTickThenTheBallFromTheShotThe
     EXPECT_LT((camAt(*montage) - rear).magnitude(), before - 0.05f);
     // The shot: the camera goes to the ball.
     world.runFrames(60);
-    replay->frame = 200;
+    replay->setCurrentFrame(200);
     const Vector3 ballView = ballObject->transform()->position() + Vector3{0, 2.5f, -1.5f};
     const float far = (camAt(*montage) - ballView).magnitude();
     world.runFrames(30);
     EXPECT_LT((camAt(*montage) - ballView).magnitude(), far * 0.6f);
     // 30 frames after the win the celebration camera takes over.
-    replay->frame = 329;
+    replay->setCurrentFrame(329);
     world.step();
     EXPECT_EQ(world.findObjectOfType<CeleCam>(), nullptr);
-    replay->frame = 330;
+    replay->setCurrentFrame(330);
     world.runFrames(2);
     EXPECT_EQ(world.findObjectOfType<MontageCam>(), nullptr);
     EXPECT_NE(world.findObjectOfType<CeleCam>(), nullptr);
@@ -183,7 +186,7 @@ TEST_F(MontageCamTest, SideThenRearAtTheNinetyThirdTickThenTheBallFromTheShotThe
 
 TEST_F(MontageCamTest, ARecordingWithoutItsEventsStaysOnTheKicker) {
     MontageCam* montage = MontageCam::create();
-    replay->frame = 1000;
+    replay->setCurrentFrame(1000);
     world.runFrames(400);
     ASSERT_EQ(world.findObjectOfType<MontageCam>(), montage);
     const Vector3 rear = kicker->transform()->position() + Vector3{0, 2.5f, -2.5f};

@@ -15,8 +15,8 @@
 #include "kick/HandleEndOfLeagueKick.h"
 #include "kick/HandleEndOfTutoKick.h"
 #include "kick/InitMatchCommands.h"
-#include "kick/K4RPlayBackControler.h"
 #include "levelgen/LeagueMatchStart.h"
+#include "replay/K4RPlayBackControler.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
 #include "ui/ResultViews.h"
@@ -128,8 +128,8 @@ TEST_F(EndHandlers, ARevivedMissIsPlayedAgainWithoutUsingAChance) {
     world->step();
     EXPECT_TRUE(session().isPlayingBack);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
-    EXPECT_EQ(K4RPlayBackControler::create(), nullptr);  // one rewind at a time
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    EXPECT_EQ(K4RPlayBackControler::create(nullptr, {}), nullptr);  // one rewind at a time
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
     EXPECT_FALSE(session().isPlayingBack);
     EXPECT_FALSE(session().isEnd);
     EXPECT_FALSE(session().isLose());
@@ -235,7 +235,9 @@ TEST_F(EndHandlers, TheTutorialRewindsEveryMissAndItsLastGoalEndsIt) {
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
     EXPECT_TRUE(session().isPlayingBack);
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
+    EXPECT_FALSE(session().isPlayingBack);
+    EXPECT_EQ(session().reviveTime, 1);
     EXPECT_FALSE(session().isEnd);
     endKick(true);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
@@ -281,7 +283,9 @@ TEST_F(EndHandlers, TrainingRewindsOneMissAChanceWithTheTalentThenBooksTheRun) {
     endKick(false);
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
     EXPECT_TRUE(session().isPlayingBack);
-    seconds(K4RPlayBackControler::REWIND_TIME + 0.1f);
+    seconds(K4RPlayBackControler::playBackTime + 0.1f);
+    EXPECT_FALSE(session().isPlayingBack);
+    EXPECT_EQ(session().reviveTime, 1);
     endKick(false);  // the same chance again: no second free rewind
     seconds(HandleEndOfKick::HANDLE_DELAY + 0.1f);
     world->runFrames(2);

@@ -136,7 +136,7 @@ TEST_F(StadiumTest, TheCrowdCheersOneFrameAfterTheRecordedGoal) {
     for (int goalFrame : {0, 30}) {
         K4RReplayManager::data().goalFrame = goalFrame;
         for (int frame : {29, 30, 31, 60}) {
-            replay->playbackFrame = frame;
+            replay->setCurrentFrame(frame);
             world.runFrames(1);
             bool cheering = goalFrame > 0 && frame >= 31;
             EXPECT_EQ(crowd->crowdMat->mainTexture(), cheering ? crowd->goalTex : crowd->normalTex)

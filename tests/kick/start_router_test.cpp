@@ -85,7 +85,9 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
 TEST_F(StartRouter, AFirstRunMarksItsStepThenChoosesTheNationAndPlaysTheTutorial) {
     start();
     EXPECT_TRUE(Cookie::isFirstKickDone());
-    world->step();  // "InitScene" again, routed again
+    // The first-run step goes on to "InitScene", routed again, within a few frames.
+    for (int i = 0; i < 10 && !find<ChooseNationView>(); ++i)
+        world->step();
     EXPECT_EQ(scene(), SceneNames::INIT_SCENE);
     ChooseNationView* nations = find<ChooseNationView>();
     ASSERT_NE(nations, nullptr);

@@ -44,21 +44,24 @@ public:
     }
 };
 
-// A recording that has recorded `frames` frames and keeps the events it is given.
+// A recording that has recorded `frames` frames, as the recorder's face in the scene; the ball, the goal
+// and the bodies add their events to it.
 class ReplayLog : public K4RReplayManager {
 public:
-    int frames = 40;
-    int goalFrame = 0;
-    int playbackFrame = 0;
-    std::vector<K4RReplayEventData> events;
-    int lastFrame() const override { return frames - 1; }
-    int currentFrame() const override { return playbackFrame; }
-    void addEvent(const K4RReplayEventData& e) override { events.push_back(e); }
-    void setGoalFrame(int frame) override { goalFrame = frame; }
+    static constexpr int frames = 40;
+    void awake() override {
+        K4RReplayManager::awake();
+        recording = std::make_shared<K4RReplayData>();
+        for (int i = 0; i < frames; ++i)
+            recording->frames.push_back(std::make_shared<const K4RReaplayFrameData>());
+    }
+    const std::vector<K4RReplayData::EventPtr>& events() const { return recording->events; }
+    void clearEvents() { recording->events.clear(); }
+    int goalFrame() const { return recording->goalFrame; }
     int count(int type) const {
         int n = 0;
-        for (const auto& e : events)
-            n += e.type == type;
+        for (const auto& e : recording->events)
+            n += e->type == type;
         return n;
     }
 };
@@ -98,6 +101,7 @@ protected:
     }
     void TearDown() override {
         KickSession::resetStatics();
+        K4RReplayManager::resetStatics();
         GamePhysics::tearDown();
         engine::Screen::reset();
     }

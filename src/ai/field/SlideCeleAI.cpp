@@ -130,8 +130,9 @@ void SlideCeleAI::createTrail() {
     if (!recorder) return;
     const auto& friends = recorder->friendsForRecording;
     const auto it =
-        std::find_if(friends.begin(), friends.end(),
-                     [this](const engine::Ref<engine::Transform>& t) { return t.get() == myTrans.get(); });
+        std::find_if(friends.begin(), friends.end(), [this](const engine::Ref<engine::GameObject>& body) {
+            return myTrans && body.get() == myTrans->gameObject();
+        });
     const int index = it == friends.end() ? -1 : static_cast<int>(it - friends.begin());
     recorder->addEvent(K4RReplayEventData::slideTrail(recorder->lastFrame(), index));
 }
