@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "MatchRoadTest.h"
+#include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "replay/K4RReplayCookie.h"
+#include "replay/K4RReplaySaver.h"
 #include "support/LayoutBinding.h"
 #include "ui/ScreenShotViews.h"
 #include "ui/framework/TopBar.h"
@@ -253,4 +258,26 @@ TEST_F(KickEnd, ASecondScreenshotTapWhileTheCaptureRunsIsIgnored) {
     world->runFrames(3);
     EXPECT_FALSE(view->capturing());
     EXPECT_EQ(world->findObjectsOfType<SaveScreenShotView>().size(), 1u);
+}
+
+TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
+    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
+    kick(freeKick(), KickGameMode::LEAGUE);
+    world->runFrames(K4RReplaySaver::MIN_FRAMES + 10);  // the kick is recorded
+    matchAfterKick(true, 1);
+    KickEndView* view = openEnd();
+    seconds(3.5f);
+    ASSERT_GE(K4RReplayManager::recording->frameCount(), K4RReplaySaver::MIN_FRAMES);
+    view->onSaveReplay();
+    ASSERT_TRUE(view->saving());
+    // The file is packed and written on worker threads: frames go on while they work.
+    for (int i = 0; i < 5000 && view->saving(); ++i) {
+        world->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(view->saving());
+    EXPECT_FALSE(view->interactable(KickEndView::SAVE_BTN));
+    EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
+    EXPECT_TRUE(K4RReplayManager::recording->saved);
+    EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
 }

@@ -2,10 +2,13 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
+#include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "replay/K4RReplayCookie.h"
+#include "replay/K4RReplaySaver.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
 #include "ui/ScreenShotViews.h"
@@ -124,9 +127,8 @@ void KickEndView::onReplay() {
 void KickEndView::onSaveReplay() {
     if (saving_) return;
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
-    // The saved replays of the slot are counted by the replay files once they are written; none yet.
-    const int savedReplays = 0;
-    if (!career || savedReplays >= career->maxReplaySlots) {
+    if (!career || static_cast<int>(K4RReplayCookie::getAllReplays(career->saveSlotID).size()) >=
+                       career->maxReplaySlots) {
         GameHint::create(LM::getText("replayFull"), engine::Color::white);
         return;
     }
@@ -136,16 +138,21 @@ void KickEndView::onSaveReplay() {
     setInteractable(CONTINUE_BTN, false);
     show("Panel/Panel/saveBtn/saveImg", false);
     show("Panel/Panel/saveBtn/savingImg", true);
-    // The replay saver comes with the replay files; until then a save answers failure a frame later, so
-    // the buttons never stay locked.
-    invoke(
-        "saved", [this] { onSaved(false); }, 0);
+    // The saver outlives the kick scene's reloads and answers once, saved or not, while this screen lives.
+    engine::Ref<KickEndView> self(this);
+    K4RReplaySaver::create(
+        K4RReplayManager::recording,
+        [self](bool ok) {
+            if (self) self->onSaved(ok);
+        },
+        this);
 }
 
 void KickEndView::onSaved(bool success) {
     if (destroyed() || !saving_) return;
     saving_ = false;
     setInteractable(SAVE_BTN, !success);
+    if (success && K4RReplayManager::recording) K4RReplayManager::recording->saved = true;
     GameHint::create(LM::getText(success ? "saveSucess" : "saveFail"), success ? HINT_GREEN : HINT_RED);
     show("Panel/Panel/saveBtn/saveImg", true);
     show("Panel/Panel/saveBtn/savingImg", false);
@@ -165,7 +172,7 @@ void KickEndView::showCanvas(bool on) {
 }
 
 engine::Routine KickEndView::screenShot() {
-    // The replay playback pauses once the recorder can pause; until then it plays on behind the frame.
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
     ScreenShotFrame* frame = ScreenShotFrame::create();
     engine::Ref<engine::GameObject> overlay = frame ? frame->gameObject() : nullptr;
     showCanvas(false);
@@ -173,6 +180,7 @@ engine::Routine KickEndView::screenShot() {
     co_await engine::endOfFrame();
     engine::Ref<KickEndView> self(this);
     SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [self] {
+        if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = false;
         if (self && !self->destroyed()) self->showCanvas(true);
     });
     co_await engine::nextFrame();

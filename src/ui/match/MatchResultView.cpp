@@ -10,6 +10,7 @@
 #include "career/TalentsUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "core/DelayCall.h"
+#include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +91,7 @@ void MatchResultView::start() {
     const MatchPayFacts facts = currentFacts();
     refreshView(facts);
     payMatch(facts);
-    // The instant replay behind is paused by the recorder once it can pause; until then it plays on.
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
 }
 
 void MatchResultView::refreshView(const MatchPayFacts& f) {
