@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "kick/DealWithDiffrentMode.h"
 #include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
@@ -60,6 +61,8 @@ void replayRecorder(engine::World& world) {
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
+    // The kick's screens (kick end, revive, tutorial) take taps.
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
     buildStadium(world);

@@ -11,6 +11,7 @@
 #include "core/GameConfig.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
@@ -25,6 +26,7 @@
 #include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
 #include "ui/hub/HubLayouts.h"
+#include "ui/hub/MainView.h"
 #include "ui/hub/SlotsView.h"
 
 using engine::GameObject;
@@ -77,6 +79,15 @@ void buildSlotsScene(engine::World& world) {
 void buildLeagueScene(engine::World& world) {
     menuCamera(world);
     HubLayouts::of(world).instantiate(kHubLayout);
+}
+
+void buildHubDevPage(engine::World& world) {
+    menuCamera(world);
+    if (!world.developerMode()) {
+        engine::Log::error("the hub's developer page needs --developer");
+        return;
+    }
+    HubLayouts::of(world).instantiate(MainView::LAYOUT);
 }
 
 void buildChampionScene(engine::World& world) {

@@ -17,10 +17,12 @@
 #include "engine/core/World.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/RegisterKickCommands.h"
+#include "ui/tutorial/TutoScreensInstall.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
     installMatchStarts();
+    installTutoScreens();
     DribbleAI::registerStarter();
     registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
@@ -39,4 +41,5 @@ void registerScenes(engine::World& world) {
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
     world.registerScene(kScreensTestScene, buildScreensTest);
+    world.registerScene(kHubDevPageScene, buildHubDevPage);
 }

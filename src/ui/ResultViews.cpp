@@ -61,9 +61,3 @@ KickDartResultView* KickDartResultView::create() {
     view->setUp("Dart kick: " + std::to_string(run ? run->points : 0) + " points", toHub);
     return view;
 }
-
-FirstKickDoneView* FirstKickDoneView::create(std::function<void()> onClose) {
-    FirstKickDoneView* view = open<FirstKickDoneView>("FirstKickDoneView");
-    if (view) view->setUp("Well done!", std::move(onClose));
-    return view;
-}

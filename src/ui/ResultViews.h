@@ -46,9 +46,3 @@ class KickDartResultView : public ContinueView {
 public:
     static KickDartResultView* create();
 };
-
-// Shown once the first kick is scored; the callback follows its close.
-class FirstKickDoneView : public ContinueView {
-public:
-    static FirstKickDoneView* create(std::function<void()> onClose);
-};

@@ -11,7 +11,6 @@
 #include "career/K4RTrainingManager.h"
 #include "career/TalentsUtil.h"
 #include "core/APlayer.h"
-#include "core/TutoAlert.h"
 #include "kick/HandleEndOfLeagueKick.h"
 #include "kick/HandleEndOfTutoKick.h"
 #include "kick/InitMatchCommands.h"
@@ -26,6 +25,8 @@
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
 #include "ui/match/ReviveCDView.h"
+#include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/TutoAlert.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(EndHandlers, TheTutorialRewindsEveryMissAndItsLastGoalEndsIt) {
     ASSERT_NE(TutoAlert::current(), nullptr);
     EXPECT_EQ(TutoAlert::current()->msg, LM::getText("tutoDone"));
     loads.clear();
-    TutoAlert::current()->close();
+    TutoAlert::current()->onClose();
     seconds(HandleEndOfTutoKick::BACK_TO_START_DELAY - 0.1f);
     EXPECT_TRUE(loads.empty());
     seconds(0.2f);
@@ -310,9 +311,12 @@ TEST_F(EndHandlers, TheFirstKicksGoalMarksTheFirstRunAndReturnsToTheRouter) {
     EXPECT_TRUE(Cookie::isFirstKickDone());
     ASSERT_NE(find<FirstKickDoneView>(), nullptr);
     loads.clear();
-    find<FirstKickDoneView>()->clickContinue();
+    seconds(FirstKickDoneView::DONE_AFTER);  // it calls back by itself
     world->runFrames(2);
     EXPECT_TRUE(loaded(SceneNames::INIT_SCENE));
+    EXPECT_NE(find<FirstKickDoneView>(), nullptr) << "it stays over the load, then fades";
+    seconds(FirstKickDoneView::FADE + 0.1f);
+    EXPECT_EQ(find<FirstKickDoneView>(), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 #include <string_view>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/Callbacks.h"
 
@@ -29,6 +32,11 @@ inline void setText(const engine::Ref<engine::Text>& t, std::string_view text) {
 
 inline void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (engine::GameObject* x = o.get()) x->setActive(on);
+}
+
+// A flag or badge by asset path; the image keeps its look when the game has no such picture.
+inline void showSprite(engine::Image* img, std::string_view path) {
+    if (img && engine::Assets::exists(path)) img->loadSprite(path);
 }
 
 // The button at path calls the screen's handler while the screen lives.

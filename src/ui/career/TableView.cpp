@@ -73,8 +73,7 @@ void TableRender::refreshView() {
     if (!national) {
         if (engine::Text* t = orderTxt.get()) t->gameObject()->setActive(true);
     } else if (const K4RNationVO* nation = K4RNationConfProxy::instance().getNationByID(row->teamID)) {
-        if (auto* img = flag ? flag->getComponentInChildren<engine::Image>(true) : nullptr)
-            img->loadSprite(nation->icon());
+        showSprite(flag ? flag->getComponentInChildren<engine::Image>(true) : nullptr, nation->icon());
     }
     if (auto* img = gameObject()->getComponent<engine::Image>()) {
         if (isMine(row->teamID)) img->color = TableRender::MY_ROW;

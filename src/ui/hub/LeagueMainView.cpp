@@ -9,6 +9,7 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSim.h"
 #include "career/OfferUtil.h"
+#include "controls/SkillUtil.h"
 #include "core/GameConfig.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -74,6 +75,7 @@ void LeagueMainView::awake() {
     if (!K4RGlobalCookie::lastUsedDataName().empty()) CreateLeagueSession::reset();
     if (engine::World::current()->developerMode()) GameConfig::debugOn = true;
     K4REnergyControler::init();
+    SkillUtil::setOldExpToNew();
 }
 
 bool LeagueMainView::wakeCareer() {
@@ -115,6 +117,8 @@ void LeagueMainView::start() {
         return;
     }
     checkNeedShowOtherView(false, false);
+    // A training run's experience that no foot took before the game ended.
+    if (ExpAddView::hasWaitingExp()) ExpAddView::create(true);
     if (Cookie::vibrationOn()) VibrationInit::init();
 }
 

@@ -49,7 +49,7 @@ void setFlag(const engine::Ref<engine::Image>& flag, int teamID, bool shown) {
     img->gameObject()->setActive(shown);
     if (!shown) return;
     if (const K4RNationVO* nation = K4RNationConfProxy::instance().getNationByID(teamID))
-        img->loadSprite(nation->icon());
+        showSprite(img, nation->icon());
 }
 
 }  // namespace

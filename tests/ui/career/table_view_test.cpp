@@ -123,3 +123,29 @@ TEST_F(TableScreen, TheNextMatchPageShowsTheFixtureAndHandsItsKitsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableScreen, WithLeagueAndCupsOverThePageShowsTheSeasonsEndAndStartsNothing) {
+    K4RGlobalStatusVO& c = newCareer();
+    c.round = sim().totalLeagueRounds() + 1;
+    c.leagueCupStatus.reset();
+    c.nationalCupStatus.reset();
+    c.shownLeagueResult = c.shownContractResult = true;
+    enterHub();
+    ASSERT_TRUE(sim().isLeagueAndCupEnd());
+    auto* page = find<NextMatchView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->endView->activeSelf());
+    EXPECT_FALSE(page->noramlView->activeSelf());
+    loads.clear();
+    page->onNextMatch();
+    page->onTable();
+    page->onChangeKit();
+    world->runFrames(3);
+    EXPECT_TRUE(loads.empty()) << "no match without a fixture";
+    EXPECT_EQ(find<TableView>(), nullptr);
+    EXPECT_EQ(K4RLeagueMatch::instance(), nullptr);
+}
+
+}  // namespace

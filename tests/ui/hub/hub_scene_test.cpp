@@ -5,10 +5,13 @@
 #include "career/K4REnergyControler.h"
 #include "career/K4RGlobalSession.h"
 #include "core/KickSession.h"
+#include "engine/ui/Text.h"
 #include "services/LM.h"
 #include "ui/framework/Alert.h"
 #include "ui/hub/HubSceneTest.h"
 #include "ui/hub/HubTabRules.h"
+#include "ui/hub/MainView.h"
+#include "ui/match/ExpAddView.h"
 
 namespace {
 
@@ -139,6 +142,59 @@ TEST_F(HubSceneTest, SeasonEndResultsRunOneAfterAnotherThenTheRest) {
     EXPECT_EQ(onDisk->shownContractResult, sim().isLeagueAndCupEnd());
     EXPECT_TRUE(find<LeagueMainView>()->gameObject()->activeSelf()) << "the hub shows again";
     EXPECT_EQ(alertsUp(*world), 1) << "the queue goes on to the refill";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubSceneTest, ATrainingRunsExperienceNoFootTookIsOfferedAgain) {
+    K4RGlobalStatusVO& c = newCareer();
+    c.trainingExp = 40;
+    enterHub();
+    world->step();
+    EXPECT_NE(find<ExpAddView>(), nullptr);
+    career().trainingExp = 0;
+    enterHub();
+    world->step();
+    EXPECT_EQ(find<ExpAddView>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class HubDevPage : public HubSceneTest {
+protected:
+    void enterPage() {
+        world->setDeveloperMode(true);
+        world->loadScene("MainView");
+        world->runFrames(2);
+    }
+};
+
+TEST_F(HubDevPage, MakesATestCareerOnlyInAFreeSlot) {
+    enterPage();
+    ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(career().myClub, MainView::TEST_CLUB);
+    EXPECT_TRUE(K4RGlobalCookie::haveDataInSlot(MainView::TEST_SLOT));
+    EXPECT_NE(find<MainView>()->againstTxt->text().find(" vs "), std::string::npos);
+
+    // A career of the player's own in that slot, not remembered: it stays as it is.
+    sim().init(7, 10000, "Ada", MainView::TEST_SLOT);
+    K4RGlobalCookie::setLastUsedDataName("");
+    K4RGlobalCookie::clearCurrentLeagueData();
+    enterPage();
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2")->playerName, "Ada");
+    EXPECT_TRUE(logged(errors_, "no test career"));
+}
+
+TEST_F(HubDevPage, NeedsTheDeveloperFlag) {
+    world->loadScene("MainView");
+    world->runFrames(2);
+    EXPECT_EQ(find<MainView>(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
 }
 
 }  // namespace

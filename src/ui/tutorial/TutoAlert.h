@@ -5,24 +5,29 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// The tutorial's message pop-up. A stand-in until the screens are built: it shows its text (and logs it
-// when it opens), Return closes it, and it calls its close callback when closed.
+namespace engine {
+class Text;
+}
+
+// The tutorial's message with one close button; the callback runs once, then the box slides away.
 class TutoAlert : public engine::Component {
 public:
-    std::string msg;
+    static constexpr const char* LAYOUT = "ui/league/TutoAlert";
+
+    engine::Ref<engine::Text> txt;
     std::function<void()> onCloseCB;
+    std::string msg;
 
     static TutoAlert* create(std::string msg, std::function<void()> onCloseCB);
-    // The open pop-up, or null.
+    // The box up now, or null.
     static TutoAlert* current() { return _current.get(); }
 
-    // Calls the callback once and removes the pop-up.
-    void close();
+    void onClose();
 
-    void update() override;
+    void awake() override;
+    void start() override;
     void onDestroy() override;
 
 private:
     static inline engine::Ref<TutoAlert> _current;
-    bool _closed = false;
 };

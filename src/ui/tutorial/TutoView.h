@@ -3,11 +3,14 @@
 
 #include "engine/core/Component.h"
 
-// The tutorial's line of text over the kick; destroying its object removes it. A stand-in until the
-// screens are built: it keeps the text (logged when shown).
+// The tutorial's line of text while a guide is active; its guide removes it.
 class TutoView : public engine::Component {
 public:
+    static constexpr const char* LAYOUT = "ui/league/TutoView";
+
     std::string str;
 
     static TutoView* create(std::string str);
+
+    void start() override;
 };
