@@ -24,6 +24,7 @@
 #include "ui/hub/NextMatchView.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
+#include "ui/match/PrepareMatchView.h"
 #include "ui/match/PlayerLevelView.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/tutorial/TutoAlert.h"
@@ -108,6 +109,13 @@ protected:
         LevelDataGenerator::force(KickShot::levelData());
         seconds(0.8f);  // the hub's entrance
         driver->click("LeagueMainView/pages/NextMatchView/noramlView/nextMatchBtn");
+        // Match preparation: kick-off spends the energy and starts the match 1.35 s later.
+        if (!waitForScreen<PrepareMatchView>(2)) {
+            ADD_FAILURE() << "no match preparation";
+            return nullptr;
+        }
+        seconds(0.2f);
+        driver->click("PrepareMatchView/Panel/kickBtn");
         bool first = true;
         for (int kick = 0; kick < 12; ++kick) {
             if (!waitFor([&] { return KickSession::instance() && !session().isEnd; }, 5)) {

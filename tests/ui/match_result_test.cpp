@@ -79,7 +79,7 @@ TEST_F(MatchResult, OpeningPaysAndSavesTheMatchOnceContinueAndTheLevelScreenPayN
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->barFrom(), 100);
     EXPECT_EQ(level->barTo(), 100 + points);
-    seconds(PlayerLevelView::BAR_DELAY + 1.1f);
+    seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
     EXPECT_TRUE(level->barDone());
     EXPECT_TRUE(level->click("Panel/btnPart/btn"));
     world->runFrames(3);
@@ -149,7 +149,7 @@ TEST_F(MatchResult, ThePlayerLevelScreenShowsPaidPointsAndLightsANewStar) {
     world->step();
     EXPECT_EQ(level->barFrom(), 390);
     EXPECT_FALSE(level->interactable("Panel/btnPart/btn"));
-    seconds(PlayerLevelView::BAR_DELAY + 1.1f);
+    seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
     EXPECT_EQ(level->upgradedStar(), 1);
     EXPECT_TRUE(level->interactable("Panel/btnPart/btn"));
     level->close();

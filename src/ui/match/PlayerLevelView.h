@@ -13,6 +13,7 @@ public:
     static constexpr float BAR_DELAY = 0.65f;
     static constexpr float VIEW_BAR_DELAY = 0.45f;
     static constexpr const char* BAR_LAYOUT = "ui/league/StarPointsBar";
+    static constexpr float BAR_TIME = 1.0f;  // the star points bar's longest run
 
     // After a match: addedPoints were paid by the opener (negative: taken).
     static PlayerLevelView* create(int addedPoints, bool canPlayAds, std::function<void()> closeCB);
