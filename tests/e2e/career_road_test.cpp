@@ -18,14 +18,15 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
-#include "ui/match/PrepareMatchView.h"
 #include "ui/match/PlayerLevelView.h"
+#include "ui/match/PrepareMatchView.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/tutorial/TutoAlert.h"
 
@@ -101,6 +102,13 @@ protected:
         driver->click("FirstContractView/Panel/signBtn");
         ASSERT_TRUE(waitFor([&] { return find<LeagueMainView>() != nullptr; }, 3));
         world->runFrames(2);
+    }
+
+    // The match's news page, when the picker has news for it.
+    void readNews() {
+        if (!waitForScreen<NewsView>(1)) return;
+        seconds(NewsView::CONTINUE_DELAY + NewsView::CONTINUE_FADE + 0.1f);
+        driver->click("NewsView/Panel/continueBtn");
     }
 
     // Plays the next league fixture from the hub's play button to its result screen: a miss that the revive
@@ -207,6 +215,7 @@ TEST_F(CareerRoad, ANewCareerPlaysItsFirstMatchesThroughEveryScreenAndPaysEachOn
     ASSERT_NE(table, nullptr) << "a league match goes through its table";
     seconds(0.8f);
     driver->click("TableView/Panel/continueBtn");
+    readNews();
     PlayerLevelView* level = waitForScreen<PlayerLevelView>(3);
     if (level) {
         seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.2f);
@@ -240,6 +249,7 @@ TEST_F(CareerRoad, ANewCareerPlaysItsFirstMatchesThroughEveryScreenAndPaysEachOn
     ASSERT_NE(waitForScreen<TableView>(3), nullptr);
     seconds(0.8f);
     driver->click("TableView/Panel/continueBtn");
+    readNews();
     waitForScreen<PlayerLevelView>(3);
     restart();
     EXPECT_EQ(onDisk().coin, afterThird.coin);
