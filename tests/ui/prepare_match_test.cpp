@@ -131,3 +131,31 @@ TEST_F(PrepareMatch, AnItemNotOwnedDoesNotToggleAndBuyingOneSelectsIt) {
     EXPECT_EQ(saved().coin, 0);
     EXPECT_EQ(view->items().size(), 1u);
 }
+
+TEST_F(PrepareMatch, WithTheSeasonOverNothingIsPreparedOrSpent) {
+    // Every fixture of the season played: the league and cups are over.
+    while (std::optional<K4RAgainstVO> next = sim().getNextEnableMatch(true)) {
+        if (next->isLeague()) {
+            K4RMatchResult result;
+            result.team1 = next->team1;
+            result.team2 = next->team2;
+            result.result = K4RMatchResult::DRAW;
+            sim().handeEndOfRound(result);
+        } else {
+            K4RMatchResult result;
+            result.team1 = next->team1;
+            result.team2 = next->team2;
+            result.result = K4RMatchResult::WIN;
+            (next->isNationalCup() ? sim().nationalCupSim : sim().leagueCupSim).handeEndOfRound(result);
+        }
+        if (career().round > 200) break;
+    }
+    ASSERT_FALSE(sim().getNextEnableMatch(true).has_value());
+    const int energy = career().energy;
+    EXPECT_EQ(PrepareMatchView::create(nullptr, nullptr), nullptr);
+    EXPECT_TRUE(logged(errors_, "no next match"));
+    world->runFrames(2);
+    EXPECT_EQ(find<PrepareMatchView>(), nullptr);
+    EXPECT_EQ(career().energy, energy);
+    EXPECT_TRUE(starts.empty());
+}
