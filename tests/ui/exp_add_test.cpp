@@ -109,6 +109,9 @@ TEST_F(ExpAdd, TheViewingModeOnlyShowsBothFeet) {
     ExpAddView* view = openExp(false);
     EXPECT_TRUE(view->shown("Panel/closeBtn"));
     EXPECT_FALSE(view->shown("Panel/leftBtn"));
+    EXPECT_EQ(view->textOf("Panel/leftBar/lvTxt"), "0");  // counting up from 0
+    seconds(ExpBar::COUNT_DELAY + 1.1f);
+    EXPECT_EQ(view->textOf("Panel/leftBar/lvTxt"), "2");
     EXPECT_EQ(view->textOf("Panel/leftBar/expTxt"), "5/30");
     view->onAddLeft();
     EXPECT_EQ(career().skill.leftFootExpNew, 65);
