@@ -27,6 +27,7 @@
 #include "kick/cam/GameplayCams.h"
 #include "kick/cam/MontageCam.h"
 #include "replay/K4RReplayRecorder.h"
+#include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
 
 namespace {
@@ -99,4 +100,8 @@ void buildKickScene(engine::World& world) {
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
     world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
     replayRecorder(world);
+    // Career matches may be left from the kick; the tutorial and the side modes have their own ways out.
+    const KickGameMode mode = KickSession::mode;
+    if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
+        KickSceneUI::create();
 }

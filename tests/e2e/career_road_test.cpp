@@ -18,6 +18,7 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/hub/LeagueMainView.h"
@@ -25,6 +26,7 @@
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
+#include "ui/match/PrepareMatchView.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/tutorial/TutoAlert.h"
 
@@ -102,12 +104,26 @@ protected:
         world->runFrames(2);
     }
 
+    // The match's news page, when the picker has news for it.
+    void readNews() {
+        if (!waitForScreen<NewsView>(1)) return;
+        seconds(NewsView::CONTINUE_DELAY + NewsView::CONTINUE_FADE + 0.1f);
+        driver->click("NewsView/Panel/continueBtn");
+    }
+
     // Plays the next league fixture from the hub's play button to its result screen: a miss that the revive
     // ring lets run out, then scripted goals.
     MatchResultView* playToResult() {
         LevelDataGenerator::force(KickShot::levelData());
         seconds(0.8f);  // the hub's entrance
         driver->click("LeagueMainView/pages/NextMatchView/noramlView/nextMatchBtn");
+        // Match preparation: kick-off spends the energy and starts the match 1.35 s later.
+        if (!waitForScreen<PrepareMatchView>(2)) {
+            ADD_FAILURE() << "no match preparation";
+            return nullptr;
+        }
+        seconds(0.2f);
+        driver->click("PrepareMatchView/Panel/kickBtn");
         bool first = true;
         for (int kick = 0; kick < 12; ++kick) {
             if (!waitFor([&] { return KickSession::instance() && !session().isEnd; }, 5)) {
@@ -199,6 +215,7 @@ TEST_F(CareerRoad, ANewCareerPlaysItsFirstMatchesThroughEveryScreenAndPaysEachOn
     ASSERT_NE(table, nullptr) << "a league match goes through its table";
     seconds(0.8f);
     driver->click("TableView/Panel/continueBtn");
+    readNews();
     PlayerLevelView* level = waitForScreen<PlayerLevelView>(3);
     if (level) {
         seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.2f);
@@ -232,6 +249,7 @@ TEST_F(CareerRoad, ANewCareerPlaysItsFirstMatchesThroughEveryScreenAndPaysEachOn
     ASSERT_NE(waitForScreen<TableView>(3), nullptr);
     seconds(0.8f);
     driver->click("TableView/Panel/continueBtn");
+    readNews();
     waitForScreen<PlayerLevelView>(3);
     restart();
     EXPECT_EQ(onDisk().coin, afterThird.coin);

@@ -109,8 +109,25 @@ TEST_F(ExpAdd, TheViewingModeOnlyShowsBothFeet) {
     ExpAddView* view = openExp(false);
     EXPECT_TRUE(view->shown("Panel/closeBtn"));
     EXPECT_FALSE(view->shown("Panel/leftBtn"));
+    EXPECT_EQ(view->textOf("Panel/leftBar/lvTxt"), "0");  // counting up from 0
+    seconds(ExpBar::COUNT_DELAY + 1.1f);
+    EXPECT_EQ(view->textOf("Panel/leftBar/lvTxt"), "2");
     EXPECT_EQ(view->textOf("Panel/leftBar/expTxt"), "5/30");
     view->onAddLeft();
     EXPECT_EQ(career().skill.leftFootExpNew, 65);
     EXPECT_EQ(career().trainingExp, 40);
+}
+
+TEST_F(ExpAdd, TheHubOffersExperienceThatWaitsBeforeItsQueue) {
+    trainingRun(2);
+    world->loadScene(SceneNames::LEAGUE_SCENE);
+    world->runFrames(3);
+    ExpAddView* view = find<ExpAddView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->exp, 40);
+    view->onAddLeft();
+    seconds(3);
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    EXPECT_EQ(find<ExpAddView>(), nullptr);  // the hub again, nothing waiting
+    EXPECT_EQ(saved().skill.leftFootExpNew, 40);
 }

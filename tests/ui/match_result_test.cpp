@@ -7,9 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/GPlay.h"
 #include "support/LayoutBinding.h"
 #include "ui/career/TableView.h"
+#include "ui/framework/StarPointsBar.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -50,7 +53,7 @@ TEST_F(MatchResult, TheLayoutsHoldWhatTheScreensFind) {
     ui_test::expectLayoutBinds(
         *world, PlayerLevelView::LAYOUT,
         {bind<engine::Button>("Panel/btnPart/btn"), bind<engine::Button>("Panel/closeBtn"),
-         bind<engine::Button>("bg"), bind<engine::Text>("Panel/pointsTxt"),
+         bind<engine::Button>("bg"), bind<engine::RectTransform>("Panel/barSlot"),
          bind<engine::Image>("Panel/stars/star3/img")});
 }
 
@@ -161,8 +164,23 @@ TEST_F(MatchResult, ThePlayerLevelScreenInViewingModeOnlyShows) {
     EXPECT_FALSE(level->shown("Panel/btnPart"));
     EXPECT_TRUE(level->interactable("bg"));
     EXPECT_EQ(level->barFrom(), 0);
+    ASSERT_NE(level->gameObject()->getComponentInChildren<StarPointsBar>(), nullptr);
     EXPECT_TRUE(level->click("Panel/closeBtn"));
     world->step();
     EXPECT_EQ(find<PlayerLevelView>(), nullptr);
     EXPECT_EQ(K4RStarPointsUtil::starPoints(), 2600);
+}
+
+TEST_F(MatchResult, TheLeaderboardButtonSignsInSilentlyAndSubmitsTheStarPoints) {
+    startAds();  // the phone's services, the games service among them
+    career().starPoints = 2600;
+    PlayerLevelView* level = PlayerLevelView::create();
+    world->step();
+    const std::string button = "Panel/leaderboardPart/leaderBoardBtn";
+    EXPECT_TRUE(level->click(button));
+    EXPECT_FALSE(level->interactable(button));
+    world->runFrames(10);
+    const std::string key = "games.score." + GPlay::identifier(GPlay::LEADER_BOARD_ID_FOR_POPULATIRY);
+    EXPECT_EQ(platform::SettingsStore::shared().getInt(key, 0), 2600);
+    EXPECT_TRUE(level->interactable(button));
 }

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "MatchRoadTest.h"
+#include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "replay/K4RReplayCookie.h"
+#include "replay/K4RReplaySaver.h"
 #include "support/LayoutBinding.h"
+#include "ui/ScreenShotViews.h"
+#include "ui/framework/TopBar.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/KickEndView.h"
+#include "ui/match/KickSceneUI.h"
 #include "ui/match/ResultStatusBar.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/match/ReviveCDViewForTraining.h"
@@ -76,11 +85,17 @@ TEST_F(Revive, AFreeReviveRunsTwoSecondsAndAnExpiredRingAnswersNoOnce) {
     EXPECT_TRUE(view->shown("Panel/freeObj"));
     EXPECT_FALSE(view->shown("Panel/costObj"));
     EXPECT_FLOAT_EQ(view->cd(), 2.0f);
+    ASSERT_NE(TopBar::instance(), nullptr);
+    const engine::Canvas* bar = TopBar::instance()->gameObject()->getComponent<engine::Canvas>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->hitTesting);  // the top bar only shows
     seconds(ReviveTimes::DELAY + 1.9f);
     EXPECT_FALSE(answer.has_value());
     seconds(0.2f);
     EXPECT_EQ(answer, std::optional<bool>(false));
     EXPECT_EQ(find<ReviveCDView>(), nullptr);
+    world->step();
+    EXPECT_TRUE(bar->hitTesting);
 }
 
 TEST_F(Revive, TheAdReviveIsUsedUpOnlyByAnAdThatRewards) {
@@ -190,6 +205,7 @@ TEST_F(KickEnd, AFailedSaveUnlocksEveryButtonAgain) {
     view->onSaveReplay();
     EXPECT_FALSE(view->interactable(KickEndView::CONTINUE_BTN));
     EXPECT_FALSE(view->interactable(KickEndView::SHARE_BTN));
+    world->loadScene(SceneNames::KICK_SCENE);  // the replay button stays usable during a save
     world->runFrames(3);
     EXPECT_FALSE(view->saving());
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
@@ -197,6 +213,10 @@ TEST_F(KickEnd, AFailedSaveUnlocksEveryButtonAgain) {
     EXPECT_TRUE(view->interactable(KickEndView::SHARE_BTN));
     view->onSaved(true);  // a late second answer changes nothing
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
+    career().maxReplaySlots = 0;  // the slot's replays are full
+    view->onSaveReplay();
+    EXPECT_FALSE(view->saving());
+    EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
 }
 
 TEST_F(KickEnd, ItOutlivesKickReloadsButNotAnotherScene) {
@@ -211,4 +231,53 @@ TEST_F(KickEnd, ItOutlivesKickReloadsButNotAnotherScene) {
     seconds(5);
     EXPECT_EQ(replays, 0);  // its delayed steps died with it
     EXPECT_EQ(continues, 0);
+}
+
+TEST_F(KickEnd, TheKickScenesCloseButtonLeavesForTheHubWithNothingBooked) {
+    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
+    const int round = career().round;
+    kick(freeKick(), KickGameMode::LEAGUE);
+    KickSceneUI* ui = find<KickSceneUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->click(KickSceneUI::CLOSE_BTN));
+    world->runFrames(2);
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    EXPECT_EQ(career().round, round);
+    EXPECT_EQ(saved().round, round);
+    kick(freeKick(), KickGameMode::TRAINING);
+    EXPECT_EQ(find<KickSceneUI>(), nullptr);  // the side modes have their own ways out
+}
+
+TEST_F(KickEnd, ASecondScreenshotTapWhileTheCaptureRunsIsIgnored) {
+    matchAfterKick(true, 1);
+    KickEndView* view = openEnd();
+    seconds(3.5f);
+    EXPECT_TRUE(view->click(KickEndView::SHARE_BTN));
+    EXPECT_TRUE(view->capturing());
+    view->onScreenShot();
+    world->runFrames(3);
+    EXPECT_FALSE(view->capturing());
+    EXPECT_EQ(world->findObjectsOfType<SaveScreenShotView>().size(), 1u);
+}
+
+TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
+    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
+    kick(freeKick(), KickGameMode::LEAGUE);
+    world->runFrames(K4RReplaySaver::MIN_FRAMES + 10);  // the kick is recorded
+    matchAfterKick(true, 1);
+    KickEndView* view = openEnd();
+    seconds(3.5f);
+    ASSERT_GE(K4RReplayManager::recording->frameCount(), K4RReplaySaver::MIN_FRAMES);
+    view->onSaveReplay();
+    ASSERT_TRUE(view->saving());
+    // The file is packed and written on worker threads: frames go on while they work.
+    for (int i = 0; i < 5000 && view->saving(); ++i) {
+        world->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(view->saving());
+    EXPECT_FALSE(view->interactable(KickEndView::SAVE_BTN));
+    EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
+    EXPECT_TRUE(K4RReplayManager::recording->saved);
+    EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
 }

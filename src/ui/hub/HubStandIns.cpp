@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "ui/MatchStarts.h"
 #include "ui/framework/Callbacks.h"
+#include "ui/match/PrepareMatchView.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ void HubStandIns::preRate() {
 }
 
 void HubStandIns::prepareMatch() {
-    std::optional<K4RAgainstVO> fixture = K4RGlobalSim::instance().getNextEnableMatch(true);
-    if (fixture) MatchStarts::startLeague(std::move(*fixture), {});
+    PrepareMatchView::create(nullptr, nullptr);
 }
 
 void HubStandIns::fixtures(int) {

@@ -110,6 +110,12 @@ void LeagueMainView::start() {
     engine::Time::setTimeScale(1);
     startNum += 1;
     TopBar::create();
+    // A training run's experience that no foot took (the app ended on its screen) is offered first; the
+    // screen returns to the hub, whose queue then runs.
+    if (ExpAddView::hasWaitingExp()) {
+        ExpAddView::create(true);
+        return;
+    }
     checkNeedShowOtherView(false, false);
     // A training run's experience that no foot took before the game ended.
     if (ExpAddView::hasWaitingExp()) ExpAddView::create(true);

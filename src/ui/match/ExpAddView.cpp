@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "levelgen/DifficultyUtil.h"
 #include "meta/Achievements.h"
+#include "meta/GPlay.h"
 #include "services/SoundManager.h"
 #include "ui/match/ExpBar.h"
 
@@ -42,6 +43,7 @@ void ExpAddView::awake() {
     onClick("Panel/closeBtn", [this] { onClose(); });
     onClick("bg", [this] { onClose(); });
     onClick("Panel/hintBtn", [this] { toggleHint(); });
+    onClick("Panel/leaderboardPart/leaderBoardBtn", [this] { onLeaderBoard(); });
 }
 
 void ExpAddView::start() {
@@ -120,4 +122,10 @@ void ExpAddView::toggleHint() {
 
 void ExpAddView::onContinue() {
     loadSceneByName(SceneNames::LEAGUE_SCENE);
+}
+
+void ExpAddView::onLeaderBoard() {
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    const int score = career ? career->skill.leftFootExpNew + career->skill.rightFootExpNew : 0;
+    submitToLeaderboard("Panel/leaderboardPart/leaderBoardBtn", GPlay::LEADER_BOARD_ID_FOR_SKILL, score);
 }

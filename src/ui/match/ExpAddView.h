@@ -29,6 +29,7 @@ public:
     void onClose();
     void toggleHint();
     void onContinue();
+    void onLeaderBoard();
 
     void awake() override;
     void start() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -55,13 +56,49 @@ void ExpBar::setValue(int start, int add, LevelCallback onLevelUp, LevelCallback
     if (plan_.empty()) finish();
 }
 
-void ExpBar::tweenToCurrentValue(int exp, bool /*playSound*/) {
+void ExpBar::tweenToCurrentValue(int exp, bool playSound) {
     plan_.clear();
     step_ = 0;
     const ExpBarFace face = expBarFace(exp);
     currentLv_ = face.level;
     currentValue_ = static_cast<float>(face.within);
-    draw(face.level, currentValue_, face.span);
+    // The viewing mode counts the level and the experience up from 0.
+    shownLv_ = 0;
+    shownWithin_ = 0;
+    span_ = face.span;
+    draw(0, 0, face.span);
+    const float span = static_cast<float>(std::max(1, face.span));
+    const float lvTime = std::lerp(0.35f, 0.7f, static_cast<float>(face.level) / 100.0f);
+    const float expTime = std::lerp(0.35f, 1.0f, static_cast<float>(face.within) / span);
+    engine::Ref<ExpBar> self(this);
+    auto redraw = [self] {
+        if (self) self->draw(self->shownLv_, static_cast<float>(self->shownWithin_), self->span_);
+    };
+    engine::Tween::toInt(
+        this, [self] { return self ? self->shownLv_ : 0; },
+        [self, redraw](int v) {
+            if (!self) return;
+            self->shownLv_ = v;
+            redraw();
+        },
+        face.level, lvTime)
+        ->setDelay(COUNT_DELAY);
+    engine::Tween::toInt(
+        this, [self] { return self ? self->shownWithin_ : 0; },
+        [self, redraw, playSound](int v) {
+            if (!self) return;
+            self->shownWithin_ = v;
+            redraw();
+            if (playSound) self->playAddingSound();
+        },
+        face.within, expTime)
+        ->setDelay(COUNT_DELAY);
+}
+
+void ExpBar::playAddingSound() {
+    if (engine::Time::time() - lastSound_ <= ExpBarTimes::SOUND_GAP) return;
+    SoundManager::playSound("addingSkill", 0, 1, 1);
+    lastSound_ = engine::Time::time();
 }
 
 void ExpBar::setNewValue(int end) {
@@ -82,10 +119,7 @@ void ExpBar::update() {
     // The bar shakes about its rest position while it fills.
     const float shake = t < 1.0f ? 3.0f * std::sin(engine::Time::time() * 80.0f) : 0.0f;
     transform()->setLocalPosition(orgPos_ + engine::Vector3{shake, 0, 0});
-    if (engine::Time::time() - lastSound_ > ExpBarTimes::SOUND_GAP && t < 1.0f) {
-        SoundManager::playSound("addingSkill", 0, 1, 1);
-        lastSound_ = engine::Time::time();
-    }
+    if (t < 1.0f) playAddingSound();
     if (t < 1.0f) return;
     if (s.levelUp) onLevelUp(s.level + 1);
     ++step_;
@@ -100,6 +134,13 @@ void ExpBar::onLevelUp(int level) {
     const ExpBarFace face = expBarFace(K4RExpUtil::getExp(level));
     draw(level, level >= 100 ? static_cast<float>(face.span) : 0.0f, face.span);
     SoundManager::playSound("levelUp", 0, 1, 1);
+    // The level's number swells and settles.
+    if (engine::Transform* lv = transform()->find("lvTxt")) {
+        engine::Transform* lvTxt = lv;
+        engine::Tween::scale(lvTxt, {1.5f, 1.5f, 1.5f}, 0.2f)->onComplete([lvTxt] {
+            engine::Tween::scale(lvTxt, {1, 1, 1}, 0.25f);
+        });
+    }
     if (onLevelUp_) onLevelUp_(level);
 }
 

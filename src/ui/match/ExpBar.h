@@ -11,6 +11,7 @@
 class ExpBar : public engine::Component {
 public:
     using LevelCallback = std::function<void(int level)>;
+    static constexpr float COUNT_DELAY = 0.5f;  // before the viewing mode counts up
 
     // From start experience, adding add; done runs with the level reached (at once when nothing is added).
     void setValue(int start, int add, LevelCallback onLevelUp, LevelCallback onDone);
@@ -30,6 +31,7 @@ private:
     void draw(int level, float within, int span);
     void onLevelUp(int level);
     void finish();
+    void playAddingSound();
 
     std::vector<ExpBarStep> plan_;
     int step_ = 0;
@@ -40,6 +42,9 @@ private:
     float currentValue_ = 0;
     float lastSound_ = -1;
     bool set_ = false;
+    int shownLv_ = 0;
+    int shownWithin_ = 0;
+    int span_ = 0;
     LevelCallback onLevelUp_;
     LevelCallback onDone_;
     engine::Vector3 orgPos_;

@@ -1,9 +1,17 @@
 #include "ui/match/KickEndView.h"
 
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
+#include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "replay/K4RReplayCookie.h"
+#include "replay/K4RReplaySaver.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
+#include "ui/ScreenShotViews.h"
 #include "ui/framework/GameHint.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/PlayerLevelRules.h"
@@ -47,8 +55,21 @@ void KickEndView::lock(bool locked) {
     setInteractable(SHARE_BTN, !locked);
 }
 
+void KickEndView::appear() {
+    engine::Transform* panel = transform()->find("Panel/Panel");
+    if (!panel) return;
+    const engine::Vector3 place = panel->localPosition();
+    panel->setLocalPosition(place + engine::Vector3{0, -APPEAR_DROP, 0});
+    panel->setLocalScale({APPEAR_SCALE, APPEAR_SCALE, APPEAR_SCALE});
+    engine::Tween::scale(panel, {1, 1, 1}, APPEAR_TIME)->setEase(engine::Ease::InCubic);
+    engine::Tween::localMove(panel, place, APPEAR_TIME)->onComplete([] {
+        SoundManager::playSound("putSound", 0, 0.8f, 1);
+    });
+}
+
 void KickEndView::start() {
     lock(true);
+    appear();
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     if (!match) return;
     const bool isWin = match->isLastKickWin();
@@ -105,22 +126,33 @@ void KickEndView::onReplay() {
 
 void KickEndView::onSaveReplay() {
     if (saving_) return;
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    if (!career || static_cast<int>(K4RReplayCookie::getAllReplays(career->saveSlotID).size()) >=
+                       career->maxReplaySlots) {
+        GameHint::create(LM::getText("replayFull"), engine::Color::white);
+        return;
+    }
     saving_ = true;
     setInteractable(SAVE_BTN, false);
     setInteractable(SHARE_BTN, false);
     setInteractable(CONTINUE_BTN, false);
     show("Panel/Panel/saveBtn/saveImg", false);
     show("Panel/Panel/saveBtn/savingImg", true);
-    // The replay saver comes with the replay files; until then a save answers failure a frame later, so
-    // the buttons never stay locked.
-    invoke(
-        "saved", [this] { onSaved(false); }, 0);
+    // The saver outlives the kick scene's reloads and answers once, saved or not, while this screen lives.
+    engine::Ref<KickEndView> self(this);
+    K4RReplaySaver::create(
+        K4RReplayManager::recording,
+        [self](bool ok) {
+            if (self) self->onSaved(ok);
+        },
+        this);
 }
 
 void KickEndView::onSaved(bool success) {
     if (destroyed() || !saving_) return;
     saving_ = false;
     setInteractable(SAVE_BTN, !success);
+    if (success && K4RReplayManager::recording) K4RReplayManager::recording->saved = true;
     GameHint::create(LM::getText(success ? "saveSucess" : "saveFail"), success ? HINT_GREEN : HINT_RED);
     show("Panel/Panel/saveBtn/saveImg", true);
     show("Panel/Panel/saveBtn/savingImg", false);
@@ -129,8 +161,31 @@ void KickEndView::onSaved(bool success) {
 }
 
 void KickEndView::onScreenShot() {
-    // The screenshot screen comes with the replay's screenshot screens.
-    SoundManager::playSound("screenShot", 0, 1, 1);
+    if (shotScreenCor_) return;
+    shotScreenCor_ = true;
+    startRoutine(screenShot());
+    SoundManager::playSound(SoundManager::screenShot, 0, 1, 1);
+}
+
+void KickEndView::showCanvas(bool on) {
+    if (auto* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(on);
+}
+
+engine::Routine KickEndView::screenShot() {
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
+    ScreenShotFrame* frame = ScreenShotFrame::create();
+    engine::Ref<engine::GameObject> overlay = frame ? frame->gameObject() : nullptr;
+    showCanvas(false);
+    GameHint::remove();
+    co_await engine::endOfFrame();
+    engine::Ref<KickEndView> self(this);
+    SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [self] {
+        if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = false;
+        if (self && !self->destroyed()) self->showCanvas(true);
+    });
+    co_await engine::nextFrame();
+    shotScreenCor_ = false;
+    if (overlay) engine::destroy(overlay.get());
 }
 
 void KickEndView::onScreenDestroy() {

@@ -1,15 +1,19 @@
 #include "ui/match/MatchResultView.h"
 
+#include <optional>
+
 #include "career/BuffUtil.h"
 #include "career/K4RCoinUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RStarPointsUtil.h"
+#include "career/NewsUtil.h"
 #include "career/RemoteConfigLoader.h"
 #include "career/TalentsUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "core/DelayCall.h"
+#include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +27,7 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
+#include "ui/career/HistoryView.h"
 #include "ui/career/TableView.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/StageLoading.h"
@@ -90,7 +95,7 @@ void MatchResultView::start() {
     const MatchPayFacts facts = currentFacts();
     refreshView(facts);
     payMatch(facts);
-    // The instant replay behind is paused by the recorder once it can pause; until then it plays on.
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
 }
 
 void MatchResultView::refreshView(const MatchPayFacts& f) {
@@ -217,8 +222,19 @@ void MatchResultView::handleNext() {
 }
 
 void MatchResultView::checkNews() {
-    // The news screen comes with the hub's career screens; the news stays in the career record until then.
-    onEnd();
+    const std::optional<NewsVO> news = NewsUtil::getNews();
+    if (!news || news->msg.empty()) {
+        onEnd();
+        return;
+    }
+    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    engine::Ref<MatchResultView> self(this);
+    NewsView::create(
+        news->msg,
+        [self] {
+            if (self && !self->destroyed()) self->onEnd();
+        },
+        news->isChampion);
 }
 
 void MatchResultView::onEnd() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
+#include "meta/GPlay.h"
 
 void MatchScreen::close() {
     if (gameObject()) engine::destroy(gameObject());
@@ -59,4 +60,25 @@ void MatchScreen::onDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
     onScreenDestroy();
+}
+
+void MatchScreen::submitToLeaderboard(const std::string& btnPath, const char* board, int score) {
+    GPlay* games = GPlay::instance();
+    if (destroyed() || !gameObject()->activeInHierarchy() || !games) return;
+    setInteractable(btnPath, false);
+    engine::Ref<MatchScreen> self(this);
+    if (games->isLogined()) {
+        games->submitScore(
+            board, score,
+            [self, btnPath](bool) {
+                if (self && !self->destroyed()) self->setInteractable(btnPath, true);
+            },
+            true);
+        return;
+    }
+    games->silentLogin([self, btnPath, board, score](bool ok) {
+        if (!ok || !self || self->destroyed()) return;
+        self->submitToLeaderboard(btnPath, board, score);
+        self->setInteractable(btnPath, true);
+    });
 }

@@ -58,6 +58,9 @@ public:
     void onDestroy() override;
 
 protected:
+    // The leaderboard button's flow: off while the score goes to the games service (signing in silently
+    // first when needed), on again when it answers while the screen is there.
+    void submitToLeaderboard(const std::string& btnPath, const char* board, int score);
     // Called once from onDestroy, before the flag is read by late answers.
     virtual void onScreenDestroy() {}
 

@@ -7,11 +7,11 @@
 #include "career/K4RStarPointsUtil.h"
 #include "career/RemoteConfigLoader.h"
 #include "core/SceneNames.h"
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
 #include "meta/Achievements.h"
+#include "meta/GPlay.h"
 #include "meta/ShowAdCommands.h"
 #include "services/SoundManager.h"
+#include "ui/framework/StarPointsBar.h"
 #include "ui/match/MatchMoney.h"
 #include "ui/match/PlayerLevelRules.h"
 #include "ui/match/SetPlayerLevelStars.h"
@@ -31,10 +31,13 @@ PlayerLevelView* PlayerLevelView::create() {
 }
 
 void PlayerLevelView::awake() {
+    if (engine::Transform* slot = transform()->find("Panel/barSlot"))
+        UiLayouts::instantiate(BAR_LAYOUT, slot);
     onClick("Panel/btnPart/btn", [this] { close(); });
     onClick("Panel/closeBtn", [this] { close(); });
     onClick("bg", [this] { close(); });
     onClick("Panel/descBtn", [this] { onDesc(); });
+    onClick("Panel/leaderboardPart/leaderBoardBtn", [this] { onLeaderBoard(); });
 }
 
 void PlayerLevelView::start() {
@@ -44,34 +47,28 @@ void PlayerLevelView::start() {
     show("Panel/leaderboardPart", isJustForCheck);
     show("Panel/descPart", false);
     const int now = K4RStarPointsUtil::starPoints();
-    refreshStarImgs(isJustForCheck ? now : playerLevelBarStart(now, addedPoints));
-    if (isJustForCheck) {
-        from_ = 0;
-        to_ = now;
-        barStart_ = engine::Time::time() + VIEW_BAR_DELAY;
+    from_ = isJustForCheck ? 0 : playerLevelBarStart(now, addedPoints);
+    to_ = now;
+    refreshStarImgs(isJustForCheck ? now : from_);
+    StarPointsBar* bar = gameObject()->getComponentInChildren<StarPointsBar>();
+    if (!isJustForCheck) {
+        if (addedPoints != 0) setInteractable("Panel/btnPart/btn", false);
+        if (addedPoints > 0) SoundManager::playSound("addingSkill", BAR_DELAY, 1, 1);
+    }
+    if (!bar) {
+        onBarComplete();
         return;
     }
-    from_ = playerLevelBarStart(now, addedPoints);
-    to_ = now;
-    barStart_ = engine::Time::time() + BAR_DELAY;
-    if (addedPoints != 0) setInteractable("Panel/btnPart/btn", false);
-    if (addedPoints > 0) SoundManager::playSound("addingSkill", BAR_DELAY, 1, 1);
-}
-
-int PlayerLevelView::barValue() const {
-    const float t = std::clamp((engine::Time::time() - barStart_) / BAR_TIME, 0.0f, 1.0f);
-    return engine::Mathf::RoundToInt(static_cast<float>(from_) + static_cast<float>(to_ - from_) * t);
-}
-
-void PlayerLevelView::update() {
-    if (barDone_) return;
-    setText("Panel/pointsTxt", std::to_string(barValue()));
-    if (engine::Time::time() >= barStart_ + BAR_TIME) onBarComplete();
+    engine::Ref<PlayerLevelView> self(this);
+    bar->onComplete = [self] {
+        if (self && !self->destroyed()) self->onBarComplete();
+    };
+    bar->setValue(from_, to_, isJustForCheck ? VIEW_BAR_DELAY : BAR_DELAY);
 }
 
 void PlayerLevelView::onBarComplete() {
+    if (barDone_) return;
     barDone_ = true;
-    setText("Panel/pointsTxt", std::to_string(to_));
     if (isJustForCheck) return;
     setInteractable("Panel/btnPart/btn", true);
     checkIfUpgrade(from_, to_);
@@ -125,4 +122,9 @@ void PlayerLevelView::close() {
 
 void PlayerLevelView::onScreenDestroy() {
     closeCB_ = nullptr;
+}
+
+void PlayerLevelView::onLeaderBoard() {
+    submitToLeaderboard("Panel/leaderboardPart/leaderBoardBtn", GPlay::LEADER_BOARD_ID_FOR_POPULATIRY,
+                        K4RStarPointsUtil::starPoints());
 }

@@ -12,7 +12,8 @@ public:
     static constexpr const char* LAYOUT = "ui/league/PlayerLevelView";
     static constexpr float BAR_DELAY = 0.65f;
     static constexpr float VIEW_BAR_DELAY = 0.45f;
-    static constexpr float BAR_TIME = 1.0f;
+    static constexpr const char* BAR_LAYOUT = "ui/league/StarPointsBar";
+    static constexpr float BAR_TIME = 1.0f;  // the star points bar's longest run
 
     // After a match: addedPoints were paid by the opener (negative: taken).
     static PlayerLevelView* create(int addedPoints, bool canPlayAds, std::function<void()> closeCB);
@@ -27,18 +28,16 @@ public:
 
     int barFrom() const { return from_; }
     int barTo() const { return to_; }
-    // The points the bar shows now.
-    int barValue() const;
     bool barDone() const { return barDone_; }
     // The star that lit when the bar completed (0: none).
     int upgradedStar() const { return upgraded_; }
 
     void close();
     void onDesc();
+    void onLeaderBoard();
 
     void awake() override;
     void start() override;
-    void update() override;
 
 protected:
     void onScreenDestroy() override;
@@ -51,7 +50,6 @@ private:
     std::function<void()> closeCB_;
     int from_ = 0;
     int to_ = 0;
-    float barStart_ = 0;  // game time the bar starts moving
     bool barDone_ = false;
     bool closing_ = false;
     int upgraded_ = 0;

@@ -14,6 +14,7 @@
 #include "core/KickSession.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/ADManager.h"
@@ -29,6 +30,12 @@ namespace {
 constexpr const char* MASK = "Panel/mask";
 const engine::Color DRAW_COLOR{1.0f, 0.82f, 0.23f, 1.0f};
 const engine::Color LOSE_COLOR{0.9f, 0.25f, 0.25f, 1.0f};
+
+void setTopBarInput(bool on) {
+    TopBar* bar = TopBar::instance();
+    if (auto* canvas = bar ? bar->gameObject()->getComponent<engine::Canvas>() : nullptr)
+        canvas->hitTesting = on;
+}
 
 bool challengeMode() {
     return KickSession::mode == KickGameMode::EVENTS || KickSession::mode == KickGameMode::FREE_KICK;
@@ -84,7 +91,11 @@ void ReviveCDView::start() {
     if (session) session->reviveNum += 1;
     if (TalentsUtil::isObtained(2) && KickSession::mode != KickGameMode::TRAINING)
         isFreeByTalent = freeReviveByTalent(engine::Random::value(), session ? session->reviveNum : 0);
-    if (TopBar* bar = TopBar::instance() ? TopBar::instance() : TopBar::create()) bar->setVisible(true);
+    // The top bar only shows the coins and gems here: its plus buttons would open shops over the ring.
+    if (TopBar* bar = TopBar::instance() ? TopBar::instance() : TopBar::create()) {
+        bar->setVisible(true);
+        setTopBarInput(false);
+    }
     if (session) {
         gemToken_ = session->onGemChange.add([this] { onGemChange(); });
         subscribed_ = true;
@@ -229,5 +240,6 @@ void ReviveCDView::onScreenDestroy() {
     callBack_ = nullptr;
     if (subscribed_ && K4RGlobalSession::hasInstance())
         K4RGlobalSession::instance()->onGemChange.remove(gemToken_);
+    setTopBarInput(true);
     if (TopBar* bar = TopBar::instance()) bar->setVisible(false);
 }
