@@ -1,6 +1,7 @@
 // The hub a player comes back to after every match: loading "LeagueScene" for a career of twenty seasons
 // (the hub wakes and reads the career file, runs the start-up pop-ups, starts its five pages and the top
-// bar), and one steady frame of the hub, with the heap allocations it makes counted.
+// bar), again and on the run's first visit, and one steady frame of the hub, with the heap allocations it
+// makes counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -128,6 +129,22 @@ void BM_HubLoad(benchmark::State& state) {
     state.counters["season"] = K4RGlobalCookie::currentLeagueData()->season;
 }
 BENCHMARK(BM_HubLoad)->Unit(benchmark::kMillisecond);
+
+// The first visit of a run: a fresh world, so the hub's layouts are read and parsed too.
+void BM_HubLoadCold(benchmark::State& state) {
+    TwentySeasons career;
+    if (!career.ok()) state.SkipWithError("no data folder");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        game->enterHub();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HubLoadCold)->Unit(benchmark::kMillisecond);
 
 void BM_HubFrame(benchmark::State& state) {
     TwentySeasons career;
