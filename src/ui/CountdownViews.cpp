@@ -44,18 +44,6 @@ void CountdownView::answer(bool yes) {
     if (_callback) _callback(yes);
 }
 
-ReviveCDView* ReviveCDView::create(Callback callback) {
-    ReviveCDView* view = open<ReviveCDView>("ReviveCDView");
-    if (view) view->setUp("Revive?", 5, std::move(callback));
-    return view;
-}
-
-ReviveCDViewForTraining* ReviveCDViewForTraining::create(Callback callback) {
-    ReviveCDViewForTraining* view = open<ReviveCDViewForTraining>("ReviveCDViewForTraining");
-    if (view) view->setUp("Revive this training kick?", 5, std::move(callback));
-    return view;
-}
-
 ReplayCDView* ReplayCDView::create(float seconds, Callback callback) {
     ReplayCDView* view = open<ReplayCDView>("ReplayCDView");
     if (view) view->setUp("Watch the replay?", seconds, std::move(callback));

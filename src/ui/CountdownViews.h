@@ -31,18 +31,6 @@ private:
     int _shownSeconds = -1;
 };
 
-// The revive offer after a lost kick: yes revives (paid or watched for), no declines.
-class ReviveCDView : public CountdownView {
-public:
-    static ReviveCDView* create(Callback callback);
-};
-
-// The revive offer of a training kick.
-class ReviveCDViewForTraining : public CountdownView {
-public:
-    static ReviveCDViewForTraining* create(Callback callback);
-};
-
 // The instant replay's offer: yes plays the replay, no lets the countdown end.
 class ReplayCDView : public CountdownView {
 public:

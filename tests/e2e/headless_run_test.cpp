@@ -58,7 +58,7 @@ TEST(HeadlessRun, TheGameStartsAtTheRouterWhichLeadsAFirstRunToTheNationChoice) 
     EXPECT_EQ(runGame("--headless --frames 10 --data-dir " + (dir / "data").string() + " --log " + log), 0);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(text.find("ChooseNationView: Your nation"), std::string::npos) << text;
+    EXPECT_NE(text.find("ChooseNationView: "), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "services/AM.h"
 #include "ui/ResultViews.h"
 #include "ui/framework/StageLoading.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 
