@@ -110,6 +110,7 @@ void LeagueMainView::start() {
     engine::Time::setTimeScale(1);
     startNum += 1;
     TopBar::create();
+    if (Cookie::vibrationOn()) VibrationInit::init();
     // A training run's experience that no foot took (the app ended on its screen) is offered first; the
     // screen returns to the hub, whose queue then runs.
     if (ExpAddView::hasWaitingExp()) {
@@ -117,9 +118,6 @@ void LeagueMainView::start() {
         return;
     }
     checkNeedShowOtherView(false, false);
-    // A training run's experience that no foot took before the game ended.
-    if (ExpAddView::hasWaitingExp()) ExpAddView::create(true);
-    if (Cookie::vibrationOn()) VibrationInit::init();
 }
 
 void LeagueMainView::checkNeedShowOtherView(bool showFadeEffect, bool noFadeDelay) {
