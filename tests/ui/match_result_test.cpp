@@ -89,6 +89,14 @@ TEST_F(MatchResult, OpeningPaysAndSavesTheMatchOnceContinueAndTheLevelScreenPayN
     EXPECT_EQ(saved().starPoints, 100 + points);
 }
 
+TEST_F(MatchResult, WithoutAMatchInProgressNothingIsPaid) {
+    const int coins = saved().coin;
+    MatchResultView* view = openResult();
+    EXPECT_EQ(view->paidMoney, 0);
+    EXPECT_EQ(saved().coin, coins);
+    EXPECT_TRUE(logged(errors_, "no match to pay"));
+}
+
 TEST_F(MatchResult, ADrawShowsTheDrawPointsAndGoesStraightToTheHub) {
     career().starPoints = 700;
     endedMatch(K4RMatchResult::DRAW, 1, 0);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "replay/K4RReplayCookie.h"
 #include "replay/K4RReplaySaver.h"
+#include "replay/ReplayFixtures.h"
 #include "support/LayoutBinding.h"
 #include "ui/ScreenShotViews.h"
 #include "ui/framework/TopBar.h"
@@ -261,10 +262,9 @@ TEST_F(KickEnd, ASecondScreenshotTapWhileTheCaptureRunsIsIgnored) {
 }
 
 TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
-    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
-    kick(freeKick(), KickGameMode::LEAGUE);
-    world->runFrames(K4RReplaySaver::MIN_FRAMES + 10);  // the kick is recorded
     matchAfterKick(true, 1);
+    K4RReplayManager::recording = replay_test::recording(K4RReplaySaver::MIN_FRAMES + 10);
+    K4RReplayManager::recording->slot = career().saveSlotID;  // the kick's recording, of this career
     KickEndView* view = openEnd();
     seconds(3.5f);
     ASSERT_GE(K4RReplayManager::recording->frameCount(), K4RReplaySaver::MIN_FRAMES);
@@ -280,4 +280,5 @@ TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
     EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
     EXPECT_TRUE(K4RReplayManager::recording->saved);
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
+    K4RReplayManager::resetStatics();
 }

@@ -139,8 +139,8 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
 }
 
 void MatchResultView::payMatch(const MatchPayFacts& f) {
-    if (!K4RGlobalCookie::currentLeagueData()) {
-        engine::Log::error("MatchResultView: no career to pay the match to");
+    if (!K4RGlobalCookie::currentLeagueData() || !K4RLeagueMatch::instance()) {
+        engine::Log::error("MatchResultView: no career or no match to pay");
         return;
     }
     paidMoney = matchMoney(f);
