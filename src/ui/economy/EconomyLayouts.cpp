@@ -1,0 +1,133 @@
+#include "ui/economy/EconomyLayouts.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Text.h"
+#include "ui/economy/BuyGemRender.h"
+#include "ui/economy/EnergyRender.h"
+#include "ui/economy/FreeGemRender.h"
+#include "ui/economy/ItemRender.h"
+#include "ui/economy/PackRender.h"
+#include "ui/economy/QuickShopView.h"
+#include "ui/economy/RefillTime.h"
+#include "ui/economy/ShopView.h"
+#include "ui/economy/ShowWhenHaveNewTalent.h"
+#include "ui/economy/TalentDetailView.h"
+#include "ui/economy/TalentRender.h"
+#include "ui/economy/TalentsView.h"
+#include "ui/economy/UnlimitedEnergyUI.h"
+#include "ui/framework/FrameworkLayouts.h"
+
+using engine::LayoutAttributes;
+
+namespace {
+
+template <class T>
+engine::Ref<T> ref(LayoutAttributes& a, std::string_view name, const engine::Ref<T>& fallback) {
+    return a.has(name) ? engine::Ref<T>(a.component<T>(name)) : fallback;
+}
+
+engine::Ref<engine::GameObject> object(LayoutAttributes& a, std::string_view name) {
+    return a.has(name) ? engine::Ref<engine::GameObject>(a.object(name)) : nullptr;
+}
+
+void registerShop(engine::Layouts& l) {
+    l.registerComponent<EnergyRender>("EnergyRender", [](EnergyRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.buyBtn = ref(a, "buyBtn", c.buyBtn);
+        c.adBtn = ref(a, "adBtn", c.adBtn);
+        c.priceTxt = ref(a, "priceTxt", c.priceTxt);
+        c.refillTxt = ref(a, "refillTxt", c.refillTxt);
+        c.type = a.choice<BuyEnergyEnum>(
+            "type", {{"ONE", BuyEnergyEnum::ONE}, {"FULL", BuyEnergyEnum::FULL}, {"ADS", BuyEnergyEnum::ADS}},
+            c.type);
+    });
+    l.registerComponent<RefillTime>("RefillTime",
+                                    [](RefillTime& c, LayoutAttributes& a) { c.txt = ref(a, "txt", c.txt); });
+    l.registerComponent<UnlimitedEnergyUI>("UnlimitedEnergyUI",
+                                           [](UnlimitedEnergyUI& c, LayoutAttributes& a) {
+                                               c.childPart = object(a, "childPart");
+                                               c.leftTimeTxt = ref(a, "leftTimeTxt", c.leftTimeTxt);
+                                           });
+    l.registerComponent<ShopView>("ShopView", [](ShopView& c, LayoutAttributes& a) {
+        c.coinPart = object(a, "coinPart");
+        c.itemPart = object(a, "itemPart");
+        c.energyPart = object(a, "energyPart");
+        c.gemPart = object(a, "gemPart");
+        c.otherPart = object(a, "otherPart");
+        c.topDex = a.integer("topDex", c.topDex);
+    });
+    l.registerComponent<QuickShopView>("QuickShopView");
+    l.registerComponent<ItemRender>("ItemRender", [](ItemRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.btn = ref(a, "btn", c.btn);
+        c.ownTxt = ref(a, "ownTxt", c.ownTxt);
+        c.nameTxt = ref(a, "nameTxt", c.nameTxt);
+        c.icon = ref(a, "icon", c.icon);
+        c.priceTxt = ref(a, "priceTxt", c.priceTxt);
+        c.descBtn = ref(a, "descBtn", c.descBtn);
+    });
+    l.registerComponent<PackRender>("PackRender", [](PackRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.btn = ref(a, "btn", c.btn);
+        c.amountTxt = ref(a, "amountTxt", c.amountTxt);
+        c.nameTxt = ref(a, "nameTxt", c.nameTxt);
+    });
+    l.registerComponent<BuyGemRender>(
+        "BuyGemRender", [](BuyGemRender& c, LayoutAttributes& a) { c.ownTxt = ref(a, "ownTxt", c.ownTxt); });
+    l.registerComponent<FreeGemRender>("FreeGemRender");
+}
+
+void registerTalents(engine::Layouts& l) {
+    l.registerComponent<TalentsView>("TalentsView");
+    l.registerComponent<TalentRender>("TalentRender", [](TalentRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.lockedObj = object(a, "lockedObj");
+        c.icon = ref(a, "icon", c.icon);
+        c.canObtainObj = object(a, "canObtainObj");
+        c.obtainedColor = a.color("obtainedColor", c.obtainedColor);
+        c.notObtainedColor = a.color("notObtainedColor", c.notObtainedColor);
+        c.bg = ref(a, "bg", c.bg);
+    });
+    l.registerComponent<TalentDetailView>("TalentDetailView", [](TalentDetailView& c, LayoutAttributes& a) {
+        c.closeBtn = ref(a, "closeBtn", c.closeBtn);
+        c.obtainBtn = ref(a, "obtainBtn", c.obtainBtn);
+        c.boughtBtn = object(a, "boughtBtn");
+        c.obtainedObj = object(a, "obtainedObj");
+        c.unlockPart = object(a, "unlockPart");
+        c.titleTxt = ref(a, "titleTxt", c.titleTxt);
+        c.descTxt = ref(a, "descTxt", c.descTxt);
+        c.unlockTxt = ref(a, "unlockTxt", c.unlockTxt);
+        c.icon = ref(a, "icon", c.icon);
+        c.lockedImg = object(a, "lockedImg");
+        c.unlockImage = object(a, "unlockImage");
+        c.effect = object(a, "effect");
+        c.coinIcon = ref(a, "coinIcon", c.coinIcon);
+        c.canObtainObj = object(a, "canObtainObj");
+    });
+    l.registerComponent<ShowWhenHaveNewTalent>("ShowWhenHaveNewTalent");
+}
+
+}  // namespace
+
+engine::Layouts& EconomyLayouts::of(engine::World& world) {
+    engine::Layouts& layouts = UiLayouts::of(world);
+    if (!layouts.hasComponent("ShopView")) {
+        registerShop(layouts);
+        registerTalents(layouts);
+    }
+    return layouts;
+}
+
+void EconomyLayouts::registerHere() {
+    if (engine::World* w = engine::World::current()) of(*w);
+}
+
+engine::GameObject* EconomyLayouts::instantiate(std::string_view path, engine::Transform* parent) {
+    registerHere();
+    return UiLayouts::instantiate(path, parent);
+}
