@@ -20,6 +20,8 @@
 #include "ui/CountdownViews.h"
 #include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/economy/EventMatchResultView.h"
+#include "ui/economy/FreeKickMatchResultView.h"
 
 namespace {
 

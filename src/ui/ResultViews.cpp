@@ -10,10 +10,6 @@ void toHub() {
     loadSceneByName(SceneNames::LEAGUE_SCENE);
 }
 
-std::string outcome(bool won) {
-    return won ? "won" : "not won";
-}
-
 }  // namespace
 
 void ContinueView::setUp(std::string text, std::function<void()> next) {
@@ -39,22 +35,6 @@ MatchResultView* MatchResultView::create() {
         text +=
             ": " + std::to_string(match->goals()) + " goals, " + std::to_string(match->assist()) + " assists";
     view->setUp(text, toHub);
-    return view;
-}
-
-EventMatchResultView* EventMatchResultView::create(bool won, const K4REventMatchVO&) {
-    EventMatchResultView* view = open<EventMatchResultView>("EventMatchResultView");
-    if (!view) return nullptr;
-    view->won = won;
-    view->setUp("Event match " + outcome(won), toHub);
-    return view;
-}
-
-FreeKickMatchResultView* FreeKickMatchResultView::create(bool won, const K4RFreeKickMatchVO& match) {
-    FreeKickMatchResultView* view = open<FreeKickMatchResultView>("FreeKickMatchResultView");
-    if (!view) return nullptr;
-    view->won = won;
-    view->setUp("Free-kick challenge " + std::to_string(match.level) + " " + outcome(won), toHub);
     return view;
 }
 

@@ -2,8 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "career/K4REventMatchVO.h"
-#include "career/K4RFreeKickMatchVO.h"
 #include "ui/StandInView.h"
 
 // A stand-in screen with one button: Return (or a tap) closes it and runs what follows, by default the
@@ -25,20 +23,6 @@ private:
 class MatchResultView : public ContinueView {
 public:
     static MatchResultView* create();
-};
-
-// The result of an event match.
-class EventMatchResultView : public ContinueView {
-public:
-    static EventMatchResultView* create(bool won, const K4REventMatchVO& match);
-    bool won = false;
-};
-
-// The result of a free-kick challenge match.
-class FreeKickMatchResultView : public ContinueView {
-public:
-    static FreeKickMatchResultView* create(bool won, const K4RFreeKickMatchVO& match);
-    bool won = false;
 };
 
 // The end of a coin-kick run.

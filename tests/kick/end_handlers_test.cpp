@@ -20,6 +20,7 @@
 #include "ui/CountdownViews.h"
 #include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/economy/EventMatchResultView.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
         world->step();
         EXPECT_EQ(find<EventMatchResultView>() != nullptr, miss == 3) << "after miss " << miss;
     }
-    EXPECT_FALSE(find<EventMatchResultView>()->won);
+    EXPECT_FALSE(find<EventMatchResultView>()->isWin);
 }
 
 TEST_F(EndHandlers, AStepThatFindsPlayHeldWaitsForItInsteadOfDroppingTheKick) {

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "ui/economy/BuyGemRender.h"
 #include "ui/economy/EnergyRender.h"
+#include "ui/economy/EventMatchResultView.h"
 #include "ui/economy/FreeGemRender.h"
+#include "ui/economy/FreeKickMatchResultView.h"
 #include "ui/economy/ItemRender.h"
 #include "ui/economy/PackRender.h"
 #include "ui/economy/QuickShopView.h"
@@ -112,6 +114,23 @@ void registerTalents(engine::Layouts& l) {
     l.registerComponent<ShowWhenHaveNewTalent>("ShowWhenHaveNewTalent");
 }
 
+void result(ChallengeResultView& c, LayoutAttributes& a) {
+    c.closeBtn = ref(a, "closeBtn", c.closeBtn);
+    c.awardGemsTxt = ref(a, "awardGemsTxt", c.awardGemsTxt);
+    c.awardCoinTxt = ref(a, "awardCoinTxt", c.awardCoinTxt);
+    c.awardStarPointsTxt = ref(a, "awardStarPointsTxt", c.awardStarPointsTxt);
+    c.resTxt = ref(a, "resTxt", c.resTxt);
+}
+
+void registerChallenges(engine::Layouts& l) {
+    l.registerComponent<EventMatchResultView>("EventMatchResultView", result);
+    l.registerComponent<FreeKickMatchResultView>("FreeKickMatchResultView",
+                                                 [](FreeKickMatchResultView& c, LayoutAttributes& a) {
+                                                     result(c, a);
+                                                     c.scoreBtn = ref(a, "scoreBtn", c.scoreBtn);
+                                                 });
+}
+
 }  // namespace
 
 engine::Layouts& EconomyLayouts::of(engine::World& world) {
@@ -119,6 +138,7 @@ engine::Layouts& EconomyLayouts::of(engine::World& world) {
     if (!layouts.hasComponent("ShopView")) {
         registerShop(layouts);
         registerTalents(layouts);
+        registerChallenges(layouts);
     }
     return layouts;
 }
