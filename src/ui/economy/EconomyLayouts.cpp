@@ -8,9 +8,13 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/BuyGemRender.h"
+#include "ui/economy/ChallengeSections.h"
 #include "ui/economy/EnergyRender.h"
+#include "ui/economy/EventMatchRender.h"
 #include "ui/economy/EventMatchResultView.h"
+#include "ui/economy/EventMatchView.h"
 #include "ui/economy/FreeGemRender.h"
+#include "ui/economy/FreeKickMatchRender.h"
 #include "ui/economy/FreeKickMatchResultView.h"
 #include "ui/economy/ItemRender.h"
 #include "ui/economy/PackRender.h"
@@ -23,6 +27,7 @@
 #include "ui/economy/TalentsView.h"
 #include "ui/economy/UnlimitedEnergyUI.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/framework/UISlideEffect.h"
 
 using engine::LayoutAttributes;
 
@@ -123,6 +128,57 @@ void result(ChallengeResultView& c, LayoutAttributes& a) {
 }
 
 void registerChallenges(engine::Layouts& l) {
+    l.registerComponent<EventMatchRender>("EventMatchRender", [](EventMatchRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.vsTxt = ref(a, "vsTxt", c.vsTxt);
+        c.team1Txt = ref(a, "team1Txt", c.team1Txt);
+        c.team2Txt = ref(a, "team2Txt", c.team2Txt);
+        c.star1 = object(a, "star1");
+        c.star2 = object(a, "star2");
+        c.flag1 = ref(a, "flag1", c.flag1);
+        c.flag2 = ref(a, "flag2", c.flag2);
+        c.costCoinTxt = ref(a, "costCoinTxt", c.costCoinTxt);
+        c.costEnergyTxt = ref(a, "costEnergyTxt", c.costEnergyTxt);
+        c.awardStarPointsTxt = ref(a, "awardStarPointsTxt", c.awardStarPointsTxt);
+        c.awardGemTxt = ref(a, "awardGemTxt", c.awardGemTxt);
+        c.awardCoinTxt = ref(a, "awardCoinTxt", c.awardCoinTxt);
+        c.doneObj = object(a, "doneObj");
+        c.unlockStarObj = object(a, "unlockStarObj");
+        c.playBtn = ref(a, "playBtn", c.playBtn);
+    });
+    l.registerComponent<FreeKickMatchRender>(
+        "FreeKickMatchRender", [](FreeKickMatchRender& c, LayoutAttributes& a) {
+            configureARender(c, a);
+            c.nameTxt = ref(a, "nameTxt", c.nameTxt);
+            c.costCoinTxt = ref(a, "costCoinTxt", c.costCoinTxt);
+            c.costEnergyTxt = ref(a, "costEnergyTxt", c.costEnergyTxt);
+            c.awardStarPointsTxt = ref(a, "awardStarPointsTxt", c.awardStarPointsTxt);
+            c.awardGemTxt = ref(a, "awardGemTxt", c.awardGemTxt);
+            c.doneObj = object(a, "doneObj");
+            c.allDoneObj = object(a, "allDoneObj");
+            c.playBtn = ref(a, "playBtn", c.playBtn);
+        });
+    l.registerComponent<EventMatchView>("EventMatchView", [](EventMatchView& c, LayoutAttributes& a) {
+        c.refreshTxt = ref(a, "refreshTxt", c.refreshTxt);
+        c.eventsObj = object(a, "eventsObj");
+        c.refreshBtn = ref(a, "refreshBtn", c.refreshBtn);
+    });
+    l.registerComponent<EventsPartView>("EventsPartView", [](EventsPartView& c, LayoutAttributes& a) {
+        c.refreshTxt = ref(a, "refreshTxt", c.refreshTxt);
+        c.titleTxt = ref(a, "titleTxt", c.titleTxt);
+        c.preRender = ref(a, "preRender", c.preRender);
+        c.nowRender = ref(a, "nowRender", c.nowRender);
+        c.nowS = ref(a, "nowS", c.nowS);
+        c.preS = ref(a, "preS", c.preS);
+    });
+    l.registerComponent<FreeKickMatchPart>("FreeKickMatchPart",
+                                           [](FreeKickMatchPart& c, LayoutAttributes& a) {
+                                               c.titleTxt = ref(a, "titleTxt", c.titleTxt);
+                                               c.preRender = ref(a, "preRender", c.preRender);
+                                               c.nowRender = ref(a, "nowRender", c.nowRender);
+                                               c.nowS = ref(a, "nowS", c.nowS);
+                                               c.preS = ref(a, "preS", c.preS);
+                                           });
     l.registerComponent<EventMatchResultView>("EventMatchResultView", result);
     l.registerComponent<FreeKickMatchResultView>("FreeKickMatchResultView",
                                                  [](FreeKickMatchResultView& c, LayoutAttributes& a) {

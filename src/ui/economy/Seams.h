@@ -1,5 +1,8 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
 struct K4REventMatchVO;
 struct K4RFreeKickMatchVO;
 
@@ -11,3 +14,5 @@ void openPrepareMatch(const K4REventMatchVO* eventVO, const K4RFreeKickMatchVO* 
 // The player level screen after a won side-mode match: it shows the star points already paid and goes on
 // to the hub.
 void openPlayerLevel(int addedStarPoints);
+// A team strength widget (the league tables' TeamStars), in half stars.
+void showTeamStars(engine::GameObject* widget, int halfStars);
