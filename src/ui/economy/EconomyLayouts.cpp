@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "ui/economy/ArcadeView.h"
 #include "ui/economy/BuyGemRender.h"
 #include "ui/economy/ChallengeSections.h"
 #include "ui/economy/EnergyRender.h"
@@ -25,6 +26,8 @@
 #include "ui/economy/TalentDetailView.h"
 #include "ui/economy/TalentRender.h"
 #include "ui/economy/TalentsView.h"
+#include "ui/economy/TrainingRender.h"
+#include "ui/economy/TrainingView.h"
 #include "ui/economy/UnlimitedEnergyUI.h"
 #include "ui/framework/FrameworkLayouts.h"
 #include "ui/framework/UISlideEffect.h"
@@ -187,6 +190,43 @@ void registerChallenges(engine::Layouts& l) {
                                                  });
 }
 
+void registerPractice(engine::Layouts& l) {
+    l.registerComponent<ArcadeView>("ArcadeView", [](ArcadeView& c, LayoutAttributes& a) {
+        c.bestTxt1 = ref(a, "bestTxt1", c.bestTxt1);
+        c.bestTxt2 = ref(a, "bestTxt2", c.bestTxt2);
+        c.btn1 = ref(a, "btn1", c.btn1);
+        c.btn2 = ref(a, "btn2", c.btn2);
+    });
+    l.registerComponent<KickDartPart>("KickDartPart", [](KickDartPart& c, LayoutAttributes& a) {
+        c.kickBtn = ref(a, "kickBtn", c.kickBtn);
+        c.lockedObj = object(a, "lockedObj");
+        c.unlockDartTxt = ref(a, "unlockDartTxt", c.unlockDartTxt);
+        c.bestPart = object(a, "bestPart");
+        c.scoreBtn1 = ref(a, "scoreBtn1", c.scoreBtn1);
+        c.scoreBtn2 = ref(a, "scoreBtn2", c.scoreBtn2);
+        c.leaderboardPart1 = object(a, "leaderboardPart1");
+        c.leaderboardPart2 = object(a, "leaderboardPart2");
+    });
+    l.registerComponent<TrainingView>("TrainingView", [](TrainingView& c, LayoutAttributes& a) {
+        if (engine::GameObject* o = a.has("listTrans") ? a.object("listTrans") : nullptr)
+            c.listTrans = o->transform();
+    });
+    l.registerComponent<TrainingGroupRender>(
+        "TrainingGroupRender",
+        [](TrainingGroupRender& c, LayoutAttributes& a) { c.groupDex = a.integer("groupDex", c.groupDex); });
+    l.registerComponent<TrainingRender>("TrainingRender", [](TrainingRender& c, LayoutAttributes& a) {
+        configureARender(c, a);
+        c.txt = ref(a, "txt", c.txt);
+        c.kickTypeTxt = ref(a, "kickTypeTxt", c.kickTypeTxt);
+        if (a.has("stars"))
+            for (engine::GameObject* o : readObjects(a, "stars"))
+                c.stars.emplace_back(o->getComponent<engine::Image>());
+        c.goodColor = a.color("goodColor", c.goodColor);
+        c.badColor = a.color("badColor", c.badColor);
+        c.doneColor = a.color("doneColor", c.doneColor);
+    });
+}
+
 }  // namespace
 
 engine::Layouts& EconomyLayouts::of(engine::World& world) {
@@ -195,6 +235,7 @@ engine::Layouts& EconomyLayouts::of(engine::World& world) {
         registerShop(layouts);
         registerTalents(layouts);
         registerChallenges(layouts);
+        registerPractice(layouts);
     }
     return layouts;
 }

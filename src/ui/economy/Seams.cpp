@@ -17,3 +17,18 @@ void showTeamStars(engine::GameObject* widget, int halfStars) {
     if (auto* t = widget ? widget->getComponentInChildren<engine::Text>(true) : nullptr)
         t->setText(std::to_string(halfStars / 2) + (halfStars % 2 ? ".5" : ""));
 }
+
+void startDartKick() {
+    engine::Log::warning(
+        "InitDartKickMatchCommand: the kick scene's start commands are not reachable from here yet");
+}
+
+void startCoinKick() {
+    engine::Log::warning(
+        "InitCoinKickMatchCommand: the kick scene's start commands are not reachable from here yet");
+}
+
+void startTraining(int) {
+    engine::Log::warning(
+        "InitTrainingMatchCommand: the kick scene's start commands are not reachable from here yet");
+}
