@@ -38,22 +38,6 @@ MatchResultView* MatchResultView::create() {
     return view;
 }
 
-KickCoinResultView* KickCoinResultView::create() {
-    KickCoinResultView* view = open<KickCoinResultView>("KickCoinResultView");
-    if (!view) return nullptr;
-    const K4RKickCoinMatch* run = K4RKickCoinMatch::instance();
-    view->setUp("Coin kick: " + std::to_string(run ? run->points : 0) + " points", toHub);
-    return view;
-}
-
-KickDartResultView* KickDartResultView::create() {
-    KickDartResultView* view = open<KickDartResultView>("KickDartResultView");
-    if (!view) return nullptr;
-    const K4RKickDartMatch* run = K4RKickDartMatch::instance();
-    view->setUp("Dart kick: " + std::to_string(run ? run->points : 0) + " points", toHub);
-    return view;
-}
-
 ExpAddView* ExpAddView::create(bool canInteract) {
     ExpAddView* view = open<ExpAddView>("ExpAddView");
     if (!view) return nullptr;

@@ -25,18 +25,6 @@ public:
     static MatchResultView* create();
 };
 
-// The end of a coin-kick run.
-class KickCoinResultView : public ContinueView {
-public:
-    static KickCoinResultView* create();
-};
-
-// The end of a dart-kick run.
-class KickDartResultView : public ContinueView {
-public:
-    static KickDartResultView* create();
-};
-
 // The experience gained after training.
 class ExpAddView : public ContinueView {
 public:

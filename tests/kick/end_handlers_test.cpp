@@ -21,6 +21,7 @@
 #include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
 #include "ui/economy/EventMatchResultView.h"
+#include "ui/match/MiniGameResultView.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "support/LayoutBinding.h"
-#include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/AsynLoadingView.h"
 #include "ui/framework/BaseCanvas.h"
@@ -30,6 +29,7 @@
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UISlideEffect.h"
+#include "ui/match/MiniGameLayouts.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(LayoutBinding, EveryLayoutLoadsWithEveryChildItsScreenBinds) {
 
 // Every layout file of the game reads without an error once the game's components are known.
 TEST_F(LayoutBinding, EveryLayoutFileReadsCleanly) {
-    EconomyLayouts::of(world);  // the shop's and the talents' screens
+    MiniGameLayouts::of(world);  // the shop's, the challenges' and the mini-games' screens
     std::filesystem::path folder = std::filesystem::path(engine::Assets::root()) / "ui";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/economy/ArcadeView.h"
 #include "ui/economy/BuyGemRender.h"
+#include "ui/economy/CDTicker.h"
 #include "ui/economy/ChallengeSections.h"
 #include "ui/economy/EnergyRender.h"
 #include "ui/economy/EventMatchRender.h"
@@ -191,6 +192,8 @@ void registerChallenges(engine::Layouts& l) {
 }
 
 void registerPractice(engine::Layouts& l) {
+    l.registerComponent<CDTicker>("CDTicker",
+                                  [](CDTicker& c, LayoutAttributes& a) { c.txt = ref(a, "txt", c.txt); });
     l.registerComponent<ArcadeView>("ArcadeView", [](ArcadeView& c, LayoutAttributes& a) {
         c.bestTxt1 = ref(a, "bestTxt1", c.bestTxt1);
         c.bestTxt2 = ref(a, "bestTxt2", c.bestTxt2);
