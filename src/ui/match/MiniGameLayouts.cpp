@@ -2,8 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/FrameworkLayouts.h"
+#include "ui/match/MiniGameKickUI.h"
 #include "ui/match/MiniGameResultView.h"
 
 using engine::LayoutAttributes;
@@ -23,7 +26,19 @@ void result(MiniGameResultView& c, LayoutAttributes& a) {
     if (a.has("newObj")) c.newObj = a.object("newObj");
 }
 
+void points(PointsKickUI& c, LayoutAttributes& a) {
+    c.pointsTxt = ref(a, "pointsTxt", c.pointsTxt);
+    c.chancesTxt = ref(a, "chancesTxt", c.chancesTxt);
+}
+
 void registerMiniGames(engine::Layouts& l) {
+    l.registerComponent<CoinKickUI>("CoinKickUI", points);
+    l.registerComponent<DartKickUI>("DartKickUI", points);
+    l.registerComponent<TrainingKickUI>("TrainingKickUI", [](TrainingKickUI& c, LayoutAttributes& a) {
+        if (a.has("dots"))
+            for (engine::GameObject* o : readObjects(a, "dots"))
+                c.dots.emplace_back(o->getComponent<engine::Image>());
+    });
     l.registerComponent<KickCoinResultView>("KickCoinResultView", result);
     l.registerComponent<KickDartResultView>("KickDartResultView", result);
 }
