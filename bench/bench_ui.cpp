@@ -2,9 +2,11 @@
 // rows, about 800 objects), one hit test, and a frame of that screen while its list scrolls (its rows are a
 // pool of cells bound to data once and reused). Then the same for the game's screens: the largest layout
 // of the screen framework loaded with the game's components, and a frame of a screen whose list of 100
-// rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame.
+// rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame; and a
+// frame of each mini-game display over the pitch during a won and a lost kick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,8 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalStatusVO.h"
+#include "career/K4RSideModeRuns.h"
+#include "core/KickSession.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,6 +36,7 @@
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiLayouts.h"
+#include "ui/match/MiniGameKickUI.h"
 
 // Every allocation of the program is counted, to show that a steady interface frame makes none.
 namespace {
@@ -335,6 +340,77 @@ void printFrameAllocations() {
     engine::Input::reset();
 }
 
+// A mini-game display over the pitch during a kick decided won or lost: the display's frame step (the
+// training dot's marker re-aimed each frame), layout and the draw list.
+struct DisplayFrame {
+    engine::World world;
+    engine::UiDrawList list;
+    DisplayFrame(int display, bool won) {
+        engine::Screen::reset();
+        K4RKickCoinMatch::create().points = 30;
+        K4RKickDartMatch::create().points = 12;
+        K4RTraningMatch& run = K4RTraningMatch::create(1);
+        run.goalArr = {true};
+        run.usedChances = 1;
+        KickSession* session = world.createObject("KickSession")->addComponent<KickSession>();
+        if (display == 0) CoinKickUI::create();
+        if (display == 1) DartKickUI::create();
+        if (display == 2) TrainingKickUI::create();
+        world.runFrames(2);
+        won ? session->setIsWin(true) : session->setIsLose(true);
+        for (int i = 0; i < 60; ++i)
+            step();
+    }
+    ~DisplayFrame() {
+        K4RKickCoinMatch::remove();
+        K4RKickDartMatch::remove();
+        K4RTraningMatch::remove();
+    }
+    [[gnu::noinline]] void step() {
+        world.step();
+        engine::UiSystem::of(world).buildDrawList(list);
+    }
+};
+
+// Display 0 coin kick, 1 dart kick, 2 training; the second argument 1 for a won kick, 0 for a lost one.
+void BM_MiniGameDisplayFrame(benchmark::State& state) {
+    DisplayFrame f(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        f.step();
+}
+BENCHMARK(BM_MiniGameDisplayFrame)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"display", "won"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Each display's steady frame during a decided kick makes no heap allocation, and stays under 1% of a 60 fps
+// frame (167 us), the best of 30 runs of 100 frames.
+void printDisplayFigures() {
+    const char* names[] = {"coin kick", "dart kick", "training"};
+    for (int display = 0; display < 3; ++display) {
+        for (bool won : {true, false}) {
+            DisplayFrame f(display, won);
+            const long before = gAllocations.load();
+            double best = 1e9;
+            for (int run = 0; run < 30; ++run) {
+                auto t0 = std::chrono::steady_clock::now();
+                for (int i = 0; i < 100; ++i)
+                    f.step();
+                best = std::min(
+                    best,
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
+                        100);
+            }
+            const long made = gAllocations.load() - before;
+            std::printf(
+                "%s display, %s kick: %.2f us a frame (limit 167 us): %s; heap allocations in 3000 frames: "
+                "%ld: %s\n",
+                names[display], won ? "won" : "lost", best, best < 167 ? "within" : "OVER", made,
+                made == 0 ? "none" : "SOME");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +418,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     printLoadFigure();
     printFrameAllocations();
+    printDisplayFigures();
     benchmark::Shutdown();
     return 0;
 }

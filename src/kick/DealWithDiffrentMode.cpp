@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "ui/KickModeViews.h"
+#include "ui/match/MiniGameKickUI.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/SceneNames.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "services/AM.h"
-#include "ui/ResultViews.h"
+#include "ui/match/MiniGameResultView.h"
 
 HandleEndOfKickDart* HandleEndOfKickDart::create() {
     return make<HandleEndOfKickDart>("HandleEndOfKickDart");

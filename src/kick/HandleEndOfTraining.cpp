@@ -14,7 +14,6 @@
 #include "meta/ISManager.h"
 #include "meta/UAManager.h"
 #include "services/AM.h"
-#include "ui/ResultViews.h"
 #include "ui/match/ExpAddView.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/match/ReviveCDViewForTraining.h"

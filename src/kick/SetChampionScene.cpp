@@ -15,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "kick/PlayerModel.h"
 #include "services/SoundManager.h"
-#include "ui/ResultViews.h"
 #include "ui/match/MatchResultView.h"
 #include "ui/ScreenShotViews.h"
 #include "ui/framework/GameHint.h"

@@ -7,7 +7,6 @@
 #include "career/config/K4RLeagueConfProxy.h"
 #include "kick/SetChampionScene.h"
 #include "levelgen/LeagueMatchStart.h"
-#include "ui/ResultViews.h"
 #include "ui/match/MatchResultView.h"
 
 namespace {

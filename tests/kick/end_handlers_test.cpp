@@ -18,11 +18,12 @@
 #include "replay/K4RPlayBackControler.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
-#include "ui/ResultViews.h"
 #include "ui/career/TableView.h"
+#include "ui/economy/EventMatchResultView.h"
 #include "ui/match/ExpAddView.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/MatchResultView.h"
+#include "ui/match/MiniGameResultView.h"
 #include "ui/match/PlayerLevelView.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
@@ -214,7 +215,7 @@ TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
         world->step();
         EXPECT_EQ(find<EventMatchResultView>() != nullptr, miss == 3) << "after miss " << miss;
     }
-    EXPECT_FALSE(find<EventMatchResultView>()->won);
+    EXPECT_FALSE(find<EventMatchResultView>()->isWin);
 }
 
 TEST_F(EndHandlers, AStepThatFindsPlayHeldWaitsForItInsteadOfDroppingTheKick) {

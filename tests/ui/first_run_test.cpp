@@ -13,7 +13,6 @@
 #include "platform/Clock.h"
 #include "replay/DeserializeRepThread.h"
 #include "services/TempAssets.h"
-#include "ui/ResultViews.h"
 #include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/replay/TutoReplayControler.h"
 

@@ -30,6 +30,7 @@
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UISlideEffect.h"
 #include "ui/hub/HubLayouts.h"
+#include "ui/match/MiniGameLayouts.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(LayoutBinding, EveryLayoutLoadsWithEveryChildItsScreenBinds) {
 
 // Every layout file of the game reads without an error once the game's components are known.
 TEST_F(LayoutBinding, EveryLayoutFileReadsCleanly) {
-    HubLayouts::of(world);  // the hub's and the career road's screens
+    HubLayouts::of(world);       // the hub's and the career road's screens
+    MiniGameLayouts::of(world);  // the shop's, the challenges' and the mini-games' screens
     std::filesystem::path folder = std::filesystem::path(engine::Assets::root()) / "ui";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

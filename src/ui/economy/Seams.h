@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+struct K4REventMatchVO;
+struct K4RFreeKickMatchVO;
+
+// Screens of other screen families that these screens open. Each is one line, pointed at the real class
+// once it is in.
+
+// The match preparation screen, for an event match or a free-kick level (exactly one given).
+void openPrepareMatch(const K4REventMatchVO* eventVO, const K4RFreeKickMatchVO* freekickVO);
+// The player level screen after a won side-mode match: it shows the star points already paid and goes on
+// to the hub.
+void openPlayerLevel(int addedStarPoints);
+// A team strength widget (the league tables' TeamStars), in half stars.
+void showTeamStars(engine::GameObject* widget, int halfStars);
+// The kick scene's start commands of the mini-games and of a training level.
+void startDartKick();
+void startCoinKick();
+void startTraining(int level);

@@ -1,0 +1,20 @@
+#pragma once
+#include "ui/economy/EconomyLayouts.h"
+
+namespace engine {
+class Layouts;
+class World;
+}  // namespace engine
+
+// The layouts of the mini-games' in-match displays and result screens: the shop's loader with these
+// screens' components registered too.
+class MiniGameLayouts {
+public:
+    static engine::Layouts& of(engine::World& world);
+    template <class T>
+    static T* create(std::string_view path) {
+        registerHere();
+        return UiLayouts::create<T>(path);
+    }
+    static void registerHere();
+};
