@@ -1,34 +1,39 @@
 #include "ui/economy/Seams.h"
 
-#include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "ui/MatchStarts.h"
+#include "ui/career/TeamStars.h"
+#include "ui/match/PlayerLevelView.h"
+#include "ui/match/PrepareMatchView.h"
 
-void openPrepareMatch(const K4REventMatchVO*, const K4RFreeKickMatchVO*) {
-    engine::Log::warning("PrepareMatchView: the match preparation screen is not in yet");
+void openPrepareMatch(const K4REventMatchVO* eventVO, const K4RFreeKickMatchVO* freekickVO) {
+    PrepareMatchView::create(eventVO, freekickVO);
 }
 
-void openPlayerLevel(int) {
-    loadSceneByName(SceneNames::LEAGUE_SCENE);
+void openPlayerLevel(int addedStarPoints) {
+    PlayerLevelView::create(addedStarPoints, false, nullptr);
 }
 
 void showTeamStars(engine::GameObject* widget, int halfStars) {
-    if (auto* t = widget ? widget->getComponentInChildren<engine::Text>(true) : nullptr)
+    if (!widget) return;
+    if (auto* stars = widget->getComponent<TeamStars>()) {
+        stars->setStarValue(halfStars);
+        return;
+    }
+    // A cell laid out with a plain label shows the figure.
+    if (auto* t = widget->getComponentInChildren<engine::Text>(true))
         t->setText(std::to_string(halfStars / 2) + (halfStars % 2 ? ".5" : ""));
 }
 
 void startDartKick() {
-    engine::Log::warning(
-        "InitDartKickMatchCommand: the kick scene's start commands are not reachable from here yet");
+    MatchStarts::startDartKick();
 }
 
 void startCoinKick() {
-    engine::Log::warning(
-        "InitCoinKickMatchCommand: the kick scene's start commands are not reachable from here yet");
+    MatchStarts::startCoinKick();
 }
 
-void startTraining(int) {
-    engine::Log::warning(
-        "InitTrainingMatchCommand: the kick scene's start commands are not reachable from here yet");
+void startTraining(int level) {
+    MatchStarts::startTraining(level);
 }

@@ -6,8 +6,7 @@ class GameObject;
 struct K4REventMatchVO;
 struct K4RFreeKickMatchVO;
 
-// Screens of other screen families that these screens open. Each is one line, pointed at the real class
-// once it is in.
+// What these screens open of other screen families and of the kick's start commands, in one place.
 
 // The match preparation screen, for an event match or a free-kick level (exactly one given).
 void openPrepareMatch(const K4REventMatchVO* eventVO, const K4RFreeKickMatchVO* freekickVO);

@@ -13,6 +13,7 @@
 #include "levelgen/LeagueMatchStart.h"
 #include "services/LM.h"
 #include "ui/MatchStarts.h"
+#include "ui/economy/ChallengeRules.h"
 #include "ui/economy/QuickShopView.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/StageLoading.h"
@@ -133,6 +134,12 @@ void PrepareMatchView::onKick() {
     if (kickedOff_) return;
     // Nothing to start (the league and cups are over): nothing is spent.
     if (!fixture()) return;
+    // The event list may have been redrawn while this screen was open: a win must never be booked to
+    // another match.
+    if (eventVO_ && !ChallengeRules::stillListed(*eventVO_)) {
+        Alert::create(LM::getText("eventExpire"), nullptr, nullptr, false);
+        return;
+    }
     switch (kickOffGate(K4REnergyControler::currentEnergy(), K4RCoinUtil::coin(), fee())) {
         case KickOffGate::ENERGY_SHOP:
             QuickShopView::create(ShopViewShowEnum::ENERGY, {});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "career/K4REnergyControler.h"
 #include "career/K4RGlobalCookie.h"
@@ -19,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "services/LM.h"
 #include "support/UiDriver.h"
+#include "ui/MatchStarts.h"
 #include "ui/ScreenFixture.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/economy/QuickShopView.h"
@@ -41,13 +43,20 @@ protected:
         ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
         K4REnergyControler::init();
         sound = world.createObject("SoundManager")->addComponent<NotingSound>();
+        MatchStarts::training = [this](int level) { starts.push_back("training " + std::to_string(level)); };
+        MatchStarts::coinKick = [this] { starts.push_back("coin kick"); };
+        MatchStarts::dartKick = [this] { starts.push_back("dart kick"); };
         frames();
     }
     void TearDown() override {
+        MatchStarts::reset();
         QuickShopView::list.clear();
         engine::Input::reset();
         SeasonFixture::TearDown();
     }
+
+    // The kicks the screens started, in order.
+    std::vector<std::string> starts;
 
     void frames(int n = 1) { world.runFrames(n); }
     void runFor(float seconds) {

@@ -16,6 +16,7 @@
 #include "ui/economy/FreeKickMatchRender.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/UISlideEffect.h"
+#include "ui/match/PrepareMatchView.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST_F(ChallengeMenus, PlayingTheCurrentMatchSetsTheKitsAndOpensThePreparation) 
     EventsPartView* section = eventSection();
     career().coin = 1000;
     section->nowRender->onPlay();
-    EXPECT_TRUE(logged(warnings_, "PrepareMatchView"));
+    frames();
+    EXPECT_NE(find("PrepareMatchView"), nullptr);
     const K4REventMatchVO& m = *section->nowRender->match();
     EXPECT_NE(KitAndSkinHelper::tempEnemeyKit, KitAndSkinHelper::tempMyKit);
     EXPECT_TRUE(ChallengeRules::stillListed(m));
@@ -165,6 +167,25 @@ TEST_F(ChallengeMenus, PlayingTheCurrentMatchSetsTheKitsAndOpensThePreparation) 
     frames();
     ASSERT_EQ(QuickShopView::list.size(), 1u);
     EXPECT_EQ(QuickShopView::list.front()->type, ShopViewShowEnum::ENERGY);
+}
+
+// The list can be redrawn while the preparation is open: a kick-off on a match no longer listed tells so
+// and spends nothing, so a win is never booked to another match.
+TEST_F(ChallengeMenus, KickOffOnAMatchRedrawnAwaySpendsNothing) {
+    EventsPartView* section = eventSection();
+    section->nowRender->onPlay();
+    frames();
+    engine::GameObject* screen = find("PrepareMatchView");
+    ASSERT_NE(screen, nullptr);
+    const int energy = career().energy;
+    for (auto& e : K4REventsManager::allEvents())
+        e.done = true;  // won or redrawn meanwhile
+    screen->getComponent<PrepareMatchView>()->onKick();
+    runFor(1.5f);
+    EXPECT_NE(Alert::instance(), nullptr);
+    EXPECT_EQ(saved().energy, energy);
+    EXPECT_EQ(career().energy, energy);
+    EXPECT_EQ(saved().coin, 1000);
 }
 
 TEST_F(ChallengeMenus, AnExpiredListIsToldAndRedrawnAndAStaleMatchIsNoLongerListed) {

@@ -77,7 +77,7 @@ TEST_F(ChallengeResults, CloseOnlyMovesOnAndADoubleTapPaysOnce) {
     EXPECT_NE(find("EventMatchResultView"), nullptr);
     runFor(0.1f);
     frames();
-    EXPECT_EQ(world.activeScene(), "LeagueScene") << "through the player level screen to the hub";
+    EXPECT_NE(find("PlayerLevelView"), nullptr) << "a win goes on through the player level screen";
     const K4RGlobalStatusVO file = saved();
     EXPECT_EQ(file.gem, before.gem + 2);
     EXPECT_EQ(file.coin, before.coin + 40);

@@ -107,9 +107,9 @@ TEST_F(PracticeMenus, TheArcadePanelCountsTheMatchesToPlayAndTheChooserShowsTheB
     EXPECT_NE(StageLoading::instance(), nullptr);
     frames();
     EXPECT_EQ(find("ArcadeView"), nullptr) << "the chooser goes at once";
-    EXPECT_FALSE(logged(warnings_, "InitCoinKickMatchCommand"));
+    EXPECT_TRUE(starts.empty());
     runFor(1.05f);
-    EXPECT_TRUE(logged(warnings_, "InitCoinKickMatchCommand")) << "the start command a second later";
+    EXPECT_EQ(starts, std::vector<std::string>{"coin kick"}) << "the start command a second later";
 }
 
 TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
@@ -140,7 +140,7 @@ TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
     runFor(0.9f);
     EXPECT_NE(StageLoading::instance(), nullptr);
     runFor(0.5f);
-    EXPECT_TRUE(logged(warnings_, "InitTrainingMatchCommand"));
+    EXPECT_EQ(starts, std::vector<std::string>{"training 2"});
 }
 
 TEST_F(PracticeMenus, TheThirdRunAtOneLeagueMatchCountIsRefusedWithTheLimit) {
