@@ -1,0 +1,12 @@
+#include "ui/replay/ReplayLayouts.h"
+
+#include "engine/ui/Layouts.h"
+#include "ui/replay/ReplayListView.h"
+#include "ui/replay/ReplayRender.h"
+#include "ui/replay/ReplayView.h"
+
+void registerReplayComponents(engine::Layouts& layouts) {
+    layouts.registerComponent<ReplayListView>("ReplayListView");
+    layouts.registerComponent<ReplayRender>("ReplayRender");
+    layouts.registerComponent<ReplayView>("ReplayView");
+}
