@@ -10,9 +10,12 @@
 #include "career/K4RGlobalSim.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "core/GameConfig.h"
+#include "core/KickSession.h"
 #include "core/SceneNames.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "ui/replay/ReplayListView.h"
 
 namespace {
 
@@ -48,7 +51,10 @@ void LeagueMainView::start() {
     engine::Time::setTargetFrameRate(GameConfig::FRAME_RATE);
     engine::Time::setTimeScale(1);
     startNum += 1;
-    if (!_leaving) show();
+    if (_leaving) return;
+    show();
+    // Back from watching a saved replay: its list again.
+    if (KickSession::mode == KickGameMode::REPLAY) ReplayListView::create(false);
 }
 
 void LeagueMainView::show() {
@@ -56,11 +62,15 @@ void LeagueMainView::show() {
     if (!career) return;
     const K4RTeamVO* club = K4RTeamsConfigProxy::instance().getTeamVOByID(career->myClub);
     setText((club ? club->name : std::string("-")) + "  season " + std::to_string(career->season + 1) +
-            ", round " + std::to_string(career->round) + "\nReturn: next match");
+            ", round " + std::to_string(career->round) + "\nReturn: next match    P: replays");
 }
 
 void LeagueMainView::readKeys() {
-    if (!_leaving && confirmPressed()) nextMatch();
+    if (_leaving || world().findObjectOfType<ReplayListView>()) return;
+    if (engine::Input::getKeyDown(engine::KeyCode::P))
+        ReplayListView::create(false);
+    else if (confirmPressed())
+        nextMatch();
 }
 
 void LeagueMainView::nextMatch() {
