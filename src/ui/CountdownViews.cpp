@@ -55,9 +55,3 @@ ReviveCDViewForTraining* ReviveCDViewForTraining::create(Callback callback) {
     if (view) view->setUp("Revive this training kick?", 5, std::move(callback));
     return view;
 }
-
-ReplayCDView* ReplayCDView::create(float seconds, Callback callback) {
-    ReplayCDView* view = open<ReplayCDView>("ReplayCDView");
-    if (view) view->setUp("Watch the replay?", seconds, std::move(callback));
-    return view;
-}

@@ -42,9 +42,3 @@ class ReviveCDViewForTraining : public CountdownView {
 public:
     static ReviveCDViewForTraining* create(Callback callback);
 };
-
-// The instant replay's offer: yes plays the replay, no lets the countdown end.
-class ReplayCDView : public CountdownView {
-public:
-    static ReplayCDView* create(float seconds, Callback callback);
-};
