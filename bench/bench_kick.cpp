@@ -1,19 +1,26 @@
 // What a player feels of a kick: loading "KickScene" from a level datum, its set-up included (the
-// cameras, the ball, the keeper, the wall, team-mates and opponents with their first states), and one
-// frame of the kick in play with the ball in flight and every body in the scene.
+// cameras, the ball, the keeper, the wall, team-mates and opponents with their first states), one frame
+// of the kick in play with the ball in flight and every body in the scene, one frame of a crowded kick
+// with ten team-mates and ten opponents on their real states, and a whole kick from its set-up to the
+// decision with the user's aim scripted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
+#include "content/KickField.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
+#include "content/ScriptedKickShot.h"
+#include "controls/Shoot.h"
+#include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/GamePhysics.h"
 #include "core/KickSession.h"
 #include "core/Randomor.h"
 #include "core/SceneNames.h"
+#include "core/ShootAI.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,16 +39,17 @@ engine::Vector3 launchVelocity(engine::Vector3 start, engine::Vector3 target, fl
 }
 
 struct KickWorld {
-    KickWorld() {
+    explicit KickWorld(const KickLevelData& kick = KickShot::levelData(),
+                       std::uint64_t seed = KickShot::seed) {
         KickSession::resetStatics();
         resetLevelGenStatics();
         Randomor::resetTable();
-        engine::Random::InitState(KickShot::seed);
+        engine::Random::InitState(seed);
         GamePhysics::setUp();
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         registerScenes(world);
         KickSession::mode = KickGameMode::TEST_LEAGUE;
-        LevelDataGenerator::force(KickShot::levelData());
+        LevelDataGenerator::force(kick);
     }
     ~KickWorld() {
         resetLevelGenStatics();
@@ -102,6 +110,66 @@ void BM_KickFrameBallInFlight(benchmark::State& state) {
     state.SetLabel("a free kick: keeper, wall, two team-mates, three opponents");
 }
 BENCHMARK(BM_KickFrameBallInFlight)->Unit(benchmark::kMicrosecond);
+
+void BM_KickFrameFieldAI(benchmark::State& state) {
+    KickWorld k(KickField::levelData(), KickField::seed);
+    k.loadKick();
+    const engine::Vector3 spot = Ball::instance()->transform()->position();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kRelaunchEvery == 0) {
+            state.PauseTiming();
+            KickField::strike(spot);
+            state.ResumeTiming();
+        }
+        k.world.step();
+    }
+    state.SetLabel("ten team-mates and ten opponents on their default states, the ball in flight");
+}
+BENCHMARK(BM_KickFrameFieldAI)->Unit(benchmark::kMicrosecond);
+
+// The waiting striker's kick: the pass, the reception, the user's aim (scripted), the shot and the
+// field's play until the referee decides.
+KickLevelData passToTheStriker() {
+    KickLevelData d = KickShot::levelData();
+    d.kickType = KickType::NORMAL;
+    d.shootType = ShootType::ACCEPET_BALL;
+    d.playerWallNum = 0;
+    return d;
+}
+
+// At the tap's end the bench strikes as the kicker's shot state would.
+void strikeWhenAimed(bool& aimed) {
+    KickSession* s = KickSession::instance();
+    const engine::GameObject* holder = s ? s->HoldingBallTeamMate() : nullptr;
+    const APlayer* p = holder ? holder->getComponent<APlayer>() : nullptr;
+    if (!aimed || !s->touchedBigBall || !p || !p->currentAIAs<ShootAI>()) return;
+    aimed = false;
+    Ball::instance()->getComponent<Shoot>()->realShoot(ShootAction::NORMAL, "ShootStright_R");
+}
+
+void BM_WholeKick(benchmark::State& state) {
+    KickWorld k(passToTheStriker());
+    double frames = 0;
+    for (auto _ : state) {
+        k.loadKick();
+        KickSession* s = KickSession::instance();
+        bool aimed = false;
+        s->onRecieveBallHandler.add([&aimed] {
+            aimed = true;
+            ScriptedKickShot::takeShot(ScriptedKickShot::TARGET, ScriptedKickShot::POWER,
+                                       ScriptedKickShot::TOUCH);
+        });
+        for (int i = 0; i < 60 * 20 && !(s->isWin() || s->isLose() || s->isEnd); ++i) {
+            strikeWhenAimed(aimed);
+            k.world.step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.SetLabel("set-up, pass, reception, aim, shot, and the field's play to the decision");
+}
+BENCHMARK(BM_WholeKick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,14 +1,21 @@
 // The interface's costs: loading and laying out a large screen (a top bar, a tab bar and a list of 100
 // rows, about 800 objects), one hit test, and a frame of that screen while its list scrolls (its rows are a
-// pool of cells bound to data once and reused).
+// pool of cells bound to data once and reused). Then the same for the game's screens: the largest layout
+// of the screen framework loaded with the game's components, and a frame of a screen whose list of 100
+// rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RGlobalStatusVO.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -19,12 +26,40 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/framework/ARender.h"
+#include "ui/framework/FrameworkLayouts.h"
+#include "ui/framework/ListData.h"
+#include "ui/framework/SimpleVList.h"
+#include "ui/framework/TopBar.h"
+#include "ui/framework/UiLayouts.h"
+
+// Every allocation of the program is counted, to show that a steady interface frame makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC sees the malloc of the replaced new and takes the free here for a mismatch; they are a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
 constexpr const char* kScreen = "ui/dev/LargeList";
 
-engine::GameObject* loadAndLayOut(engine::World& world) {
+// Out of line, so that callgrind can count it alone (--toggle-collect).
+[[gnu::noinline]] engine::GameObject* loadAndLayOut(engine::World& world) {
     engine::GameObject* screen = engine::Layouts::of(world).instantiate(kScreen);
     engine::Canvas::forceUpdateCanvases();
     return screen;
@@ -74,6 +109,7 @@ struct Screen {
             engine::RectTransform::of(root->transform()->find("List")->gameObject())->worldRect().center();
         // Rows are pooled cells: bound to their data once.
         std::vector<std::string> names;
+        names.reserve(100);
         for (int i = 0; i < 100; ++i)
             names.push_back("Player " + std::to_string(i + 1) + " of the season");
         engine::Transform* content = root->transform()->find("List/Viewport/Content");
@@ -115,6 +151,147 @@ void BM_ScrollingListFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollingListFrame)->Unit(benchmark::kMicrosecond);
 
+// ---- the game's screens ----
+
+constexpr const char* kLargestScreen = "ui/league/TopBar";
+
+// A row of a list bound to a player's name: drawn once when its data comes.
+class BenchRowRender : public ARender {
+public:
+    void refreshView() override {
+        ARender::refreshView();
+        if (!name_) name_ = transform()->find("name")->gameObject()->getComponent<engine::Text>();
+        if (const std::string* s = dataAs<std::string>()) name_->setText(*s);
+    }
+
+private:
+    engine::Text* name_ = nullptr;
+};
+
+constexpr const char* kRow = R"(<Object name="Row" size="0 96"><Image color="#ffffff18"/>
+    <BenchRowRender needUpdateSelectRender="true"/>
+    <Object name="rank" anchors="left" pivot="0 0.5" pos="20 0" size="80 80"><Image sprite="builtin/Knob"/></Object>
+    <Object name="name" anchors="stretch" offsetMin="120 0" offsetMax="-20 0">
+      <Text fontSize="40" alignment="middleLeft" raycastTarget="false"/></Object></Object>)";
+
+constexpr const char* kListScreen =
+    R"(<Object name="ListScreen" anchors="stretch"><Canvas/><BaseCanvas playSound="false"/>
+    <Object name="List" anchors="stretch" offsetMin="40 40" offsetMax="-40 -150"><Image color="#0b1a2bff"/>
+      <ScrollRect content="Viewport/Content" viewport="Viewport" horizontal="false"/>
+      <Object name="Viewport" anchors="stretch"><RectMask/>
+        <Object name="Content" anchors="topStretch" pivot="0.5 1" size="0 0">
+          <VerticalLayoutGroup spacing="6" childControlWidth="true" childForceExpandWidth="true"/>
+          <ContentSizeFitter verticalFit="preferredSize"/>
+          <SimpleVList renderTemplate="bench/Row"/>
+        </Object></Object></Object></Object>)";
+
+engine::Layouts& gameLayouts(engine::World& world) {
+    engine::Layouts& layouts = UiLayouts::of(world);
+    if (!layouts.hasComponent("BenchRowRender"))
+        layouts.registerComponent<BenchRowRender>("BenchRowRender", configureARender);
+    return layouts;
+}
+
+[[gnu::noinline]] engine::GameObject* loadAndLayOutScreen(engine::World& world) {
+    world.makeCurrent();
+    engine::GameObject* screen = gameLayouts(world).instantiate(kLargestScreen);
+    engine::Canvas::forceUpdateCanvases();
+    return screen;
+}
+
+void BM_ScreenLoadAndFirstLayout(benchmark::State& state) {
+    engine::Screen::reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(loadAndLayOutScreen(*world));
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScreenLoadAndFirstLayout)->Unit(benchmark::kMillisecond);
+
+// The top bar over a screen whose list shows 100 players, its cells built once from the data.
+struct ListScreen {
+    engine::World world;
+    SimpleVList* list = nullptr;
+    engine::Vector2 middle{};
+    ListScreen() {
+        engine::Screen::reset();
+        world.makeCurrent();
+        world.createObject("EventSystem")->addComponent<engine::EventSystem>();
+        world.registerTemplate(
+            "bench/Row", [](engine::World& w) { return gameLayouts(w).instantiateText(kRow, "bench/Row"); });
+        K4RGlobalStatusVO record;
+        record.coin = 1250;
+        record.gem = 36;
+        record.energy = 9;
+        K4RGlobalCookie::setCurrentLeagueData(record);
+        TopBar::create();
+        engine::GameObject* root = gameLayouts(world).instantiateText(kListScreen, "bench/ListScreen");
+        list = root->transform()->find("List/Viewport/Content")->gameObject()->getComponent<SimpleVList>();
+        list->setDataProvider(rows());
+        world.runFrames(2);
+        middle =
+            engine::RectTransform::of(root->transform()->find("List")->gameObject())->worldRect().center();
+    }
+    ~ListScreen() { K4RGlobalCookie::reset(); }
+    static DataProvider rows() {
+        std::vector<std::string> names;
+        names.reserve(100);
+        for (int i = 0; i < 100; ++i)
+            names.push_back("Player " + std::to_string(i + 1) + " of the season");
+        return DataProviderUtil::make(names);
+    }
+};
+
+// The finger drags the list up and down: events, scroll, the cells' frame steps, layout and the draw list.
+struct Dragging {
+    int frame = 0;
+    [[gnu::noinline]] void step(ListScreen& s, engine::UiDrawList& list) {
+        engine::InputState& input = engine::Input::state();
+        input.beginFrame();
+        int phase = frame % 40;
+        float y = s.middle.y + static_cast<float>(phase < 20 ? phase : 40 - phase) * 25.0f;
+        input.moveTo({s.middle.x, y});
+        if (phase == 0) input.press(engine::MouseButton::Primary, {s.middle.x, y});
+        if (phase == 39) input.release(engine::MouseButton::Primary);
+        s.world.step();
+        engine::UiSystem::of(s.world).buildDrawList(list);
+        ++frame;
+    }
+};
+
+// Allocations are counted apart (printFrameAllocations): the benchmark's own bookkeeping allocates.
+void BM_PooledListScreenFrame(benchmark::State& state) {
+    ListScreen s;
+    engine::UiDrawList list;
+    Dragging drag;
+    for (int i = 0; i < 80; ++i)
+        drag.step(s, list);  // the draw list and the hit test's buffers have grown to their size
+    for (auto _ : state)
+        drag.step(s, list);
+    state.counters["cells"] = s.list->getRenderNum();
+    engine::Input::reset();
+}
+BENCHMARK(BM_PooledListScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// New data for the whole list: the rebuild takes every cell from the pool and makes none.
+void BM_PooledListRebuild(benchmark::State& state) {
+    ListScreen s;
+    DataProvider data = ListScreen::rows();
+    for (auto _ : state) {
+        s.list->setDataProvider(data);
+        s.list->refreshNow();
+        s.world.step();
+    }
+    state.counters["cells"] = s.list->getRenderNum();
+    state.counters["children"] = s.list->transform()->childCount();
+}
+BENCHMARK(BM_PooledListRebuild)->Unit(benchmark::kMicrosecond);
+
 // The figure the screens must keep: a load and first layout under 2 ms, the best of 30 cold runs (the
 // machine is shared: the best run is the one least disturbed).
 void printLoadFigure() {
@@ -129,6 +306,33 @@ void printLoadFigure() {
     }
     std::printf("load and first layout of %s: %.3f ms (limit 2 ms): %s\n", kScreen, best,
                 best < 2.0 ? "within" : "OVER");
+    best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        engine::World world;
+        auto t0 = std::chrono::steady_clock::now();
+        loadAndLayOutScreen(world);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, ms);
+    }
+    std::printf("load and first layout of %s with the game's components: %.3f ms (limit 2 ms): %s\n",
+                kLargestScreen, best, best < 2.0 ? "within" : "OVER");
+}
+
+// A steady frame of the list screen makes no heap allocation.
+void printFrameAllocations() {
+    ListScreen s;
+    engine::UiDrawList list;
+    Dragging drag;
+    for (int i = 0; i < 80; ++i)
+        drag.step(s, list);
+    const long before = gAllocations.load();
+    constexpr int kFrames = 400;
+    for (int i = 0; i < kFrames; ++i)
+        drag.step(s, list);
+    const long made = gAllocations.load() - before;
+    std::printf("heap allocations in %d steady frames of the pooled list screen: %ld: %s\n", kFrames, made,
+                made == 0 ? "none" : "SOME");
+    engine::Input::reset();
 }
 
 }  // namespace
@@ -137,6 +341,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printLoadFigure();
+    printFrameAllocations();
     benchmark::Shutdown();
     return 0;
 }

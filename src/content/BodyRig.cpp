@@ -290,6 +290,24 @@ public:
         }
     }
 
+    // The keeper's legs and body parts relay their contacts to the save states as the hands do.
+    void keeperRelays() {
+        for (const char* foot : {BodyPaths::FOOT_L, BodyPaths::FOOT_R})
+            at((std::string(foot) + "/" + BodyPaths::LEG_COLLIDER).c_str())
+                ->gameObject()
+                ->addComponent<KeeperHand>();
+        for (const char* trunk : {BodyPaths::UP_BODY_COLLIDER, BodyPaths::DOWN_BODY_COLLIDER})
+            at(trunk)->gameObject()->addComponent<KeeperHand>()->isBody = true;
+    }
+
+    // The relays meet the ball and nothing else: a glove brushing the grass or a post is no save.
+    void relaysOnBallLayer() {
+        for (Transform* t : everything(root_->transform())) {
+            if (t->gameObject()->getComponent<KeeperHand>())
+                setLayer(t->gameObject(), Layers::ONLY_COLLIDE_BALL);
+        }
+    }
+
     // Points measured from a clip's pose, on a holder that the body component measures and destroys.
     void markers(const std::vector<std::pair<std::string, Vector3>>& points) {
         GameObject* holder = child(root_->transform(), BodyPaths::MARKERS);
@@ -560,6 +578,7 @@ engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit) {
     b.parts(true);
     b.limbColliders();
     b.handColliders();
+    b.keeperRelays();
     std::string palmL = std::string(BodyPaths::HAND_L) + "/" + BodyPaths::PALM_L;
     std::string palmR = std::string(BodyPaths::HAND_R) + "/" + BodyPaths::PALM_R;
     std::vector<std::pair<std::string, Vector3>> points;
@@ -572,6 +591,7 @@ engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit) {
     }
     b.markers(points);
     b.tagColliders(UTags::KEEPER, Layers::KEEPER);
+    b.relaysOnBallLayer();
     dressing(b.root(), true);
     animate(b, controller);
     return b.root();

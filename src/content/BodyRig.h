@@ -68,8 +68,9 @@ struct BodyPaths {
 // colliders have them), the jump marker, the looks components (palettes, clothes, skin, number), and an
 // Animator on the model playing "anim/player". Tagged "player"; the side's layer is set with the side.
 engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit = BodyKit::home());
-// The keeper: the same body with gloves, hand colliders and his save points, playing "anim/keeper".
-// Tagged "keeper" and on the layer "keeper", colliders included.
+// The keeper: the same body with gloves, hand colliders and his save points, playing "anim/keeper", and
+// a KeeperHand relay on each hand, leg and body-part collider. Tagged "keeper" and on the layer "keeper",
+// colliders included, but for the relays' colliders, which are on "onlyCollideBall".
 engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit = BodyKit::keeper());
 // A static wall player: the body held in a wall stance, no animator. Tagged "wall".
 engine::GameObject* buildWallBody(engine::World& world, const BodyKit& kit = BodyKit::away());

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "ai/keeper/Keeper.h"
 #include "core/AniControler.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
+#include "core/Keeper.h"
+#include "core/KeeperHand.h"
+#include "core/KeeperMove.h"
 #include "core/PlayerAct.h"
 #include "core/PlayerActForKeeper.h"
 #include "core/PlayerMove.h"
@@ -28,6 +30,9 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
+
+// Degrees a second: the template's roll speed, quick enough for a dive's roll to finish in its flight.
+constexpr float kKeeperRollSpd = 200;
 
 // A part the components cannot do without: a missing one is a broken rig, said once here.
 Transform* part(GameObject* root, const std::string& path) {
@@ -76,6 +81,44 @@ void addBody(GameObject* root) {
     body->downBodyCollider = colliderAt(root, BodyPaths::DOWN_BODY_COLLIDER);
 }
 
+KeeperHand* relayAt(GameObject* root, const std::string& path) {
+    Transform* t = part(root, path);
+    KeeperHand* relay = t ? t->gameObject()->getComponent<KeeperHand>() : nullptr;
+    if (t && !relay) engine::Log::error("keeper: no contact relay on " + path);
+    return relay;
+}
+
+std::string markerPath(const char* marker) {
+    return std::string(BodyPaths::MARKERS) + "/" + marker;
+}
+
+// Added last, as the field player's body is.
+void addKeeperBody(GameObject* root) {
+    auto* body = root->addComponent<Keeper>();
+    body->headTrans = part(root, BodyPaths::HEAD);
+    body->playerTrans = part(root, BodyPaths::MODEL);
+    body->armatureTrans = part(root, BodyPaths::ARMATURE);
+    body->saveLowTrans = part(root, markerPath("saveLowTrans"));
+    body->saveMiddleTrans = part(root, markerPath("saveMiddleTrans"));
+    body->saveHighTrans = part(root, markerPath("saveHighTrans"));
+    body->saveTopTrans = part(root, markerPath("saveTopTrans"));
+    body->saveBackTrans = part(root, markerPath("saveBackTrans"));
+    body->saveBackTrans2 = part(root, markerPath("saveBackTrans2"));
+    body->saveNearTrans = part(root, markerPath("saveNearTrans"));
+    body->jumpUpTrans = part(root, BodyPaths::JUMP_UP);
+    body->upBodyCollider = colliderAt(root, BodyPaths::UP_BODY_COLLIDER);
+    body->downBodyCollider = colliderAt(root, BodyPaths::DOWN_BODY_COLLIDER);
+    body->handL = part(root, std::string(BodyPaths::HAND_L) + "/" + BodyPaths::PALM_L);
+    body->handR = part(root, std::string(BodyPaths::HAND_R) + "/" + BodyPaths::PALM_R);
+    for (const char* hand : {BodyPaths::HAND_L, BodyPaths::HAND_R})
+        body->keeperHands.emplace_back(relayAt(root, std::string(hand) + "/" + BodyPaths::HAND_COLLIDER));
+    for (const char* foot : {BodyPaths::FOOT_L, BodyPaths::FOOT_R})
+        body->keeperLegs.emplace_back(relayAt(root, legPath(foot)));
+    for (const char* trunk : {BodyPaths::UP_BODY_COLLIDER, BodyPaths::DOWN_BODY_COLLIDER})
+        body->keeperUpDownBodyParts.emplace_back(relayAt(root, trunk));
+    body->maxRotateSpd = kKeeperRollSpd;
+}
+
 // A dark disc on the grass under the hips that shrinks as the body rises. One disc for every body.
 void flatShadow(GameObject* root) {
     static const std::shared_ptr<engine::Mesh> disc = engine::primitives::cylinder(0.38f, 0.002f, 20);
@@ -122,14 +165,11 @@ GameObject* buildKeeperPlayer(engine::World& world) {
     root->setActive(false);
     addBallTrigger(root);
     root->addComponent<AniControler>();
-    root->addComponent<PlayerMove>();
+    root->addComponent<KeeperMove>();
     auto* act = root->addComponent<PlayerActForKeeper>();
     act->bodyTrans = root->transform();
     act->headTrans = part(root, BodyPaths::HEAD);
-    auto* body = root->addComponent<Keeper>();
-    body->headTrans = part(root, BodyPaths::HEAD);
-    body->playerTrans = part(root, BodyPaths::MODEL);
-    body->armatureTrans = part(root, BodyPaths::ARMATURE);
+    addKeeperBody(root);
     batchBody(root);
     root->setActive(true);
     return root;

@@ -4,14 +4,16 @@
 #include "content/AnimTest.h"
 #include "content/BallTestScene.h"
 #include "content/KickBench.h"
+#include "content/KickField.h"
 #include "content/KickScene.h"
 #include "content/KickShot.h"
 #include "content/MenuScenes.h"
 #include "content/PitchPreview.h"
+#include "content/ScreensTestScene.h"
 #include "content/ShootTest.h"
 #include "content/Templates.h"
-#include "core/SceneNames.h"
 #include "content/UiTestScene.h"
+#include "core/SceneNames.h"
 #include "engine/core/World.h"
 #include "kick/RegisterKickCommands.h"
 
@@ -31,6 +33,8 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickBenchScene, buildKickBench);
     world.registerScene(kKickBenchMoreScene, buildKickBenchMore);
     world.registerScene(kKickShotScene, buildKickShot);
+    world.registerScene(kKickFieldScene, buildKickField);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kScreensTestScene, buildScreensTest);
 }

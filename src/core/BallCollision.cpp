@@ -153,7 +153,9 @@ void BallCollision::hitKeeper(GameObject& other, float r) {
     KickSession* session = KickSession::instance();
     if (!session || !session->isEnd) {
         bool upright = Vector3::Dot(other.transform()->up(), Vector3::up) >= 0.98f;
-        Rules::Damping d = Rules::keeperDamping(other.getComponent<KeeperHand>() != nullptr, upright);
+        // A glove or a boot; the relays on his body parts count as his body.
+        const KeeperHand* relay = other.getComponent<KeeperHand>();
+        Rules::Damping d = Rules::keeperDamping(relay && !relay->isBody, upright);
         damp(d.angular, d.linear);
     }
     if (now() - hitKeeperTime > kSoundGap) {

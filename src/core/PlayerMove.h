@@ -29,10 +29,11 @@ public:
 
     void awake() override;
 
-private:
+protected:
     engine::Vector3 velocity() const;
     void setVelocity(engine::Vector3 v);
 
+private:
     engine::Ref<engine::Rigidbody> _rig;
     engine::Ref<engine::Transform> _myTrans;
 };

@@ -16,7 +16,6 @@
 #include "ai/field/FriendRunForwardAI.h"
 #include "ai/field/PlayerWallAI.h"
 #include "ai/field/WaitBallToAcceptAI.h"
-#include "ai/keeper/Keeper.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperAIForFreeKick.h"
 #include "ai/keeper/KeeperPenaltyAI.h"
@@ -29,6 +28,7 @@
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/GameConfig.h"
+#include "core/Keeper.h"
 #include "kick/PutKickScenePlayers.h"
 #include "levelgen/LeagueMatchStart.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScreenFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/EaseUtil.h"
@@ -53,7 +54,7 @@ TEST_F(Effects, ASlideComesInFromItsSideUntouchableUntilItRests) {
         EXPECT_GT(engine::Vector3::Distance(panelPos(), c.hidden), 10.0f);
         EXPECT_FALSE(hitTesting());
         runFor(0.36f);
-        EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+        EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
         EXPECT_TRUE(hitTesting());
 
         effect<UISlideEffect>()->hide(true);  // leaves the way it came, the screen going with it
@@ -65,13 +66,36 @@ TEST_F(Effects, ASlideComesInFromItsSideUntouchableUntilItRests) {
     }
 }
 
+// Through the real hit test: a tap on a sliding screen's button reaches it only while the screen rests.
+TEST_F(Effects, ASlidingScreenIgnoresTapsUntilItRests) {
+    int clicks = 0;
+    fromText(R"(<Object name="Screen" anchors="stretch"><Canvas sortOrder="10"/>
+        <Object name="Panel" size="800 600"><Image/><UISlideEffect showEffect="bottomToTop" hideOffsetRatio="0.2"/>
+          <Object name="Btn" size="400 300"><Image/><Button/></Object></Object></Object>)")
+        ->transform()
+        ->find("Panel/Btn")
+        ->gameObject()
+        ->getComponent<engine::Button>()
+        ->onClick.add([&clicks] { ++clicks; });
+    runFor(0.3f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 0);
+    runFor(0.45f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
+    find("Screen/Panel")->getComponent<UISlideEffect>()->hide(false);
+    frames();
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Effects, AHideThatMayNotTouchTheScreenLeavesItAndAShowStopsADestroyingHide) {
     screenWith(R"(<UISlideEffect controlRootCanvas="false"/>)");
     runFor(0.75f);
     effect<UISlideEffect>()->hide(true);
     runFor(0.75f);
     EXPECT_TRUE(shown("Screen"));
-    EXPECT_EQ(panelPos(), engine::Vector3(500, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{500, 50, 0}));
     EXPECT_TRUE(hitTesting());
     world.destroy(find("Screen"));
     frames();
@@ -81,10 +105,10 @@ TEST_F(Effects, AHideThatMayNotTouchTheScreenLeavesItAndAShowStopsADestroyingHid
     effect<UISlideEffect>()->hide(true);
     runFor(0.3f);
     effect<UISlideEffect>()->show();
-    EXPECT_EQ(panelPos(), engine::Vector3(500, 50, 0));  // jumps to the hidden place
+    EXPECT_EQ(panelPos(), (engine::Vector3{500, 50, 0}));  // jumps to the hidden place
     runFor(0.75f);
     EXPECT_TRUE(shown("Screen"));
-    EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
     EXPECT_TRUE(hitTesting());
     EXPECT_EQ(alpha(), 1.0f);
 }
@@ -103,13 +127,25 @@ TEST_F(Effects, AHiddenPanelStaysInvisibleAndUntouchableUnlessToldToStayEnabled)
         EXPECT_TRUE(shown("Screen"));
         EXPECT_EQ(alpha(), stillEnabled ? 1.0f : 0.0f);
         EXPECT_EQ(hitTesting(), stillEnabled);
+        // Shown again, it is seen and touchable again.
+        effect<UISlideEffect>()->show();
+        runFor(0.75f);
+        EXPECT_EQ(alpha(), 1.0f);
+        EXPECT_TRUE(hitTesting());
         world.destroy(find("Screen"));
         frames();
     }
 }
 
 TEST_F(Effects, AFadeDriftsInAndIsUntouchableUntilItEnds) {
-    screenWith(R"(<UIFadeEffect offset="0 -80" disableWhenFade="true"/>)");
+    int clicks = 0;
+    screenWith(R"(<UIFadeEffect offset="0 -80" disableWhenFade="true"/>
+                  <Object name="Btn" size="200 100"><Image/><Button/></Object>)")
+        ->transform()
+        ->find("Panel/Btn")
+        ->gameObject()
+        ->getComponent<engine::Button>()
+        ->onClick.add([&clicks] { ++clicks; });
     frames();
     EXPECT_LT(alpha(), 0.1f);
     EXPECT_LT(panelPos().y, 50.0f - 70.0f);
@@ -117,10 +153,14 @@ TEST_F(Effects, AFadeDriftsInAndIsUntouchableUntilItEnds) {
     runFor(0.25f);
     EXPECT_GT(alpha(), 0.2f);
     EXPECT_LT(alpha(), 0.8f);
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 0);
     runFor(0.26f);
     EXPECT_EQ(alpha(), 1.0f);
-    EXPECT_EQ(panelPos(), engine::Vector3(100, 50, 0));
+    EXPECT_EQ(panelPos(), (engine::Vector3{100, 50, 0}));
     EXPECT_TRUE(effect<engine::CanvasGroup>()->interactable());
+    driver.click("Screen/Panel/Btn");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Effects, AZoomPopsInThenOutTakingTheScreen) {

@@ -133,6 +133,26 @@ TEST_F(ScreenFramework, OnlyABoxOpenedAtNormalSpeedIsTheInstanceAndOnlyItClearsI
     EXPECT_EQ(Alert::instance(), nullptr);
 }
 
+// The box lies over the screen that opened it: a tap on that screen's button meets the box's shade.
+TEST_F(ScreenFramework, ABoxTakesTheTapsMeantForTheScreenBelow) {
+    int below = 0;
+    fromText(R"(<Object name="Screen" anchors="stretch"><Canvas sortOrder="5"/>
+                  <Object name="Btn" pos="-700 -400" size="300 120"><Image/><Button/></Object></Object>)")
+        ->transform()
+        ->find("Btn")
+        ->gameObject()
+        ->getComponent<engine::Button>()
+        ->onClick.add([&below] { ++below; });
+    openAlert(false);
+    EXPECT_EQ(driver.topmostAt("Screen/Btn"), find("Alert/Shade"));
+    driver.click("Screen/Btn");
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(shown("Alert"));
+    driver.click("Alert/Panel/btns/okBtn2");
+    driver.click("Screen/Btn");
+    EXPECT_EQ(below, 1);
+}
+
 TEST_F(ScreenFramework, CaptionsAndMessageColour) {
     Alert* a = openAlert(true);
     a->setBtnStr("Yes", "No");

@@ -105,7 +105,7 @@ TEST(MyProgressBar, FillsByScaleWithinTheBar) {
     for (auto [in, out] : {std::pair{0.4f, 0.4f}, {1.5f, 1.0f}, {-0.2f, 0.0f}}) {
         progress->setProgressNow(in);
         EXPECT_EQ(progress->progress(), out);
-        EXPECT_EQ(world.find("Progress/bar")->transform()->localScale(), engine::Vector3(out, 1, 1));
+        EXPECT_EQ(world.find("Progress/bar")->transform()->localScale(), (engine::Vector3{out, 1, 1}));
     }
 }
 

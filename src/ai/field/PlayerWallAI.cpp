@@ -81,14 +81,16 @@ engine::Routine PlayerWallAI::jump() {
     if (!myRig || !player) co_return;
     myRig->setConstraints(engine::RigidbodyConstraints::FreezeRotationX |
                           engine::RigidbodyConstraints::FreezeRotationZ);
+    const float takeOffY = myTrans->position().y;
     const Vector3 v = myRig->velocity();
     myRig->setVelocity({v.x, player->maxSpd * engine::Random::Range(0.7f, 1.1f), v.z});
     const float spin = engine::Random::Range(1.0f, 2.0f);
     myRig->setAngularVelocity({0, _aniDex % 2 == 0 ? -spin : spin, 0});
     if (player->ani) player->ani->play("WallJump" + std::to_string(_aniDex));
     co_await engine::seconds(0.1f);
-    // Frozen time does not count against the landing.
-    for (float waited = 0; !player->grounded;) {
+    // The wall stands just above the pitch: one who takes off before he has touched it keeps the flag
+    // from before, so his height tells the landing too. Frozen time does not count against it.
+    for (float waited = 0; !player->grounded || myTrans->position().y > takeOffY + LANDED_MARGIN;) {
         if (waited > fieldai::LANDING_WAIT) {
             engine::Log::warning(name() + ": never landed; landing where he is");
             break;

@@ -12,6 +12,7 @@ public:
     static constexpr float MAX_JUMP_DELAY = 0.22f;  // s
     static constexpr float WIDE = 60;               // degrees: the ball is not coming his way
     static constexpr float STRAIGHT = 4;            // degrees: it comes straight at him
+    static constexpr float LANDED_MARGIN = 0.05f;   // m above his take-off height: on the ground again
 
     float jumpDelay = 0;
     float recoverTime = 0;

@@ -1,12 +1,25 @@
 #pragma once
-#include "core/BaseAI.h"
+#include "ai/keeper/BaseKeeperAI.h"
+#include "engine/tween/Tween.h"
 
-// The keeper's vertical jump. A stand-in until the keeper AI is built: it holds what a field player's
-// header sets on it.
-class KeeperJumpUpAI : public BaseAI {
+// An upright catching jump at a ball dropping just above his reach: a contact with his body's sensor
+// hands the ball to catch or parry; else he lands and recovers.
+class KeeperJumpUpAI : public BaseKeeperAI {
 public:
-    // A header touched the ball near him in the air: he lands with a fall.
-    bool ballHitByOther = false;
+    float time = 0.3f;  // s until the ball should be caught
+    engine::Vector3 targetPos{0.0f, 0.0f, 0.0f};
+    bool ballHitByOther = false;  // a heading player ran into him in the air
 
+    void init() override;
+    void update() override { checkPaused(); }
+    void onPause() override;
+    void onResume() override;
     bool needAvoidOverlap() const override { return true; }
+
+private:
+    engine::Routine playJumpAni();
+    void onHitBall(TouchPoint touchPoint);
+
+    bool _hitted = false;
+    engine::Tween::Ptr _turn;
 };

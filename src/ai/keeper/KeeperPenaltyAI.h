@@ -1,5 +1,14 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "ai/keeper/BaseKeeperAI.h"
 
-// The keeper's first state for a penalty. A stand-in until the keeper AI is built.
-class KeeperPenaltyAI : public StandStillAI {};
+// The penalty keeper: on his line's middle 1.5 m out, he waits for the player's tap on the ball, then
+// guesses a side and dives at once, or falls back to the home state with a slower reaction. On the first
+// league penalty of a career he always dives away from the shot.
+class KeeperPenaltyAI : public BaseKeeperAI {
+public:
+    bool isFirstPenalty = false;
+
+    void init() override;
+    void start() override;
+    void update() override;
+};

@@ -11,7 +11,9 @@ class World;
 
 // The screens' layouts: the engine's loader with the game's interface components registered by the names
 // the layout files give them. Game code loads every screen through here, never through the engine's
-// loader alone, which knows only the engine's components.
+// loader alone, which knows only the engine's components. A screen family registers its components in a
+// function of its own (as registerFrameworkComponents does) called from of(), so that every layout file
+// reads with every component known (the layout test reads them all).
 class UiLayouts {
 public:
     // The world's loader, the game's components registered on first use.

@@ -1,0 +1,96 @@
+// End-of-kick reactions and the knee slide on a real kick scene: sad players never repeat a sad animation
+// within a kick while a fresh one is left; the scorer slides 1.5 s into his run, comes to rest 1.8 s later
+// and leaves two trails that show up 0.1 s after they are laid, 0.15 s into the slide.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FieldScene.h"
+#include "ai/field/EnemeySadAI.h"
+#include "ai/field/FieldAI.h"
+#include "ai/field/FriendSadAI.h"
+#include "ai/field/SlideCeleAI.h"
+#include "ai/field/SlideTrail.h"
+#include "core/AniControler.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Drawable.h"
+
+
+namespace {
+
+class Reactions : public FieldScene {
+protected:
+    void SetUp() override {
+        FieldScene::SetUp();
+        kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    }
+    std::vector<APlayer*> everybody() const {
+        std::vector<APlayer*> out;
+        for (const auto& go : session().teamMates)
+            out.push_back(&body(go));
+        for (const auto& go : session().enemeys)
+            out.push_back(&body(go));
+        return out;
+    }
+};
+
+TEST_F(Reactions, SadPlayersNeverRepeatASadAnimationWithinAKick) {
+    session().setIsLose(true);
+    const std::vector<APlayer*> players = everybody();
+    ASSERT_GE(players.size(), 6u);
+    // Spread out in midfield, far from the posts, so each has all eight candidates.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        place(*players[i], {-10.0f + 4.0f * static_cast<float>(i), 0, 15});
+        if (players[i]->isFriend())
+            fieldai::install<FriendSadAI>(*players[i]);
+        else
+            fieldai::install<EnemeySadAI>(*players[i]);
+    }
+    seconds(1);
+    std::set<std::string> played;
+    for (APlayer* p : players) {
+        const std::string state = p->ani->animator()->currentStateName();
+        EXPECT_EQ(state.rfind("PlayerSad", 0), 0u) << state;
+        played.insert(state);
+    }
+    EXPECT_EQ(played.size(), players.size()) << "every sad player plays his own number";
+    EXPECT_EQ(session().usedSadAnis.size(), players.size());
+}
+
+TEST_F(Reactions, TheScorerSlidesAfterHisRunComesToRestAndLeavesTwoTrails) {
+    APlayer& scorer = mate(0);
+    place(scorer, {0, 0, 30});
+    session().setHoldingBallTeamMate(scorer.gameObject());
+    session().setIsWin(true);
+    auto* cele = fieldai::install<SlideCeleAI>(scorer);
+    world->step();  // the run is chosen in the start step
+    const float runStart = cele->celebrateTime;
+    const bool slid = runUntil([&] { return cele->isSlide(); }, 200);
+    ASSERT_TRUE(slid);
+    EXPECT_NEAR(cele->slideStartTime - runStart, SlideCeleAI::RUN_TIME, 1.5f / kFps);
+    EXPECT_GT(cele->slideStartVel.magnitude(), 2.0f) << "he was sprinting";
+    EXPECT_TRUE(world->findObjectsOfType<SlideTrail>().empty());
+
+    seconds(SlideCeleAI::TRAIL_AFTER + 1.0f / kFps);
+    const std::vector<SlideTrail*> trails = world->findObjectsOfType<SlideTrail>();
+    ASSERT_EQ(trails.size(), 2u);
+    world->step();
+    for (SlideTrail* t : trails)
+        EXPECT_FALSE(t->render->enabled()) << "hidden for its first 0.1 s";
+    seconds(SlideTrail::SHOW_AFTER);
+    for (SlideTrail* t : trails) {
+        EXPECT_TRUE(t->render->enabled());
+        EXPECT_NEAR(t->transform()->position().y, SlideTrail::HEIGHT, 1e-4f);
+    }
+
+    seconds(SlideCeleAI::SLIDE_TIME - SlideCeleAI::TRAIL_AFTER - SlideTrail::SHOW_AFTER - 0.2f);
+    EXPECT_GT(scorer.rig->velocity().magnitude(), 0.05f) << "still sliding just before 1.8 s";
+    seconds(0.3f);
+    EXPECT_LT(scorer.rig->velocity().magnitude(), 1e-3f) << "at rest once the slide has run out";
+    for (SlideTrail* t : trails)
+        EXPECT_GT(t->scaleTrans->localScale().z, 0.5f) << "as long as the boot's way";
+}
+
+}  // namespace
