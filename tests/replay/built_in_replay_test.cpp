@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/KickShot.h"
 #include "content/Scenes.h"
 #include "core/GamePhysics.h"
 #include "core/K4RReplayManager.h"
@@ -15,6 +16,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "kick/SetClothes.h"
+#include "kick/SetNumber.h"
+#include "kick/SetSkin.h"
 #include "kick/cam/MontageCam.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "replay/K4RReplayCookie.h"
@@ -91,6 +95,37 @@ TEST_F(BuiltInReplay, PlaysToItsEndInTheKickSceneWithTheRecordedBall) {
     }
     EXPECT_EQ(last, n - 1) << "the replay reaches its end";
     EXPECT_GT(shown, n / 2);
+}
+
+// A kick's looks go into its recording and dress the replay's rebuilt bodies.
+TEST_F(BuiltInReplay, AReplaysBodiesWearTheRecordedLooks) {
+    world.loadScene(kKickShotScene);
+    world.runFrames(120);
+    const KickSession* session = KickSession::instance();
+    ASSERT_TRUE(session && !session->teamMates.empty());
+    std::vector<int> skins;
+    std::vector<int> numbers;
+    for (const auto& mate : session->teamMates) {
+        skins.push_back(mate->getComponentInChildren<SetSkin>(true)->currentSkin);
+        numbers.push_back(mate->getComponentInChildren<SetNumber>(true)->currentNumber);
+    }
+    const std::shared_ptr<K4RReplayData> recorded = K4RReplayManager::recording;
+    ASSERT_GT(recorded->frameCount(), 0);
+    EXPECT_EQ(recorded->skinsFriend, skins);
+    EXPECT_EQ(recorded->numbersFriend, numbers);
+
+    KickSession::isReplay = true;
+    world.loadScene(SceneNames::KICK_SCENE);
+    world.runFrames(2);
+    const K4RReplayManager* manager = K4RReplayManager::instance();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->friendsForReplay.size(), skins.size());
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        engine::GameObject* body = manager->friendsForReplay[i]->gameObject();
+        EXPECT_EQ(body->getComponentInChildren<SetSkin>(true)->currentSkin, skins[i]) << i;
+        EXPECT_EQ(body->getComponentInChildren<SetNumber>(true)->currentNumber, numbers[i]) << i;
+        EXPECT_EQ(body->getComponentInChildren<SetClothes>(true)->currentKit, recorded->kit1) << i;
+    }
 }
 
 }  // namespace
