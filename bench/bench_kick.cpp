@@ -1,13 +1,15 @@
 // What a player feels of a kick: loading "KickScene" from a level datum, its set-up included (the
 // cameras, the ball, the keeper, the wall, team-mates and opponents with their first states), one frame
 // of the kick in play with the ball in flight and every body in the scene, one frame of a crowded kick
-// with ten team-mates and ten opponents on their real states, and a whole kick from its set-up to the
-// decision with the user's aim scripted.
+// with ten team-mates and ten opponents on their real states, a whole kick from its set-up to the
+// decision with the user's aim scripted, and the frames of the kicker's shot state from the
+// player's drag to the boot's contact.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
+#include "ai/shot/ShootAI.h"
 #include "content/KickField.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
@@ -20,7 +22,6 @@
 #include "core/KickSession.h"
 #include "core/Randomor.h"
 #include "core/SceneNames.h"
-#include "core/ShootAI.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -170,6 +171,34 @@ void BM_WholeKick(benchmark::State& state) {
     state.SetLabel("set-up, pass, reception, aim, shot, and the field's play to the decision");
 }
 BENCHMARK(BM_WholeKick)->Unit(benchmark::kMillisecond);
+// The free kicker's shot state from the committed drag and tap to the strike: he turns to his run-up
+// spot, runs up, plays the strike and launches the ball at the boot's contact. One iteration is that
+// stretch of one kick, frame by frame; the kick's load is not counted.
+void BM_KickFromDragToStrike(benchmark::State& state) {
+    constexpr int kMaxFrames = 600;
+    KickWorld k;
+    long frames = 0;
+    double spent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.loadKick();
+        ScriptedKickShot::takeShot(ScriptedKickShot::TARGET, ScriptedKickShot::POWER,
+                                   ScriptedKickShot::TOUCH);
+        const KickSession& s = *KickSession::instance();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kMaxFrames && s.shootedNum == 0; ++i, ++frames)
+            k.world.step();
+        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (s.shootedNum == 0) state.SkipWithError("the kicker did not strike");
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["frames_to_strike"] = static_cast<double>(frames) / iterations;
+    // A frame's share of the 16.7 ms a 60 fps frame has, in percent.
+    state.counters["pct_of_frame"] = frames > 0 ? spent / static_cast<double>(frames) * 60 * 100 : 0;
+    state.SetLabel("a free kick from the drag to the strike: run-up, strike clip, contact");
+}
+BENCHMARK(BM_KickFromDragToStrike)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

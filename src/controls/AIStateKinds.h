@@ -26,6 +26,28 @@ public:
     virtual ~KeeperAIKind() = default;
 };
 
+// ShootAI: the kicker's shot state, as the shot input reads it when the player takes the shot over.
+class ShootAIKind {
+public:
+    virtual ~ShootAIKind() = default;
+
+    // The drag keeps to the shot direction.
+    bool needRestrainAngle = false;
+    // Seconds until an incoming ball reaches the kicker for a first-time shot; 0 when he holds it.
+    float estAcceptBallReachTime = 0;
+    engine::Vector3 estAcceptBallPos{0.0f, 0.0f, 0.0f};
+};
+
+// RunShootAI: the shot on the run, which narrows the drag's sector.
+class RunShootAIKind {
+public:
+    static constexpr float RESTRAIN_ANGLE = 30;  // degrees
+
+    virtual ~RunShootAIKind() = default;
+    // The kicker faces within RESTRAIN_ANGLE of the line from the ball to the goal centre.
+    virtual bool useRestrainAngle() const = 0;
+};
+
 // What a caller sets on the dribble state before its init.
 struct DribbleStart {
     engine::Vector3 firstDribbleDir{0.0f, 0.0f, 0.0f};  // the previous direction for the first search

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "career/Cookie.h"
+#include "controls/AIStateKinds.h"
 #include "controls/DragAssist.h"
 #include "core/APlayer.h"
 #include "core/Ball.h"
@@ -12,7 +13,6 @@
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
 #include "core/ObjectsInScene.h"
-#include "core/ShootAI.h"
 #include "core/UICamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -108,7 +108,7 @@ void DragBallDirtection::setSectorLimits() {
     KickSession* session = KickSession::instance();
     engine::GameObject* kickerObject = session ? session->playerKicker.get() : nullptr;
     APlayer* kicker = kickerObject ? kickerObject->getComponent<APlayer>() : nullptr;
-    if (auto* run = kicker ? kicker->currentAIAs<RunShootAI>() : nullptr) {
+    if (auto* run = kicker ? kicker->currentAIAs<RunShootAIKind>() : nullptr) {
         _minRestrainAngle = 0;
         extra = run->useRestrainAngle() ? kRunShootExtraAimed : kRunShootExtra;
     } else if (ACam* cam = KickSceneInit::enabledCam(); cam && cam->isCornorCam()) {

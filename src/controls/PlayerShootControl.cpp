@@ -1,9 +1,8 @@
 #include "controls/PlayerShootControl.h"
 
-#include "controls/AIStateKinds.h"
-
 #include "career/BuffUtil.h"
 #include "career/TalentsUtil.h"
+#include "controls/AIStateKinds.h"
 #include "controls/AimLine.h"
 #include "controls/ChooseDirAndPower.h"
 #include "controls/DragBallDirtection.h"
@@ -15,7 +14,6 @@
 #include "core/Ball.h"
 #include "core/KickSession.h"
 #include "core/ObjectsInScene.h"
-#include "core/ShootAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "levelgen/LevelDataGenerator.h"
@@ -77,7 +75,7 @@ void PlayerShootControl::setRestrain() {
     if (!drag || !session) return;
     engine::GameObject* holderObject = session->HoldingBallTeamMate();
     APlayer* holder = holderObject ? holderObject->getComponent<APlayer>() : nullptr;
-    if (auto* shot = holder ? holder->currentAIAs<ShootAI>() : nullptr) {
+    if (auto* shot = holder ? holder->currentAIAs<ShootAIKind>() : nullptr) {
         drag->restrainToShootDir = shot->needRestrainAngle || shot->estAcceptBallReachTime != 0;
     } else if (holder && dynamic_cast<const PlayerJumpUpAIKind*>(holder->currentAI.get())) {
         drag->restrainToShootDir = false;

@@ -80,15 +80,19 @@ const std::vector<engine::Ref<engine::Transform>>& AniControler::boneList() {
 }
 
 std::vector<Vector3> AniControler::getBonesPos() {
+    const auto& list = boneList();
     std::vector<Vector3> out;
-    for (const auto& b : boneList())
+    out.reserve(list.size());  // the recorder takes a pose of every body every frame
+    for (const auto& b : list)
         out.push_back(b ? b->localPosition() : Vector3::zero);
     return out;
 }
 
 std::vector<Quaternion> AniControler::getBonesRot() {
+    const auto& list = boneList();
     std::vector<Quaternion> out;
-    for (const auto& b : boneList())
+    out.reserve(list.size());
+    for (const auto& b : list)
         out.push_back(b ? b->localRotation() : Quaternion::identity);
     return out;
 }

@@ -98,19 +98,33 @@ void BaseAI::avoidOverlapWithPlayers(float dis) {
     if (!session || !player || dis <= 0) return;
     const Vector3 own = player->armatureTrans ? player->armatureTrans->position() : myTrans->position();
     const bool friendSide = player->isFriend();
-    pushAwayFrom(friendSide ? session->enemeysAndKeeper : session->teamMatesAndKeeper, own, dis, 3.5f, 2.5f,
-                 false);
+    pushAwayFrom(friendSide ? session->enemeysAndKeeper : session->teamMatesAndKeeper, _otherSideBodies, own,
+                 dis, 3.5f, 2.5f, false);
     if (friendSide) return;
     // Among his own side an opponent gives way more gently, measured from his root.
-    pushAwayFrom(session->enemeys, myTrans->position(), dis, 1.5f, 1.0f, true);
+    pushAwayFrom(session->enemeys, _ownSideBodies, myTrans->position(), dis, 1.5f, 1.0f, true);
 }
 
-bool BaseAI::pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, Vector3 from, float dis,
-                          float spdNear, float spdFar, bool moveBody) {
+const APlayer* BaseAI::BodyCache::of(std::size_t i, const engine::GameObject& go) {
+    if (i >= objects.size()) {
+        objects.resize(i + 1);
+        bodies.resize(i + 1);
+    }
+    if (!(objects[i] == go.objectId())) {
+        objects[i] = go.objectId();
+        bodies[i] = go.getComponent<APlayer>();
+    }
+    return bodies[i].get();
+}
+
+bool BaseAI::pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, BodyCache& cache,
+                          Vector3 from, float dis, float spdNear, float spdFar, bool moveBody) {
     const float disSq = dis * dis;
-    for (const auto& other : list) {
-        if (!other || other.get() == gameObject()) continue;
-        const APlayer* body = other->getComponent<APlayer>();
+    const engine::GameObject* self = gameObject();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::GameObject* other = list[i].get();
+        if (!other || other == self) continue;
+        const APlayer* body = cache.of(i, *other);
         const BaseAI* state = body ? body->currentAI.get() : nullptr;
         if (!state || !state->needAvoidOverlap()) continue;
         const Vector3 otherArm =

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "core/BallTrigger.h"
@@ -90,10 +91,19 @@ protected:
 private:
     void addTouchHandler(bool stay, BallTrigger::Handler handler);
     void addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks::Callback callback);
+    // The bodies of a list's players by their place in it, each looked up once: the separation runs every
+    // frame for every default state, and finding a body among an object's components is its costly part.
+    struct BodyCache {
+        std::vector<engine::ObjectId> objects;
+        std::vector<engine::Ref<APlayer>> bodies;
+        const APlayer* of(std::size_t i, const engine::GameObject& go);
+    };
+    BodyCache _otherSideBodies;
+    BodyCache _ownSideBodies;
     // Pushes away from the first player of list within dis (from his armature to from) whose state asks
     // for room; moveBody moves a dynamic body through the physics. true when it pushed.
-    bool pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, engine::Vector3 from,
-                      float dis, float spdNear, float spdFar, bool moveBody);
+    bool pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, BodyCache& cache,
+                      engine::Vector3 from, float dis, float spdNear, float spdFar, bool moveBody);
 
     struct Registration {
         engine::Ref<BallTrigger> trigger;

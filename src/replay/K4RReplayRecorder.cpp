@@ -205,6 +205,9 @@ void K4RReplayRecorder::record() {
                                      last && last->keeperData ? &*last->keeperData : nullptr);
     f->ballData =
         recordPlayer(_ball.get(), nullptr, false, last && last->ballData ? &*last->ballData : nullptr);
+    f->enemeysData.reserve(static_cast<std::size_t>(std::max(0, _enemeysNum)));
+    f->friendsData.reserve(static_cast<std::size_t>(std::max(0, _friendsNum)));
+    f->wallsData.reserve(static_cast<std::size_t>(std::max(0, _wallNum)));
     for (int i = 0; i < _enemeysNum; ++i) {
         const auto u = static_cast<std::size_t>(i);
         f->enemeysData.push_back(recordPlayer(enemeysForRecording[u].get(), _enemeysRecAni[u].get(), false,

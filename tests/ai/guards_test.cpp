@@ -1,13 +1,17 @@
 // Guards on a real kick scene: a run given no time to run hands over at once with no NaN reaching the
 // body; an opponent struck by the ball who then watches it is steered by velocity, so never left
-// kinematic.
+// kinematic, and reacts by the ball's height and speed.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "FieldScene.h"
 #include "ai/field/EnemeyHitBallAI.h"
 #include "ai/field/FieldAI.h"
 #include "ai/field/RunToBallToAcceptAI.h"
 #include "ai/shot/WatchBallAI.h"
+#include "core/AniControler.h"
+#include "engine/animation/Animator.h"
 
 using engine::Vector3;
 
@@ -20,6 +24,7 @@ public:
 };
 
 class Guards : public FieldScene {};
+class OpponentHit : public FieldScene {};
 
 TEST_F(Guards, ARunOfNoTimeHandsOverAtOnceWithoutNaN) {
     kick(normalKick(KickType::NORMAL, ShootType::RUN_TO_BALL_TO_ACCEPT), KickGameMode::TEST_LEAGUE);
@@ -34,7 +39,7 @@ TEST_F(Guards, ARunOfNoTimeHandsOverAtOnceWithoutNaN) {
     EXPECT_FALSE(runs<InstantRunner>(striker)) << "handed over";
 }
 
-TEST_F(Guards, AnOpponentStruckFromTheSideWatchesTheBallOnADynamicBody) {
+TEST_F(OpponentHit, StruckFromTheSideHeWatchesTheBallOnADynamicBody) {
     kick(normalKick(), KickGameMode::TEST_LEAGUE);
     const struct {
         const char* what;
@@ -55,6 +60,38 @@ TEST_F(Guards, AnOpponentStruckFromTheSideWatchesTheBallOnADynamicBody) {
             runUntil([&] { return runs<WatchBallAI>(p); }, static_cast<int>(c.watchAfter * kFps) + 2);
         ASSERT_TRUE(watching) << c.what << ": " << stateName(p);
         EXPECT_FALSE(p.rig->isKinematic()) << c.what;
+    }
+}
+
+TEST_F(OpponentHit, StruckFromInFrontHeReactsByTheBallsHeightAndSpeed) {
+    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    const struct {
+        float height;          // m
+        float speed;           // m/s, straight at him
+        const char* reaction;  // the animation he plays, or "" for none
+    } cases[] = {
+        {0.7f, 9, "EnemeyHitJJ"},
+        {0.9f, 9, "AcceptBallMiddle"},
+        {1.2f, 6, ""},
+    };
+    for (const auto& c : cases) {
+        APlayer& p = enemey(0);
+        place(p, {0, 0, 30}, {0, 0, -1});
+        world->step();
+        const Vector3 at{0.05f, c.height, 29.6f};
+        ballBody().setPosition(at);
+        Ball::instance()->transform()->setPosition(at);
+        Ball::instance()->ballVel = {0, 0, c.speed};
+        fieldai::install<EnemeyHitBallAI>(p);
+        world->runFrames(3);
+        const std::string playing = p.ani->animator()->currentStateName();
+        if (*c.reaction) {
+            EXPECT_EQ(playing.rfind(c.reaction, 0), 0u) << c.height << " m: " << playing;
+        } else {
+            EXPECT_TRUE(runs<EnemeyHitBallAI>(p)) << c.height << " m: " << stateName(p);
+            world->runFrames(5);
+            EXPECT_FALSE(runs<EnemeyHitBallAI>(p)) << c.height << " m: recovers 0.1 s later";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // End-of-kick reactions and the knee slide on a real kick scene: sad players never repeat a sad animation
-// within a kick while a fresh one is left; the scorer slides 1.5 s into his run, comes to rest 1.8 s later
-// and leaves two trails that show up 0.1 s after they are laid, 0.15 s into the slide.
+// within a kick while a fresh one is left, nor one that would run into a post; the scorer slides 1.5 s into
+// his run, comes to rest 1.8 s later and leaves two trails that show up 0.1 s after they are laid, 0.15 s
+// into the slide.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Drawable.h"
 
+using engine::Vector3;
 
 namespace {
 
@@ -59,6 +61,27 @@ TEST_F(Reactions, SadPlayersNeverRepeatASadAnimationWithinAKick) {
     EXPECT_EQ(session().usedSadAnis.size(), players.size());
 }
 
+TEST_F(Reactions, APostNearASadPlayerRulesOutTheAnimationsThatWouldRunIntoIt) {
+    const Vector3 post = ObjectsInScene::instance()->leftPostTrans->position();
+    APlayer& p = mate(1);
+    auto* sad = p.setAI<FriendSadAI>();  // the choice is asked directly
+    const Vector3 before{post.x, 0, post.z - 1};
+    const struct {
+        const char* what;
+        Vector3 facing;
+        std::vector<int> candidates;
+    } cases[] = {
+        {"the post 1 m behind", {0, 0, -1}, {1, 2, 5, 6, 9, 3}},
+        {"the post 1 m ahead", {0, 0, 1}, {1, 2, 5, 6, 9, 4, 7}},
+        {"no post near", {1, 0, 0}, {1, 2, 5, 6, 9, 3, 4, 7}},
+    };
+    for (const auto& c : cases) {
+        place(p, before, c.facing);
+        world->step();
+        EXPECT_EQ(sad->sadCandidates(), c.candidates) << c.what;
+    }
+}
+
 TEST_F(Reactions, TheScorerSlidesAfterHisRunComesToRestAndLeavesTwoTrails) {
     APlayer& scorer = mate(0);
     place(scorer, {0, 0, 30});
@@ -91,6 +114,31 @@ TEST_F(Reactions, TheScorerSlidesAfterHisRunComesToRestAndLeavesTwoTrails) {
     EXPECT_LT(scorer.rig->velocity().magnitude(), 1e-3f) << "at rest once the slide has run out";
     for (SlideTrail* t : trails)
         EXPECT_GT(t->scaleTrans->localScale().z, 0.5f) << "as long as the boot's way";
+}
+
+TEST_F(Reactions, APlayerBrushedEarlyInTheRunMakesTheScorerStaggerOnceLaterNot) {
+    const struct {
+        float at;  // s into the run
+        bool staggers;
+    } cases[] = {{0.5f, true}, {1.0f, false}};
+    for (const auto& c : cases) {
+        kick(normalKick(), KickGameMode::TEST_LEAGUE);
+        APlayer& scorer = mate(0);
+        place(scorer, {0, 0, 30});
+        for (std::size_t i = 1; i < session().teamMates.size(); ++i)
+            place(mate(i), {-15.0f + 30.0f * static_cast<float>(i - 1), 0, 10});
+        for (std::size_t i = 0; i < session().enemeys.size(); ++i)
+            place(enemey(i), {-20.0f + 4.0f * static_cast<float>(i), 0, 5});
+        session().setHoldingBallTeamMate(scorer.gameObject());
+        session().setIsWin(true);
+        auto* cele = fieldai::install<SlideCeleAI>(scorer);
+        seconds(c.at);
+        // A team-mate steps into his way, 0.4 m from him.
+        const Vector3 me = scorer.armatureTrans->position();
+        place(mate(1), Vector3{me.x, 0, me.z} + cele->runDir * 0.4f);
+        seconds(0.1f);
+        EXPECT_EQ(cele->_staggered, c.staggers) << c.at << " s into the run";
+    }
 }
 
 }  // namespace

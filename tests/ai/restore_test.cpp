@@ -10,7 +10,6 @@
 #include "core/KickPlayersStatus.h"
 #include "kick/KickStatusManager.h"
 
-
 namespace {
 
 class Restore : public FieldScene {};
@@ -48,7 +47,8 @@ TEST_F(Restore, TheNearestOpponentClearsEvenAfterAGoalOnlyWhenCloseAndSoon) {
 }
 
 TEST_F(Restore, WhileFrozenHeWaitsAndGetsHisDefaultStateOnlyWhenPlayGoesOn) {
-    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    // A kicker with no state of his own: his first-time shot would start and stop play by itself.
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
     APlayer& p = mate(1);
     session().setPlaying(false);
     fieldai::install<PlayerRestoreAI>(p);

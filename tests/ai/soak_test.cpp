@@ -1,6 +1,6 @@
 // A soak of whole kicks over many seeds with the field AI acting and the user's input scripted: normal,
-// pass and corner kicks each reach a decided kick (or the dribble) within their time, and no player or ball
-// position or velocity is ever NaN.
+// pass, corner, one-on-one and free kicks each reach a decided kick (or the dribble) within their time,
+// and no player or ball position or velocity is ever NaN.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +8,9 @@
 
 #include "FieldScene.h"
 #include "ai/shot/DribbleAI.h"
+#include "ai/shot/ShootAI.h"
 #include "content/ScriptedKickShot.h"
 #include "controls/Shoot.h"
-#include "core/ShootAI.h"
 
 using engine::Vector3;
 
@@ -63,6 +63,9 @@ TEST_F(Soak, EveryKickReachesADecisionWithoutNaN) {
         {"normal, running", KickType::NORMAL, ShootType::RUN_TO_BALL_TO_ACCEPT, CamType::FORWARD, 0.12f},
         {"pass", KickType::PASS, ShootType::ACCEPET_BALL, CamType::FORWARD, 0.5f},
         {"corner", KickType::CORNOR, ShootType::RUN_TO_BALL_TO_ACCEPT, CamType::LEFT_CORNOR, 0.03f},
+        {"one-on-one", KickType::ONEONONE, ShootType::ACCEPET_BALL, CamType::FORWARD, 0.5f},
+        {"one-on-one pass", KickType::ONEONONEPASS, ShootType::ACCEPET_BALL, CamType::FORWARD, 0.5f},
+        {"free kick", KickType::FREEKICK, ShootType::FREE_KICK, CamType::FORWARD, 0.55f},
     };
     constexpr int kSeeds = 8;
     constexpr float kTime = 20;  // s a kick may take, the user's aim included
@@ -86,6 +89,9 @@ TEST_F(Soak, EveryKickReachesADecisionWithoutNaN) {
                     target = session().teamMates[1]->transform()->position();
                 ScriptedKickShot::takeShot(target, 0.7f, {0, -0.2f});
             });
+            // The free kicker's own state has handed him the shot already, and strikes it itself.
+            if (k.kick == KickType::FREEKICK)
+                ScriptedKickShot::takeShot({aimX, 1.5f, 40}, 0.75f, {0, -0.35f});
             std::string nan;
             const bool done = runUntil(
                 [&] {

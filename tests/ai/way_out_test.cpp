@@ -43,7 +43,10 @@ private:
 class WayOut : public FieldScene {};
 
 TEST_F(WayOut, AnAnimationWhoseEndIsNeverHeardStillRestoresThePlayer) {
-    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    // A kicker with no state of his own, the kick in play: his first-time shot would freeze it for the
+    // player's aim.
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
+    session().setPlaying(true);
     Warnings warnings;
     APlayer& p = enemey(0);
     auto* ani = p.setAI<PlayerPlayAniAI>();
@@ -76,9 +79,11 @@ TEST_F(WayOut, AWallPlayerWhoNeverLandsStillRecovers) {
     const Vector3 to = Vector3(p.transform()->position().x, from.y, p.transform()->position().z) - from;
     strike(from, engine::Quaternion::Euler(0, 10, 0) * to.normalized() * 3);
     ASSERT_TRUE(runUntil([&] { return p.transform()->position().y > 0.2f; }, 30)) << "he jumps";
-    // Held in the air from here on: no ground contact ever comes.
+    // Held in the air from here on: no ground contact ever comes. The kick is kept in play: a team-mate's
+    // first-time shot at the rebound would stop it for the player's aim.
     const bool recovered = runUntil(
         [&] {
+            session().setPlaying(true);
             if (p.rig) {
                 p.rig->setUseGravity(false);
                 p.rig->setVelocity({0, 0, 0});

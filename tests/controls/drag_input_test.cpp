@@ -6,13 +6,14 @@
 
 #include "ShotFixture.h"
 #include "ai/field/PlayerJumpUpAI.h"
+#include "controls/AIStateKinds.h"
 #include "controls/Cone.h"
 #include "controls/DragBallDirtection.h"
 #include "controls/PlayerShootControl.h"
 #include "controls/TouchBallPanel.h"
 #include "core/APlayer.h"
+#include "core/BaseAI.h"
 #include "core/Layers.h"
-#include "core/ShootAI.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +24,14 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
+
+// The kicker's shot states as the shot input reads them.
+class ShotState : public BaseAI, public ShootAIKind {};
+class RunShotState : public BaseAI, public RunShootAIKind {
+public:
+    bool aimed = true;  // facing down the line to goal
+    bool useRestrainAngle() const override { return aimed; }
+};
 
 // A button over the whole screen, on the interface's layer, with the event system that hits it.
 engine::GameObject* buttonEverywhere(engine::World& world) {
@@ -227,7 +236,7 @@ TEST_F(DragInput, CornorCameraLengthensFullPowerAndWidensTheSector) {
 TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
     engine::GameObject* kicker = world.createObject("kicker");
     kicker->addComponent<APlayer>();
-    auto* run = kicker->getComponent<APlayer>()->setAI<RunShootAI>();
+    auto* run = kicker->getComponent<APlayer>()->setAI<RunShotState>();
     session->playerKicker = kicker;
     kicker->transform()->setPosition({0, 0, 19});
     kicker->transform()->setForward(Vector3::forward);  // facing the goal
@@ -236,8 +245,7 @@ TEST_F(DragInput, ARunningShotKeepsToThePostsPlusItsOwnMargin) {
     EXPECT_EQ(d->extra, 8);
     engine::destroy(d->gameObject());
     world.step();
-    kicker->transform()->setForward(Vector3::right);
-    EXPECT_FALSE(run->useRestrainAngle());
+    run->aimed = false;
     EXPECT_EQ(makeDrag(true)->extra, 15);
 }
 
@@ -311,11 +319,11 @@ TEST_F(DragInput, RestraintFollowsTheHoldersState) {
         return r;
     };
     EXPECT_FALSE(restrained());  // no shot state, two team-mates
-    auto* shot = player->setAI<ShootAI>();
+    auto* shot = player->setAI<ShotState>();
     EXPECT_FALSE(restrained());
     shot->estAcceptBallReachTime = 0.4f;  // a first-time shot
     EXPECT_TRUE(restrained());
-    shot = player->setAI<ShootAI>();
+    shot = player->setAI<ShotState>();
     shot->needRestrainAngle = true;
     EXPECT_TRUE(restrained());
     player->setAI<PlayerJumpUpAI>();

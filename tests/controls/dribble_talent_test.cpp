@@ -218,11 +218,12 @@ TEST_F(DribbleTalentTest, AQuickTapOnAnArrowStartsTheDribbleThatWayOnce) {
     const std::vector<DribbleTalentDirIndicator*> a = arrows(t);
     ASSERT_EQ(a.size(), 3u);
     WarningLog log;
+    const Vector3 facing = p->transform()->forward();  // the touch turns him at once
     tap(*a[1]);
     auto* dribble = dynamic_cast<DribbleAI*>(p->currentAI.get());
     ASSERT_TRUE(dribble);
     EXPECT_TRUE(Vector3::Approximately(dribble->forceDribbleDir, a[1]->dir, 1e-5f));
-    EXPECT_TRUE(Vector3::Approximately(dribble->firstDribbleDir, p->transform()->forward(), 1e-5f));
+    EXPECT_TRUE(Vector3::Approximately(dribble->firstDribbleDir, facing, 1e-5f));
     EXPECT_FALSE(dribble->isFromRunToBall);
     EXPECT_EQ(dribble->dribbledNum(), 1);
     EXPECT_TRUE(session->playing());

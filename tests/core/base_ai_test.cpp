@@ -181,6 +181,25 @@ TEST_F(Separation, OnlyPlayersWhoseStateAsksForRoomPushOthersAway) {
     EXPECT_EQ(movedX(mate, x0), 0.0f);
 }
 
+TEST_F(Separation, APlayerTakingAnotherOnesPlaceInTheListIsSeenAsHimself) {
+    Body mate = placed("mate", {0.2f, 0, 0}, true);
+    Body far = placed("far", {5, 0, 0}, false);
+    Body near = placed("near", {0, 0, 0}, false);
+    mate.rig->setIsKinematic(true);
+    list(session->enemeysAndKeeper, {&far});
+    ProbeState* s = install(mate);
+    install(far);
+    install(near);
+    steps(1);
+    float x0 = mate.root->transform()->position().x;
+    s->avoidOverlapWithPlayers(0.6f);
+    EXPECT_EQ(movedX(mate, x0), 0.0f) << "nobody near";
+    session->enemeysAndKeeper[0] = near.root;  // the list rebuilt with another player in that place
+    x0 = mate.root->transform()->position().x;
+    s->avoidOverlapWithPlayers(0.6f);
+    EXPECT_GT(movedX(mate, x0), 0.0f) << "the new player there is near";
+}
+
 TEST_F(Separation, AnOpponentAlsoGivesWayToHisOwnSideGentlyThroughHisBody) {
     Body me = placed("me", {0.3f, 0, 0}, false);
     Body mate = placed("other", {0, 0, 0}, false);

@@ -76,7 +76,8 @@ TEST_F(LeagueKick, TheRefereeDecidesAScriptedShotAndTheLeagueHandlerBooksIt) {
 
     // Lifted over the wall inside the near post.
     ScriptedKickShot::takeShot(ScriptedKickShot::TARGET, ScriptedKickShot::POWER, ScriptedKickShot::TOUCH);
-    ASSERT_TRUE(runUntil([&] { return session->shootedNum > 0; }, 5)) << "the free kicker did not strike";
+    // He runs up from his spot 3.5 m behind the ball and strikes at the boot's contact.
+    ASSERT_TRUE(runUntil([&] { return session->shootedNum > 0; }, 180)) << "the free kicker did not strike";
     ASSERT_TRUE(runUntil([&] { return session->isEnd; }, 60 * 15)) << "the referee did not end the kick";
     world.step();
     ASSERT_NE(HandleEndOfLeagueKick::instance(), nullptr);

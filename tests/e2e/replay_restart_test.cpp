@@ -122,8 +122,15 @@ std::string recordAndSave(const std::string& track) {
             return s && s->isWin();
         }))
         return "the kick did not score\n";
-    g.world.runFrames(200);  // the recorder stops after the outcome
+    // The recorder stops a while after the outcome (in game time, which a goal may slow).
     const std::shared_ptr<K4RReplayData> recording = K4RReplayManager::recording;
+    int still = 0;
+    for (int i = 0; i < 3000 && still < 120; ++i) {
+        const int before = recording->frameCount();
+        g.world.step();
+        still = recording->frameCount() == before ? still + 1 : 0;
+    }
+    if (still < 120) return "the recorder did not stop\n";
     bool answered = false;
     bool saved = false;
     K4RReplaySaver::create(recording, [&](bool ok) {
@@ -166,7 +173,9 @@ std::string watchFromTheList(const std::string& track, const std::string& damage
         }))
         return report + "the replay did not start\n";
     const int n = static_cast<int>(expected.size());
-    if (K4RReplayManager::recording->frameCount() != n) report += "the file holds another frame count\n";
+    if (K4RReplayManager::recording->frameCount() != n)
+        report += "the file holds " + std::to_string(K4RReplayManager::recording->frameCount()) +
+                  " frames, the recording " + std::to_string(n) + "\n";
     int last = -1;
     int mismatches = 0;
     for (int frame = 0; frame < 3 * n && last < n - 1; ++frame) {

@@ -43,6 +43,8 @@ protected:
     // The referee's end of the kick, won or lost.
     void endKick(bool won) {
         inPlay();
+        // The free kicker has run up and struck: the recorder, idle while he waited for the aim, records.
+        session().isWatingFreeKickControl = false;
         if (won)
             session().setIsWin(true);
         else

@@ -7,6 +7,7 @@
 
 #include "KickFlowTest.h"
 #include "ai/KickCommands.h"
+#include "ai/shot/ShootAI.h"
 #include "ai/shot/ShootBicycleAI.h"
 #include "ai/shot/ShootDirectLowAI.h"
 #include "ai/shot/ShootLowAI.h"
@@ -16,7 +17,6 @@
 #include "core/APlayer.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
-#include "core/ShootAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 

@@ -22,6 +22,7 @@
 #include "ai/shot/DribbleBallToShootAI.h"
 #include "ai/shot/FreeKickCopAI.h"
 #include "ai/shot/RunToBallToFreeKickShootAI.h"
+#include "ai/shot/ShootAI.h"
 #include "ai/shot/ShootFreeKickAI.h"
 #include "ai/shot/WaitBallToShootAI.h"
 #include "career/K4RLeagueMatch.h"
@@ -92,7 +93,10 @@ TEST_F(SceneSetUp, PlacesEachSideInItsListsInOrderWithItsFirstStates) {
     const KickSession& s = session();
     ASSERT_EQ(s.teamMates.size(), 3u);
     EXPECT_EQ(s.teamMates[0], s.playerKicker);
-    EXPECT_TRUE(runs<WaitBallToShootAI>(s.teamMates[0]));
+    // His first state scripts the pass to him and hands over to the first-time shot in its first frame.
+    EXPECT_EQ(s.lastAction, ShootType::WAIT_BALL_TO_SHOOT);
+    const APlayer* kicker = s.playerKicker->getComponent<APlayer>();
+    EXPECT_TRUE(kicker->currentAIAs<ShootAI>() != nullptr) << typeid(*kicker->currentAI.get()).name();
     EXPECT_TRUE(s.playerKicker->getComponent<APlayer>()->isMyPlayer);
     EXPECT_TRUE(allRun<FriendPlayerAI>(s.teamMates, 1, 3));
     EXPECT_EQ(s.teamMatesAndBall, s.teamMates);
@@ -113,7 +117,9 @@ TEST_F(SceneSetUp, PlacesEachSideInItsListsInOrderWithItsFirstStates) {
     EXPECT_LT(
         (flat(at(s.teamMates[1])) - cam->ratioToWorldPos(kind(KickType::NORMAL).friends[0])).magnitude(),
         1e-3f);
-    const Vector3 toBall = flat(ObjectsInScene::instance()->ball->transform()->position() - at(s.enemeys[0]));
+    // They face the ball's spot, from which the pass has since moved it.
+    const Vector3 spot = cam->ratioToWorldPos(kind(KickType::NORMAL).ballPos);
+    const Vector3 toBall = flat(spot - at(s.enemeys[0]));
     EXPECT_GT(Vector3::Dot(s.enemeys[0]->transform()->forward(), toBall.normalized()), 0.999f);
     EXPECT_TRUE(KickSceneInit::instance()->inited);
     ASSERT_EQ(K4RLeagueMatch::instance()->kicks.size(), 1u);

@@ -118,7 +118,8 @@ Vector3 RunToBallToAcceptAI::getBallMoveDir() {
 }
 
 void RunToBallToAcceptAI::initPlayer() {
-    const Vector3 ground = flat(ballTrans->position());
+    // He stands on the ball's spot; the ball itself has already gone back to where the pass starts.
+    const Vector3 ground = flat(myTrans->position());
     Vector3 offset;
     if (player && DribbleUtil::is1v1(*player)) {
         const Vector3 toGoal = flat(GameConfig::doorPos - myTrans->position());

@@ -1,16 +1,16 @@
 #pragma once
-#include "core/ShootAI.h"
-#include "engine/core/Routine.h"
+#include "ai/shot/UrgentShootAI.h"
 
-// The first-time shot on a ground ball close to goal. A stand-in until the shot AI is built: the shot
-// data of an urgent shot towards world forward, struck at once, and the player recovers half a second
-// later.
-class DirectShootNearAI : public ShootAI {
+// A team-mate's automatic strike at a ball lying at his feet close to the goal, at once.
+class DirectShootNearAI : public UrgentShootAI {
 public:
-    static constexpr const char* SHOOT_ANI = "ShootNearForward_R";
+    engine::Vector3 initVel{0.0f, 0.0f, 0.0f};
+    engine::Vector3 bestDir{0.0f, 0.0f, 1.0f};
 
     void init() override;
+    void onBallArrive() override;
+    void setShootAniName() override;
 
 private:
-    engine::Routine recover();
+    void setBallPos();
 };

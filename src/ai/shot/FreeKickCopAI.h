@@ -1,6 +1,11 @@
 #pragma once
-#include "ai/StandStillAI.h"
+#include "core/BaseAI.h"
 
-// The partner of a two-man free kick, who plays the ball to the kicker. A stand-in until the shot AI is
-// built.
-class FreeKickCopAI : public StandStillAI {};
+// The partner of a two-man free kick: he lays the ball off sideways ("FreeKickPass") and watches the rest
+// of the kick until it is won, lost or held.
+class FreeKickCopAI : public BaseAI {
+public:
+    void start() override;
+    void update() override;
+    void onReplace() override;
+};

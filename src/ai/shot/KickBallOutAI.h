@@ -1,21 +1,41 @@
 #pragma once
+#include <string>
+
 #include "core/BaseAI.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
-// The opponent's clearance. A stand-in until the defence AI is built: the player stops and kicks the ball
-// back up the pitch (away from the goal, within 30 degrees), which loses the kick unless it is already
-// won; once the kick animation ends he recovers.
+// An opponent's clearance: a free direction away from the goal, the clearance animation, and at its
+// contact the ball launched hard and high. A clearance makes the kick about to be lost at once and lost
+// 1.2 s later.
 class KickBallOutAI : public BaseAI {
 public:
-    static constexpr const char* KICK_ANI = "KickOutStright_R";
-    static constexpr float KICK_SPD = 14;  // m/s along the ground
-    static constexpr float KICK_UP = 6;    // m/s
+    engine::Vector3 kickDir{0.0f, 0.0f, -1.0f};
+    bool isRunning = false;  // he arrives running
+    bool _missedBall = false;
+    std::string _shootAniName;
+    engine::Vector3 startForward{0.0f, 0.0f, 1.0f};
 
-    bool needAvoidOverlap() const override { return true; }
     void init() override;
+    void update() override { checkPaused(); }
+    bool needAvoidOverlap() const override { return true; }
+
+    virtual bool canTouchBall();
+    virtual float getSafeDis() { return 1.5f; }
+    virtual engine::Vector3 getBallPos();
+    virtual bool isBackShoot() { return false; }
+
+    void setKickDir();
+    void initForward();
+    float getShootTime() const;
+    void setShootAniName();
+    bool isSideShoot() const;
+    // The kick is lost 1.2 s after a clearance unless it was decided meanwhile.
+    static void setGameLose();
 
 protected:
-    // The ball away; nothing when it is not within reach.
-    void kickOut();
+    engine::Routine playAni();
+    engine::Routine onShootAniDone();
+    // The base contact test within safeDis.
+    bool canTouchBallWithin(float safeDis) const;
 };

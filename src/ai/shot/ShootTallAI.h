@@ -1,5 +1,10 @@
 #pragma once
-#include "core/ShootAI.h"
+#include "ai/shot/ShootAI.h"
+#include "ai/shot/StrikeRules.h"
 
-// The shot for a ball meeting the kicker high on his body. A stand-in until the shot AI is built.
-class ShootTallAI : public ShootAI {};
+// A ball met high on the body, struck with the volley's animation.
+class ShootTallAI : public ShootAI {
+public:
+    float getShootTime() override { return StrikeRules::TALL_TIME; }
+    void setShootAniName() override;
+};

@@ -1,5 +1,13 @@
 #pragma once
-#include "core/ShootAI.h"
+#include "ai/shot/ShootAI.h"
+#include "ai/shot/StrikeRules.h"
 
-// The header. A stand-in until the shot AI is built.
-class ShootTopAI : public ShootAI {};
+// The header: the one of three nearest the shot, the body turned to it at the contact.
+class ShootTopAI : public ShootAI {
+public:
+    void initForward() override {}
+    float getShootTime() override { return StrikeRules::HEAD_TIME; }
+    void setShootAniName() override;
+    void onBallArriveFoot() override;
+    ShootAction getShootAction() override { return ShootAction::HEAD; }
+};

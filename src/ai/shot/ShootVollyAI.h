@@ -1,5 +1,18 @@
 #pragma once
-#include "core/ShootAI.h"
+#include "ai/shot/ShootAI.h"
+#include "ai/shot/StrikeRules.h"
 
-// The volley. A stand-in until the shot AI is built.
-class ShootVollyAI : public ShootAI {};
+// The volley: a ball met at mid height, the body turned to the goal while it comes.
+class ShootVollyAI : public ShootAI {
+public:
+    void start() override;
+    void onStartPrepare() override;
+    void initForward() override {}
+    float getShootTime() override { return StrikeRules::VOLLY_TIME; }
+    void setShootAniName() override;
+    void onBallArriveFoot() override;
+    bool checkCanTouchBall() override;
+
+private:
+    void setBallPos();
+};

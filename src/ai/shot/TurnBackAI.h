@@ -3,17 +3,20 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
-// A defender turning to chase a dribbler who has passed him. A stand-in until the defence AI is built:
-// after delay he turns to face turnDir with "TurnBack_L" or "TurnBack_R" and, when it ends, hands back to
-// his side's default state (DefendDribbleAI for an opponent while the user's side dribbles).
+// An opponent whom a dribbler has passed keeps his run a moment, turns about (one animated turn) towards
+// the ball's side and goes back to chasing.
 class TurnBackAI : public BaseAI {
 public:
-    float delay = 0;  // seconds of running on before the turn
-    engine::Vector3 turnDir{0.0f, 0.0f, 0.0f};
+    float delay = 0;                            // seconds of run before the turn
+    engine::Vector3 turnDir{0.0f, 0.0f, 0.0f};  // the facing before the turn; zero keeps his
 
     void init() override;
+    void update() override { checkPaused(); }
 
 private:
-    engine::Routine turn();
-    void handBack();
+    engine::Routine keepRunBeforeTurn();
+    void turn();
+    void setAIBack();
+
+    bool _back = false;
 };

@@ -1,24 +1,31 @@
 #pragma once
-#include "core/ShootAI.h"
+#include <string>
+
+#include "core/BaseAI.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
-// An urgent first-time shot. Its init turns the player to face targetPos, prepares the shot data for the
-// ball's position and world forward, plays the shot animation and waits time for the ball. A stand-in
-// until the shot AI is built: when the ball then lies within reach it is struck, and the player recovers
-// half a second later.
-class UrgentShootAI : public ShootAI {
+// A team-mate's automatic first-time strike at a ball arriving within a fraction of a second: automatic
+// shot data, the animation at once and the strike when the ball arrives, without the player's input.
+class UrgentShootAI : public BaseAI {
 public:
-    static constexpr const char* SHOOT_ANI = "ShootUrgentLow_R";
-
-    engine::Vector3 targetPos{0.0f, 0.0f, 0.0f};
-    float time = 0;  // seconds until the ball is at targetPos
+    engine::Vector3 targetPos{0.0f, 0.0f, 0.0f};  // where the ball meets him
+    float time = 0;                               // seconds until then
+    float missDis = 1.3f;  // the largest flat distance from the body at which he still strikes
+    std::string _shootAniName;
 
     void init() override;
+    void update() override { checkPaused(); }
+
+    virtual void onBallArrive();
+    virtual bool checkCanTouchBall();
+    virtual void setShootAniName();
 
 protected:
-    engine::Routine strikeWhenDue();
+    engine::Routine waitBallToCome(float seconds);
+    void onDone();
+    // Plays the animation and chains it into "Stand", where the state ends.
+    void playAni();
+    // Strikes when the chosen boot (or the head) is within a metre of the ball.
+    void strike();
 };
-
-// Strikes the ball with the prepared shot data when it lies within reach of the player; true when struck.
-bool strikeIfInReach(BaseAI& state, ShootAction action, const char* aniName);

@@ -1,17 +1,22 @@
 #pragma once
 #include "core/BaseAI.h"
 
-// The player stops, watches the ball and recovers. A stand-in until the defence AI is built: he stands and
-// looks at the ball, and after time (when positive, else after a second) or once the kick is decided he
-// recovers through PlayerRestoreAI.
+// The player brakes, settles into the defending stance facing the ball and, after a short still moment,
+// goes back to his default state. An opponent whose body the ball touches meanwhile controls it or lets it
+// rebound.
 class WatchBallAI : public BaseAI {
 public:
-    static constexpr float STAND_IN_WATCH = 1.0f;  // seconds, when no time is given
-
+    float time = 0.35f;  // seconds standing still before the hand-over; 0 or less: never
+    float _startTime = 0;
     bool noDefendStand = false;
-    float time = 0;  // seconds; 0 or less: until the stand-in gives up
+    bool _hitted = false;
 
-    bool needAvoidOverlap() const override { return true; }
     void init() override;
+    void onReplace() override;
     void update() override;
+    bool needAvoidOverlap() const override { return true; }
+
+private:
+    bool checkNeedChaseBallNow();
+    void onHitBallCollider();
 };

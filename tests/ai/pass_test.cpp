@@ -1,0 +1,72 @@
+// The pass to the user's striker on a real kick scene: the same ball position plays the same pass again
+// within a run; the runner starts his top speed's distance out and meets the ball half a metre short of
+// it as the pass arrives; with every lane blocked the pass comes from straight behind.
+#include <gtest/gtest.h>
+
+#include "FieldScene.h"
+#include "ai/field/RunToBallToAcceptAI.h"
+#include "controls/FakeMovingBall.h"
+
+using engine::Vector3;
+
+namespace {
+
+struct Pass {
+    Vector3 dir;
+    int yType = 0;
+    Vector3 runnerStart;
+    Vector3 runnerEnd;
+};
+
+class PassToTheStriker : public FieldScene {
+protected:
+    Pass runnersPass(const KickLevelData& d) {
+        kick(d, KickGameMode::TEST_LEAGUE);
+        auto* run = mate(0).currentAIAs<RunToBallToAcceptAI>();
+        EXPECT_NE(run, nullptr) << stateName(mate(0));
+        if (!run || !run->fakeBall) return {};
+        return {run->fakeBall->moveDir, run->fakeBall->yType, run->_startPos, run->_targetPos};
+    }
+    static KickLevelData runningKick() {
+        return normalKick(KickType::NORMAL, ShootType::RUN_TO_BALL_TO_ACCEPT);
+    }
+};
+
+TEST_F(PassToTheStriker, TheSameBallPositionPlaysTheSamePassAgain) {
+    const Pass first = runnersPass(runningKick());
+    const Pass again = runnersPass(runningKick());
+    EXPECT_EQ(first.dir, again.dir);
+    EXPECT_EQ(first.yType, again.yType);
+    EXPECT_EQ(first.runnerStart, again.runnerStart);
+}
+
+TEST_F(PassToTheStriker, TheRunnerMeetsTheBallHalfAMetreShortAsThePassArrives) {
+    const Pass p = runnersPass(runningKick());
+    APlayer& striker = mate(0);
+    auto* run = striker.currentAIAs<RunToBallToAcceptAI>();
+    ASSERT_NE(run, nullptr);
+    const Vector3 target = run->fakeBall->targetPos;
+    const Vector3 ground{target.x, 0, target.z};
+    EXPECT_NEAR((p.runnerStart - ground).magnitude(), striker.maxSpd, 1e-3f) << "a second of running out";
+    EXPECT_NEAR((p.runnerEnd - ground).magnitude(), 0.5f, 1e-3f);
+    const bool met = runUntil([&] { return !runs<RunToBallToAcceptAI>(striker); }, 2 * kFps);
+    ASSERT_TRUE(met);
+    EXPECT_NEAR(run->progress, 1, 1e-6f);
+    const Vector3 at = striker.transform()->position();
+    EXPECT_LT((Vector3(at.x, 0, at.z) - p.runnerEnd).magnitude(), 0.25f) << "where the run was to end";
+}
+
+TEST_F(PassToTheStriker, WithEveryLaneBlockedThePassComesFromStraightBehind) {
+    KickLevelData d = runningKick();
+    // A ring of opponents around the ball, every lane closed.
+    d.enemeys.clear();
+    for (int i = 0; i < 24; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 12;
+        d.enemeys.push_back({d.ballPos.x + 0.12f * std::cos(a), 0, d.ballPos.z + 0.06f * std::sin(a)});
+    }
+    const Pass p = runnersPass(d);
+    EXPECT_NEAR(p.dir.x, 0, 1e-4f);
+    EXPECT_NEAR(p.dir.z, -1, 1e-4f);
+}
+
+}  // namespace
