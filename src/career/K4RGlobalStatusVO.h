@@ -78,6 +78,9 @@ struct K4RGlobalStatusVO {
     int ver = 0;
     bool shownTransferWindowHint = false;
     int loginDays = 0;
+    // Experience a finished training run earned that no foot has taken yet; kept so that ending the app
+    // before the choice loses nothing.
+    int trainingExp = 0;
 
     int nowYear() const { return startYear + season; }
 
@@ -142,6 +145,7 @@ struct K4RGlobalStatusVO {
         v.field(57, "ver", s.ver);
         v.field(58, "shownTransferWindowHint", s.shownTransferWindowHint);
         v.field(59, "loginDays", s.loginDays);
+        v.field(60, "trainingExp", s.trainingExp);
     }
     bool operator==(const K4RGlobalStatusVO&) const = default;
 };

@@ -1,8 +1,10 @@
 #include "career/K4RTrainingManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "career/K4RGlobalCookie.h"
+#include "career/WalletMath.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ int K4RTrainingManager::updateTraning(int level, int star) {
         list.push_back(star);
         gained = star;
     }
+    record->trainingExp = addClamped(record->trainingExp, static_cast<std::int64_t>(gained) * STAR_EXP);
     K4RGlobalCookie::saveCurrentLeague();
     return gained;
 }

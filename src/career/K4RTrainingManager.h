@@ -8,6 +8,7 @@ public:
     static constexpr const char* OBJECT_NAME = "K4RTrainingManager";
     static constexpr int MAX_LEVEL = 100;
     static constexpr int LEVELS_PER_GROUP = 20;
+    static constexpr int STAR_EXP = 20;  // foot experience a newly earned star gives
 
     // The next level to play: one past the levels completed.
     static int currentLevel();
@@ -16,7 +17,7 @@ public:
     static int getAllStarsOfGroup(int group);
     // (currentLevel - 1) / 20 within 0 and 4.
     static int groupDex();
-    // Stores a run's stars for a level and returns the stars gained; saves. A level beyond the next one
-    // is refused (logged).
+    // Stores a run's stars for a level and returns the stars gained; their experience waits in the
+    // record's trainingExp for a foot, in the same save. A level beyond the next one is refused (logged).
     static int updateTraning(int level, int star);
 };

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "kick/BatchPlayer.h"
 #include "kick/DealWithDiffrentMode.h"
 #include "kick/KickSceneSetUp.h"
@@ -30,6 +31,7 @@
 #include "kick/cam/GameplayCams.h"
 #include "kick/cam/MontageCam.h"
 #include "replay/K4RReplayRecorder.h"
+#include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
 
 namespace {
@@ -100,6 +102,8 @@ void replayRecorder(engine::World& world) {
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
+    // The kick's screens (kick end, revive, tutorial) take taps.
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
     buildStadium(world);
@@ -137,4 +141,8 @@ void buildKickScene(engine::World& world) {
     world.createObject("KickPlayersStatus")->addComponent<KickPlayersStatus>();
     world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
     replayRecorder(world);
+    // Career matches may be left from the kick; the tutorial and the side modes have their own ways out.
+    const KickGameMode mode = KickSession::mode;
+    if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
+        KickSceneUI::create();
 }

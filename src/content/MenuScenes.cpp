@@ -11,6 +11,7 @@
 #include "core/GameConfig.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
@@ -19,19 +20,21 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventSystem.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/InitScene.h"
 #include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
-#include "ui/LeagueMainView.h"
-#include "ui/SaveSlotRender.h"
-#include "ui/SlotsView.h"
+#include "ui/hub/HubLayouts.h"
+#include "ui/hub/MainView.h"
+#include "ui/hub/SlotsView.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
+constexpr const char* kHubLayout = "ui/league/LeagueMainView";
 constexpr engine::Color kMenuBackground{0.08f, 0.16f, 0.28f, 1.0f};
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 constexpr engine::Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
@@ -41,6 +44,7 @@ void menuCamera(engine::World& world) {
     GameObject* go = world.createObject("Main Camera");
     go->setTag(engine::Camera::kMainCameraTag);
     go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
 }
 
 GameObject* trophy(engine::World& world, const char* name, engine::Color colour, Vector3 at) {
@@ -69,18 +73,21 @@ void buildInitScene(engine::World& world) {
 
 void buildSlotsScene(engine::World& world) {
     menuCamera(world);
-    auto* view = world.createObject("SlotsView")->addComponent<SlotsView>();
-    for (int dex = 0; dex < static_cast<int>(view->slots.size()); ++dex) {
-        auto* slot = world.createObject("SaveSlotRender")->addComponent<SaveSlotRender>();
-        slot->dex = dex;
-        view->slots[static_cast<std::size_t>(dex)] = slot;
-    }
+    HubLayouts::of(world).instantiate(SlotsView::LAYOUT);
 }
 
 void buildLeagueScene(engine::World& world) {
     menuCamera(world);
-    auto* hub = world.createObject("LeagueMainView")->addComponent<LeagueMainView>();
-    hub->onNextMatch = [](K4RAgainstVO fixture) { InitLeagueMatchCommand().excute(std::move(fixture), {}); };
+    HubLayouts::of(world).instantiate(kHubLayout);
+}
+
+void buildHubDevPage(engine::World& world) {
+    menuCamera(world);
+    if (!world.developerMode()) {
+        engine::Log::error("the hub's developer page needs --developer");
+        return;
+    }
+    HubLayouts::of(world).instantiate(MainView::LAYOUT);
 }
 
 void buildChampionScene(engine::World& world) {

@@ -10,5 +10,8 @@ void buildInitScene(engine::World& world);
 void buildSlotsScene(engine::World& world);
 // The career hub; its next match runs the league match-start command.
 void buildLeagueScene(engine::World& world);
+// The hub's developer page (with --developer only).
+inline constexpr const char* kHubDevPageScene = "MainView";
+void buildHubDevPage(engine::World& world);
 // The title celebration: the pitch, the trophies and the title's name.
 void buildChampionScene(engine::World& world);

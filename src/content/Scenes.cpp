@@ -15,10 +15,14 @@
 #include "content/UiTestScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/World.h"
+#include "kick/InitMatchCommands.h"
 #include "kick/RegisterKickCommands.h"
+#include "ui/tutorial/TutoScreensInstall.h"
 
 void registerScenes(engine::World& world) {
     registerTemplates(world);
+    installMatchStarts();
+    installTutoScreens();
     DribbleAI::registerStarter();
     registerKickCommands();
     world.registerScene(SceneNames::INIT_SCENE, buildInitScene);
@@ -36,5 +40,6 @@ void registerScenes(engine::World& world) {
     world.registerScene(kKickFieldScene, buildKickField);
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
+    world.registerScene(kHubDevPageScene, buildHubDevPage);
     world.registerScene(kScreensTestScene, buildScreensTest);
 }

@@ -5,7 +5,7 @@
 #include "controls/ShotTuto.h"
 #include "core/KickSession.h"
 #include "core/MatchHelper.h"
-#include "core/TutoView.h"
+#include "core/TutoScreens.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "services/LM.h"
@@ -28,7 +28,7 @@ void ClickBallTuto::start() {
     }
     engine::Transform* sprite = transform()->find("sprite");
     if (sprite) sprite->gameObject()->setActive(false);
-    _view = TutoView::create(LM::getText("touchBallTuto" + std::to_string(step)));
+    _view = TutoScreens::showText(LM::getText("touchBallTuto" + std::to_string(step)));
     if (sprite && ball) {
         const engine::Vector3 forward = MatchHelper::getNoYVec(ball->transform()->forward());
         if (forward != engine::Vector3::zero) sprite->setRotation(engine::Quaternion::LookRotation(forward));
@@ -51,5 +51,5 @@ void ClickBallTuto::update() {
 }
 
 void ClickBallTuto::onDestroy() {
-    if (_view) engine::destroy(_view->gameObject());
+    if (_view) engine::destroy(_view.get());
 }

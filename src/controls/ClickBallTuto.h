@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-class TutoView;
-
 // On tutorial kicks, marks the spot on the magnified ball to tap, with a line of text, until the tap.
 class ClickBallTuto : public engine::Component {
 public:
@@ -12,7 +10,7 @@ public:
     static constexpr float SHOW_AFTER = 0.2f;  // s
 
     engine::Ref<engine::GameObject> ball;  // the big ball
-    engine::Ref<TutoView> _view;
+    engine::Ref<engine::GameObject> _view;
 
     // Only on a tutorial kick that is not a replay.
     static ClickBallTuto* tryCreate(engine::GameObject* ball);

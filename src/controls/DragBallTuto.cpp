@@ -6,9 +6,7 @@
 #include "core/Ball.h"
 #include "core/DelayCall.h"
 #include "core/KickSession.h"
-#include "core/SkipTutoView.h"
-#include "core/TutoAlert.h"
-#include "core/TutoView.h"
+#include "core/TutoScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -78,7 +76,7 @@ void DragBallTuto::start() {
         DelayCall::call(
             [self] {
                 if (!self) return;
-                TutoAlert::create(LM::getText("tutoIntro"), [self] {
+                TutoScreens::showAlert(LM::getText("tutoIntro"), [self] {
                     if (self) self->beiginTuto();
                 });
             },
@@ -93,7 +91,7 @@ void DragBallTuto::beiginTuto() {
     if (!session) return;
     if ((KickSession::mode == KickGameMode::TUTO && session->reviveTime > 1) ||
         engine::World::current()->developerMode())
-        SkipTutoView::create();
+        TutoScreens::showSkip();
     isWorking = true;
     session->isControlEnable = true;
     if (auto* f = objectOf(_finger)) f->setActive(true);
@@ -106,10 +104,10 @@ void DragBallTuto::beiginTuto() {
     _startTime = engine::Time::time();
     const std::string key = "dragTuto" + std::to_string(_step);
     if (_step == 3) {
-        _view = TutoView::create(LM::getText(key));
+        _view = TutoScreens::showText(LM::getText(key));
     } else if (_step == 1) {
         invoke(
-            "text", [this, key] { _view = TutoView::create(LM::getText(key)); }, kFirstTextAfter);
+            "text", [this, key] { _view = TutoScreens::showText(LM::getText(key)); }, kFirstTextAfter);
     }
 }
 
@@ -173,5 +171,5 @@ void DragBallTuto::update() {
 
 void DragBallTuto::onDestroy() {
     _destroyed = true;
-    if (_view) engine::destroy(_view->gameObject());
+    if (_view) engine::destroy(_view.get());
 }

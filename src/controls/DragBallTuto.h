@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-
-class TutoView;
 
 // On tutorial kicks, a finger drags back from the ball over and over, and while the player presses an
 // aim marker shows where the ball would go.
@@ -28,7 +27,7 @@ public:
     engine::Ref<engine::Transform> _aim;
     engine::Ref<engine::Transform> ball;
     float _startTime = 0;
-    engine::Ref<TutoView> _view;
+    engine::Ref<engine::GameObject> _view;
     bool isWorking = false;
     bool _destroyed = false;
 

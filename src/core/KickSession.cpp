@@ -90,8 +90,8 @@ void KickSession::revive() {
     holded = false;
     willHolded = false;
     usingHead = false;
-    hitDoorOrKeeperTime = 0;
-    hitDoorTime = 0;
+    hitDoorOrKeeperTime = NEVER_HIT;
+    hitDoorTime = NEVER_HIT;
     loseTime = 0;
     winTime = 0;
     lastAction = ShootType::NONE;

@@ -71,8 +71,11 @@ public:
     std::map<int, bool> usedFriendNumbers;
     std::map<int, bool> usedEnemeyNumbers;
     bool isKickBallOut = false;
-    float hitDoorOrKeeperTime = 0;
-    float hitDoorTime = 0;
+    // Long before any kick until the ball hits the goal or the keeper: "just after a hit" rules read
+    // the time since, and a kick played in the game's first second has had none.
+    static constexpr float NEVER_HIT = -1000.0f;
+    float hitDoorOrKeeperTime = NEVER_HIT;
+    float hitDoorTime = NEVER_HIT;
     bool isEnd = false;
     float kickOutTime = 0;
     int reviveTime = 0;

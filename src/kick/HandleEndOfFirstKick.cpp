@@ -3,7 +3,7 @@
 #include "career/Cookie.h"
 #include "core/SceneNames.h"
 #include "services/AM.h"
-#include "ui/ResultViews.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 HandleEndOfFirstKick* HandleEndOfFirstKick::create() {
     return make<HandleEndOfFirstKick>("HandleEndOfFirstKick");

@@ -17,9 +17,11 @@
 #include "levelgen/LevelDataGenerator.h"
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
-#include "ui/CountdownViews.h"
-#include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/match/KickEndView.h"
+#include "ui/match/MatchResultView.h"
+#include "ui/match/ReviveCDView.h"
+#include "ui/match/ReviveCDViewForTraining.h"
 
 namespace {
 
@@ -89,10 +91,16 @@ HandleEndOfLeagueKick* HandleEndOfLeagueKick::create() {
 void HandleEndOfLeagueKick::awake() {
     _instance = this;
     engine::dontDestroyOnLoad(gameObject());
+    engine::Ref<HandleEndOfLeagueKick> self(this);
+    if (engine::World* world = engine::World::current())
+        _sceneLoaded = world->sceneLoaded().add([self](const std::string& scene) {
+            if (self && scene != SceneNames::KICK_SCENE) self->destroySelf();
+        });
 }
 
 void HandleEndOfLeagueKick::onDestroy() {
     if (_instance == this) _instance.reset();
+    if (engine::World* world = engine::World::current()) world->sceneLoaded().remove(_sceneLoaded);
 }
 
 void HandleEndOfLeagueKick::start() {

@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "kick/HandleEndOfKick.h"
 
 // The end of a kick of a career match (league and cup fixtures, events, free-kick challenges): books the
 // goal, offers a revive after a miss, then the kick's end screen, whose continue plays the next chance or
-// ends the match. Kept across scene loads, so an instant replay returns to its end screen.
+// ends the match. Kept across the kick scene's reloads, so an instant replay returns to its end screen;
+// any other scene (the kick's close button, the hub) ends it, so it never books a stale match.
 class HandleEndOfLeagueKick : public HandleEndOfKick {
 public:
     static constexpr float END_VIEW_DELAY = 0.1f;  // seconds after a goal
@@ -31,4 +35,5 @@ private:
     void bookGoal();
 
     static inline engine::Ref<HandleEndOfLeagueKick> _instance;
+    engine::Event<const std::string&>::Token _sceneLoaded = 0;
 };

@@ -14,8 +14,10 @@
 #include "meta/ISManager.h"
 #include "meta/UAManager.h"
 #include "services/AM.h"
-#include "ui/CountdownViews.h"
 #include "ui/ResultViews.h"
+#include "ui/match/ExpAddView.h"
+#include "ui/match/ReviveCDView.h"
+#include "ui/match/ReviveCDViewForTraining.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "core/DelayCall.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
-#include "core/TutoAlert.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
 #include "services/AM.h"
 #include "services/LM.h"
+#include "ui/tutorial/TutoAlert.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "levelgen/LeagueMatchStart.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "services/AM.h"
+#include "ui/MatchStarts.h"
 
 namespace {
 
@@ -70,4 +71,20 @@ void InitTutoMatchCommand::excute() {
     KickSession::canUseForceLevel = false;
     KickSession::setLevel(FIRST_LEVEL);
     loadKick("tuto_start");
+}
+
+void installMatchStarts() {
+    MatchStarts::league = [](K4RAgainstVO a, std::vector<ItemVO> i) {
+        InitLeagueMatchCommand().excute(std::move(a), std::move(i));
+    };
+    MatchStarts::event = [](K4RAgainstVO a, std::vector<ItemVO> i) {
+        InitEventMatchCommand().excute(std::move(a), std::move(i));
+    };
+    MatchStarts::freeKick = [](K4RAgainstVO a, std::vector<ItemVO> i) {
+        InitFreeKickMatchCommand().excute(std::move(a), std::move(i));
+    };
+    MatchStarts::training = [](int level) { InitTrainingMatchCommand().excute(level); };
+    MatchStarts::coinKick = [] { InitCoinKickMatchCommand().excute(); };
+    MatchStarts::dartKick = [] { InitDartKickMatchCommand().excute(); };
+    MatchStarts::tuto = [] { InitTutoMatchCommand().excute(); };
 }

@@ -49,3 +49,6 @@ public:
     static constexpr int FIRST_LEVEL = 100;
     void excute();
 };
+
+// Fills the screens' ways into a kick (MatchStarts) with the commands above.
+void installMatchStarts();

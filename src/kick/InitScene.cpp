@@ -12,8 +12,8 @@
 #include "engine/core/Time.h"
 #include "kick/InitMatchCommands.h"
 #include "services/LM.h"
-#include "ui/ChooseFirstClubView.h"
-#include "ui/ChooseNationView.h"
+#include "ui/career/ChooseFirstClubView.h"
+#include "ui/career/ChooseNationView.h"
 #include "ui/replay/TutoReplayControler.h"
 
 namespace {

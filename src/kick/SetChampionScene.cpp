@@ -16,6 +16,7 @@
 #include "kick/PlayerModel.h"
 #include "services/SoundManager.h"
 #include "ui/ResultViews.h"
+#include "ui/match/MatchResultView.h"
 #include "ui/ScreenShotViews.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/TopBar.h"

@@ -43,15 +43,3 @@ void CountdownView::answer(bool yes) {
     close();
     if (_callback) _callback(yes);
 }
-
-ReviveCDView* ReviveCDView::create(Callback callback) {
-    ReviveCDView* view = open<ReviveCDView>("ReviveCDView");
-    if (view) view->setUp("Revive?", 5, std::move(callback));
-    return view;
-}
-
-ReviveCDViewForTraining* ReviveCDViewForTraining::create(Callback callback) {
-    ReviveCDViewForTraining* view = open<ReviveCDViewForTraining>("ReviveCDViewForTraining");
-    if (view) view->setUp("Revive this training kick?", 5, std::move(callback));
-    return view;
-}

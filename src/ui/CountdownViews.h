@@ -30,15 +30,3 @@ private:
     float _left = 0;
     int _shownSeconds = -1;
 };
-
-// The revive offer after a lost kick: yes revives (paid or watched for), no declines.
-class ReviveCDView : public CountdownView {
-public:
-    static ReviveCDView* create(Callback callback);
-};
-
-// The revive offer of a training kick.
-class ReviveCDViewForTraining : public CountdownView {
-public:
-    static ReviveCDViewForTraining* create(Callback callback);
-};

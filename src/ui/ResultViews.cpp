@@ -1,6 +1,5 @@
 #include "ui/ResultViews.h"
 
-#include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
 #include "core/SceneNames.h"
 
@@ -29,17 +28,6 @@ void ContinueView::clickContinue() {
     if (closed()) return;
     close();
     if (_next) _next();
-}
-
-MatchResultView* MatchResultView::create() {
-    MatchResultView* view = open<MatchResultView>("MatchResultView");
-    if (!view) return nullptr;
-    std::string text = "Match over";
-    if (const K4RLeagueMatch* match = K4RLeagueMatch::instance())
-        text +=
-            ": " + std::to_string(match->goals()) + " goals, " + std::to_string(match->assist()) + " assists";
-    view->setUp(text, toHub);
-    return view;
 }
 
 EventMatchResultView* EventMatchResultView::create(bool won, const K4REventMatchVO&) {
@@ -71,20 +59,5 @@ KickDartResultView* KickDartResultView::create() {
     if (!view) return nullptr;
     const K4RKickDartMatch* run = K4RKickDartMatch::instance();
     view->setUp("Dart kick: " + std::to_string(run ? run->points : 0) + " points", toHub);
-    return view;
-}
-
-ExpAddView* ExpAddView::create(bool canInteract) {
-    ExpAddView* view = open<ExpAddView>("ExpAddView");
-    if (!view) return nullptr;
-    view->canInteract = canInteract;
-    const K4RTraningMatch* run = K4RTraningMatch::instance();
-    view->setUp("Training: " + std::to_string(run ? run->goals : 0) + " goals", toHub);
-    return view;
-}
-
-FirstKickDoneView* FirstKickDoneView::create(std::function<void()> onClose) {
-    FirstKickDoneView* view = open<FirstKickDoneView>("FirstKickDoneView");
-    if (view) view->setUp("Well done!", std::move(onClose));
     return view;
 }

@@ -21,12 +21,6 @@ private:
     std::function<void()> _next;
 };
 
-// The result of a career match.
-class MatchResultView : public ContinueView {
-public:
-    static MatchResultView* create();
-};
-
 // The result of an event match.
 class EventMatchResultView : public ContinueView {
 public:
@@ -51,17 +45,4 @@ public:
 class KickDartResultView : public ContinueView {
 public:
     static KickDartResultView* create();
-};
-
-// The experience gained after training.
-class ExpAddView : public ContinueView {
-public:
-    static ExpAddView* create(bool canInteract);
-    bool canInteract = true;
-};
-
-// Shown once the first kick is scored; the callback follows its close.
-class FirstKickDoneView : public ContinueView {
-public:
-    static FirstKickDoneView* create(std::function<void()> onClose);
 };

@@ -19,8 +19,10 @@
 #include "core/BallBody.h"
 #include "core/GameConfig.h"
 #include "engine/physics/Rigidbody.h"
+#include "kick/HandleEndOfLeagueKick.h"
 #include "kick/KickFlowTest.h"
 #include "levelgen/LeagueMatchStart.h"
+#include "ui/match/KickEndView.h"
 
 using engine::Vector3;
 
@@ -76,6 +78,17 @@ protected:
         return {};
     }
 
+    // A decided kick's end handler and end screen stay over the kick scene's reloads for its instant
+    // replay; the next case is a new kick, so they go first.
+    void endWhatTheKickLeft() {
+        world->runFrames(2);
+        if (HandleEndOfLeagueKick* handler = HandleEndOfLeagueKick::instance())
+            engine::destroy(handler->gameObject());
+        for (KickEndView* view : world->findObjectsOfType<KickEndView>())
+            engine::destroy(view->gameObject());
+        world->step();
+    }
+
     // Plays the loaded kick out: whenever the shot input opens (or the kicker waits in a shot state for
     // data), the shot is committed. True when the referee ends the kick within maxFrames; nan names the
     // first body that was not a number.
@@ -125,6 +138,7 @@ TEST_F(KickFlow, EveryKindOfKickReachesADecisionWithScriptedInputAndNoNaN) {
             EXPECT_TRUE(nan.empty()) << at << ": " << nan << " is not a number";
             EXPECT_GE(session().shootedNum, 1) << at << ": the kicker never struck";
             EXPECT_TRUE(session().isWin() || session().isLose()) << at;
+            endWhatTheKickLeft();
         }
     }
 }

@@ -1,7 +1,8 @@
 // The opponents' default loop on a real kick scene: after each shot the nearest opponent stands for the
 // reaction time of the match difficulty before he goes for the ball; installed with no delay he goes at
 // once. The striker running past before the ball is in play staggers him or slides him aside. A touch
-// is ignored too early or too high, and deflected when early or off his facing.
+// is ignored too early or too high, and deflected when early or off his facing. When play freezes, those
+// near the ball and goal-side of it set themselves to block the shot.
 #include <gtest/gtest.h>
 
 #include "FieldScene.h"
@@ -10,6 +11,7 @@
 #include "ai/field/EnemeyPlayerAI.h"
 #include "ai/field/FieldAI.h"
 #include "ai/field/PlayerPlayAniAI.h"
+#include "ai/shot/DefendShootAI.h"
 #include "core/BallTrigger.h"
 #include "kick/KickStatusManager.h"
 #include "levelgen/DifficultyUtil.h"
@@ -87,6 +89,7 @@ TEST_F(BrushedByTheStriker, BeforeTheBallIsInPlayHeStaggersFacingThePushOrIsSlid
 }
 
 class OpponentContact : public FieldScene {};
+class OpponentFreeze : public FieldScene {};
 
 TEST_F(OpponentContact, ATouchIsIgnoredTooEarlyOrTooHighAndDeflectedWhenEarlyOrOffHisFacing) {
     kick(normalKick(), KickGameMode::TEST_LEAGUE);
@@ -127,6 +130,29 @@ TEST_F(OpponentContact, ATouchIsIgnoredTooEarlyOrTooHighAndDeflectedWhenEarlyOrO
         ai->onHitBallTrigger(*p.trigger, p.trigger->getTouchPoint(*Ball::instance()->transform()));
         EXPECT_TRUE(c.after(p)) << c.what << ": " << stateName(p);
     }
+}
+
+TEST_F(OpponentFreeze, TheOpponentsNearTheBallSetThemselvesToBlockTheShot) {
+    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    referee().setEnabled(false);
+    strike({0, 0.11f, 25}, {0, 0, 0});
+    const struct {
+        engine::Vector3 at;
+        bool blocks;
+    } places[] = {
+        {{3, 0, 27}, true},    // 3.6 m off, goal-side of the ball
+        {{0, 0, 22}, false},   // the ball 3 m beyond him towards the goal
+        {{11, 0, 25}, false},  // 11 m off
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        place(enemey(i), places[i].at);
+        fieldai::install<EnemeyPlayerAI>(enemey(i));
+    }
+    world->runFrames(2);
+    session().setPlaying(false);  // the striker's aim freezes the scene
+    world->step();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(runs<DefendShootAI>(enemey(i)), places[i].blocks) << i << ": " << stateName(enemey(i));
 }
 
 }  // namespace

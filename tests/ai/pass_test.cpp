@@ -1,9 +1,12 @@
 // The pass to the user's striker on a real kick scene: the same ball position plays the same pass again
 // within a run; the runner starts his top speed's distance out and meets the ball half a metre short of
-// it as the pass arrives; with every lane blocked the pass comes from straight behind.
+// it as the pass arrives; with every lane blocked the pass comes from straight behind; a run cut short
+// leaves the body as it found it.
 #include <gtest/gtest.h>
 
 #include "FieldScene.h"
+#include "ai/field/FieldAI.h"
+#include "ai/field/PlayerRestoreAI.h"
 #include "ai/field/RunToBallToAcceptAI.h"
 #include "controls/FakeMovingBall.h"
 
@@ -67,6 +70,17 @@ TEST_F(PassToTheStriker, WithEveryLaneBlockedThePassComesFromStraightBehind) {
     const Pass p = runnersPass(d);
     EXPECT_NEAR(p.dir.x, 0, 1e-4f);
     EXPECT_NEAR(p.dir.z, -1, 1e-4f);
+}
+
+TEST_F(PassToTheStriker, ARunCutShortGivesTheBodyBackItsColliderAndGravity) {
+    runnersPass(runningKick());
+    APlayer& striker = mate(0);
+    world->runFrames(10);  // on his way
+    ASSERT_TRUE(runs<RunToBallToAcceptAI>(striker));
+    ASSERT_FALSE(striker.rig->useGravity());
+    fieldai::install<PlayerRestoreAI>(striker);  // the kick decided, say
+    EXPECT_TRUE(striker.rig->useGravity());
+    EXPECT_TRUE(striker.rootCollider->enabled());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "ai/field/FriendSadAI.h"
 #include "ai/field/SlideCeleAI.h"
 #include "ai/field/SlideTrail.h"
+#include "ai/field/WalkAwayAI.h"
 #include "core/AniControler.h"
+#include "core/GameConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Drawable.h"
 
@@ -138,6 +140,37 @@ TEST_F(Reactions, APlayerBrushedEarlyInTheRunMakesTheScorerStaggerOnceLaterNot) 
         place(mate(1), Vector3{me.x, 0, me.z} + cele->runDir * 0.4f);
         seconds(0.1f);
         EXPECT_EQ(cele->_staggered, c.staggers) << c.at << " s into the run";
+    }
+}
+
+TEST_F(Reactions, AWalkAwayGoesOnWhileTheSceneIsFrozenAndStopsNearTheGoalLine) {
+    session().setIsLose(true);
+    session().setPlaying(false);  // reactions never freeze
+    const struct {
+        const char* what;
+        Vector3 from, dir;
+        bool stops;
+    } cases[] = {
+        {"along the pitch", {0, 0, 20}, {-1, 0, 0}, false},
+        {"towards the goal line", {3, 0, 36}, {0, 0, 1}, true},
+    };
+    for (const auto& c : cases) {
+        APlayer& p = mate(1);
+        place(p, c.from, c.dir);
+        auto* walk = p.setAI<WalkAwayAI>();
+        walk->targetDir = c.dir;
+        walk->init();
+        seconds(walk->delay + 0.5f);
+        if (!c.stops) {
+            EXPECT_TRUE(runs<WalkAwayAI>(p)) << c.what;
+            EXPECT_NEAR(p.rig->velocity().magnitude(), WalkAwayAI::WALK_SPD, 0.02f) << c.what;
+            EXPECT_GT(Vector3::Dot(p.rig->velocity(), c.dir), 0) << c.what;
+            continue;
+        }
+        const bool stopped = runUntil([&] { return !runs<WalkAwayAI>(p); }, 8 * kFps);
+        EXPECT_TRUE(stopped) << c.what;
+        EXPECT_LE(GameConfig::doorPos.z - p.transform()->position().z, WalkAwayAI::NEAR_GOAL_LINE + 0.1f)
+            << c.what;
     }
 }
 

@@ -1,10 +1,13 @@
 // The team-mates' default loop on a real kick scene: before a free kick is taken they stand with their
 // animation detached from their speed, and the shot gives it back; the second nearest asks for the ball
-// with a raised hand while the striker receives, and then decides at once.
+// with a raised hand while the striker receives, and then decides at once; in a pass kick a team-mate
+// other than the striker who takes the ball wins the kick.
 #include <gtest/gtest.h>
 
 #include "FieldScene.h"
+#include "ai/field/AcceptBallAI.h"
 #include "ai/field/FriendPlayerAI.h"
+#include "ai/field/FriendPlayerPassAI.h"
 #include "ai/field/HandUpAI.h"
 #include "core/AniControler.h"
 #include "core/PlayerAct.h"
@@ -52,6 +55,25 @@ TEST_F(TeamMates, TheSecondNearestAsksForTheBallWhileTheStrikerReceives) {
     const bool back = runUntil([&] { return runs<FriendPlayerAI>(mate(1)); }, 5 * kFps);
     ASSERT_TRUE(back) << stateName(mate(1));
     EXPECT_EQ(mate(1).currentAIAs<FriendPlayerAI>()->reactTimeMultiper, 0);
+}
+
+TEST_F(TeamMates, InAPassKickATeamMateOtherThanTheStrikerWhoTakesTheBallWinsIt) {
+    const struct {
+        std::size_t who;
+        bool wins;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        kick(normalKick(KickType::PASS, ShootType::ACCEPET_BALL), KickGameMode::TEST_LEAGUE);
+        APlayer& p = mate(c.who);
+        auto* pass = p.setAI<FriendPlayerPassAI>();
+        pass->init();
+        world->step();
+        const Vector3 at = p.transform()->position() + p.transform()->forward() * 0.4f;
+        strike({at.x, 0.11f, at.z}, {0, 0, 0});
+        pass->onAccepttedBall();
+        EXPECT_TRUE(p.currentAIAs<AcceptBallAI>() != nullptr) << c.who << ": " << stateName(p);
+        EXPECT_EQ(session().isWin(), c.wins) << c.who;
+    }
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ K4RGlobalStatusVO fullRecord() {
     r.talents = {{6, true}, {7, true}};
     r.ver = 59;
     r.loginDays = 6;
+    r.trainingExp = 40;
     return r;
 }
 

@@ -8,9 +8,11 @@
 #include "controls/PlayerShootControl.h"
 #include "controls/RepeatLastShoot.h"
 #include "controls/TouchBallPanel.h"
-#include "core/TutoAlert.h"
-#include "core/TutoView.h"
+#include "core/TutoScreens.h"
 #include "services/LM.h"
+#include "ui/tutorial/TutoAlert.h"
+#include "ui/tutorial/TutoScreensInstall.h"
+#include "ui/tutorial/TutoView.h"
 
 using engine::Vector3;
 
@@ -18,6 +20,14 @@ namespace {
 
 class ShotTuto : public ShotFixture {
 protected:
+    void SetUp() override {
+        ShotFixture::SetUp();
+        installTutoScreens();
+    }
+    void TearDown() override {
+        TutoScreens::reset();
+        ShotFixture::TearDown();
+    }
     // A tutorial kick of that level, handed to the player.
     void tutorialKick(int level) {
         KickSession::mode = KickGameMode::TUTO;
@@ -49,7 +59,7 @@ TEST_F(ShotTuto, TheFirstStepWaitsForItsIntroAlertBeforeAnyDrag) {
     ASSERT_NE(TutoAlert::current(), nullptr);
     EXPECT_EQ(TutoAlert::current()->msg, LM::getText("tutoIntro"));
     EXPECT_FALSE(tuto->isWorking);
-    TutoAlert::current()->close();
+    TutoAlert::current()->onClose();
     EXPECT_TRUE(tuto->isWorking);
     EXPECT_TRUE(session->isControlEnable);
     EXPECT_EQ(views(), 0u);

@@ -78,6 +78,8 @@ TEST_F(BallContacts, LeavingThePitchLosesAndBehindTheGoalLineRecordsWhere) {
 }
 
 TEST_F(BallContacts, PostHitsAreCountedAndRing) {
+    // Before any hit, a kick in the game's first second reads as long after one.
+    EXPECT_GT(engine::Time::time() - session->hitDoorOrKeeperTime, 100.0f);
     // Straight at the left post from the front: counted, damped and heard.
     Vector3 post = objects->leftPostTrans->position();
     shoot({post.x, 1, 30}, {0, 0.5f, 20});

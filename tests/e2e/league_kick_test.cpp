@@ -22,7 +22,8 @@
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "ui/CountdownViews.h"
-#include "ui/KickEndView.h"
+#include "ui/match/KickEndView.h"
+#include "ui/match/ReviveCDView.h"
 
 using engine::Vector3;
 
@@ -90,9 +91,9 @@ TEST_F(LeagueKick, TheRefereeDecidesAScriptedShotAndTheLeagueHandlerBooksIt) {
     ASSERT_TRUE(runUntil(
         [&] { return world.findObjectOfType<KickEndView>() || world.findObjectOfType<ReviveCDView>(); },
         120));
-    if (ReviveCDView* revive = world.findObjectOfType<ReviveCDView>()) revive->answer(false);
-    ASSERT_TRUE(runUntil([&] { return world.findObjectOfType<KickEndView>() != nullptr; }, 5));
-    world.findObjectOfType<KickEndView>()->clickContinue();
+    // A miss: the revive ring runs out.
+    ASSERT_TRUE(runUntil([&] { return world.findObjectOfType<KickEndView>() != nullptr; }, 240));
+    world.findObjectOfType<KickEndView>()->onContinue();
     world.runFrames(3);
     EXPECT_EQ(match->usedChances(), 1);
     EXPECT_EQ(match->kicks.size(), 2u);  // the next chance's kick, built

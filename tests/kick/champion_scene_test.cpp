@@ -8,6 +8,7 @@
 #include "kick/SetChampionScene.h"
 #include "levelgen/LeagueMatchStart.h"
 #include "ui/ResultViews.h"
+#include "ui/match/MatchResultView.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "career/Cookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
+#include "career/K4RTrainingManager.h"
 #include "career/TalentsUtil.h"
 #include "core/APlayer.h"
-#include "core/TutoAlert.h"
 #include "kick/HandleEndOfLeagueKick.h"
 #include "kick/HandleEndOfTutoKick.h"
 #include "kick/InitMatchCommands.h"
@@ -18,8 +18,15 @@
 #include "replay/K4RPlayBackControler.h"
 #include "services/LM.h"
 #include "ui/CountdownViews.h"
-#include "ui/KickEndView.h"
 #include "ui/ResultViews.h"
+#include "ui/career/TableView.h"
+#include "ui/match/ExpAddView.h"
+#include "ui/match/KickEndView.h"
+#include "ui/match/MatchResultView.h"
+#include "ui/match/PlayerLevelView.h"
+#include "ui/match/ReviveCDView.h"
+#include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/TutoAlert.h"
 
 namespace {
 
@@ -89,7 +96,7 @@ TEST_F(EndHandlers, AGoalIsBookedToItsFootAndIsAnAssistOnlyWhenATeamMateScored) 
         EXPECT_EQ(match.isWinArr, std::vector<bool>{true}) << c.what;
         seconds(HandleEndOfLeagueKick::END_VIEW_DELAY + 0.05f);
         EXPECT_NE(find<KickEndView>(), nullptr) << c.what;
-        find<KickEndView>()->clickContinue();
+        find<KickEndView>()->onContinue();
         world->step();
     }
 }
@@ -103,11 +110,10 @@ TEST_F(EndHandlers, AMissOffersTheReviveThenTheEndScreenWhoseContinueUsesTheChan
     EXPECT_EQ(find<ReviveCDView>(), nullptr);
     seconds(0.2f);
     ASSERT_NE(find<ReviveCDView>(), nullptr);
-    find<ReviveCDView>()->answer(false);
-    world->step();
+    ASSERT_TRUE(runUntil([this] { return find<ReviveCDView>() == nullptr; }));  // the ring runs out
     ASSERT_NE(find<KickEndView>(), nullptr);
     EXPECT_EQ(match.usedChances(), 0);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     EXPECT_EQ(match.usedChances(), 1);
     world->runFrames(3);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
@@ -121,7 +127,7 @@ TEST_F(EndHandlers, ARevivedMissIsPlayedAgainWithoutUsingAChance) {
     K4RLeagueMatch& match = leagueKick();
     endKick(false);
     seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
-    find<ReviveCDView>()->answer(true);
+    find<ReviveCDView>()->onRevive();  // free in the first rounds
     world->step();
     EXPECT_TRUE(session().isPlayingBack);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
@@ -141,18 +147,33 @@ TEST_F(EndHandlers, TheInstantReplayReturnsToTheSameHandlerAndEndScreen) {
     seconds(0.2f);
     HandleEndOfLeagueKick* handler = HandleEndOfLeagueKick::instance();
     ASSERT_NE(handler, nullptr);
-    find<KickEndView>()->clickReplay();
+    find<KickEndView>()->onReplay();
     world->runFrames(3);
     EXPECT_TRUE(KickSession::isReplay);
     EXPECT_EQ(KickSession::instance(), nullptr);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), handler);
     ASSERT_NE(find<KickEndView>(), nullptr);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     world->runFrames(3);
     EXPECT_FALSE(KickSession::isReplay);
     EXPECT_EQ(match.usedChances(), 1);
     EXPECT_EQ(match.goals(), 1);
     ASSERT_NE(KickSession::instance(), nullptr);
+}
+
+TEST_F(EndHandlers, LeavingTheKickSceneEndsTheHandlerAndItsEndScreen) {
+    K4RLeagueMatch& match = leagueKick();
+    endKick(true);
+    seconds(0.2f);
+    ASSERT_NE(HandleEndOfLeagueKick::instance(), nullptr);
+    ASSERT_NE(find<KickEndView>(), nullptr);
+    world->loadScene(SceneNames::LEAGUE_SCENE);  // the kick scene's close button
+    world->runFrames(2);
+    EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
+    EXPECT_EQ(find<KickEndView>(), nullptr);
+    seconds(5);
+    EXPECT_EQ(match.usedChances(), 0);  // nothing booked
+    EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
 }
 
 TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
@@ -161,13 +182,18 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     match.setUsedChances(match.winData.totalChances - 1);
     endKick(true);
     seconds(0.2f);
-    find<KickEndView>()->clickContinue();
+    find<KickEndView>()->onContinue();
     world->step();
     EXPECT_EQ(career().round, round + 1);
     EXPECT_EQ(career().playedTotalLeagueMatchs, 1);
     EXPECT_NE(find<MatchResultView>(), nullptr);
     EXPECT_EQ(HandleEndOfLeagueKick::instance(), nullptr);
-    find<MatchResultView>()->clickContinue();
+    find<MatchResultView>()->onContinie();
+    seconds(MatchResultView::NEXT_DELAY + 0.1f);
+    ASSERT_NE(find<TableView>(), nullptr);  // the league table first
+    find<TableView>()->onClose();
+    seconds(1.2f + 0.2f);
+    if (PlayerLevelView* level = find<PlayerLevelView>()) level->close();
     world->runFrames(3);
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
 }
@@ -183,9 +209,8 @@ TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
         kick(freeKick(), KickGameMode::EVENTS);
         endKick(false);
         seconds(HandleEndOfLeagueKick::REVIVE_DELAY + 0.1f);
-        find<ReviveCDView>()->answer(false);
-        world->step();
-        find<KickEndView>()->clickContinue();
+        ASSERT_TRUE(runUntil([this] { return find<ReviveCDView>() == nullptr; }));
+        find<KickEndView>()->onContinue();
         world->step();
         EXPECT_EQ(find<EventMatchResultView>() != nullptr, miss == 3) << "after miss " << miss;
     }
@@ -223,7 +248,7 @@ TEST_F(EndHandlers, TheTutorialRewindsEveryMissAndItsLastGoalEndsIt) {
     ASSERT_NE(TutoAlert::current(), nullptr);
     EXPECT_EQ(TutoAlert::current()->msg, LM::getText("tutoDone"));
     loads.clear();
-    TutoAlert::current()->close();
+    TutoAlert::current()->onClose();
     seconds(HandleEndOfTutoKick::BACK_TO_START_DELAY - 0.1f);
     EXPECT_TRUE(loads.empty());
     seconds(0.2f);
@@ -277,6 +302,7 @@ TEST_F(EndHandlers, TrainingRewindsOneMissAChanceWithTheTalentThenBooksTheRun) {
     EXPECT_EQ(run.goals, 2);
     EXPECT_EQ(run.goalArr, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(career().trainNum, 1);
+    EXPECT_EQ(career().trainingExp, 2 * K4RTrainingManager::STAR_EXP);  // waits for a foot
     EXPECT_NE(find<ExpAddView>(), nullptr);
 }
 
@@ -287,9 +313,12 @@ TEST_F(EndHandlers, TheFirstKicksGoalMarksTheFirstRunAndReturnsToTheRouter) {
     EXPECT_TRUE(Cookie::isFirstKickDone());
     ASSERT_NE(find<FirstKickDoneView>(), nullptr);
     loads.clear();
-    find<FirstKickDoneView>()->clickContinue();
+    seconds(FirstKickDoneView::DONE_AFTER);  // it calls back by itself
     world->runFrames(2);
     EXPECT_TRUE(loaded(SceneNames::INIT_SCENE));
+    EXPECT_NE(find<FirstKickDoneView>(), nullptr) << "it stays over the load, then fades";
+    seconds(FirstKickDoneView::FADE + 0.1f);
+    EXPECT_EQ(find<FirstKickDoneView>(), nullptr);
 }
 
 }  // namespace

@@ -117,10 +117,10 @@ TEST_F(SceneSetUp, PlacesEachSideInItsListsInOrderWithItsFirstStates) {
     EXPECT_LT(
         (flat(at(s.teamMates[1])) - cam->ratioToWorldPos(kind(KickType::NORMAL).friends[0])).magnitude(),
         1e-3f);
-    // They face the ball's spot, from which the pass has since moved it.
+    // They face the ball's spot, from which the pass has since moved it (they start turning after it).
     const Vector3 spot = cam->ratioToWorldPos(kind(KickType::NORMAL).ballPos);
     const Vector3 toBall = flat(spot - at(s.enemeys[0]));
-    EXPECT_GT(Vector3::Dot(s.enemeys[0]->transform()->forward(), toBall.normalized()), 0.999f);
+    EXPECT_GT(Vector3::Dot(s.enemeys[0]->transform()->forward(), toBall.normalized()), 0.99f);
     EXPECT_TRUE(KickSceneInit::instance()->inited);
     ASSERT_EQ(K4RLeagueMatch::instance()->kicks.size(), 1u);
     EXPECT_EQ(K4RLeagueMatch::instance()->kicks[0].kickType, KickType::NORMAL);

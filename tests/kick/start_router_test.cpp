@@ -11,14 +11,16 @@
 #include "career/Cookie.h"
 #include "career/CreateLeagueSession.h"
 #include "career/K4RGlobalCookie.h"
+#include "career/config/K4RNationConfProxy.h"
 #include "core/GameConfig.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Time.h"
 #include "kick/InitScene.h"
 #include "support/TestSupport.h"
-#include "ui/ChooseFirstClubView.h"
-#include "ui/ChooseNationView.h"
-#include "ui/ResultViews.h"
+#include "ui/career/ChooseFirstClubView.h"
+#include "ui/career/ChooseNationView.h"
+#include "ui/career/LoginGPlayView.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 
@@ -100,18 +102,20 @@ TEST_F(StartRouter, AFirstRunPlaysTheBuiltInReplayThenChoosesTheNationAndPlaysTh
     for (int i = 0; i < 2000 && !find<FirstKickDoneView>(); ++i)
         world->step();
     ASSERT_NE(find<FirstKickDoneView>(), nullptr);
-    find<FirstKickDoneView>()->clickContinue();
-    // "InitScene" again, routed again.
+    // The done view goes on by itself: "InitScene" again, routed again.
+    seconds(FirstKickDoneView::DONE_AFTER + 0.1f);
     for (int i = 0; i < 10 && !find<ChooseNationView>(); ++i)
         world->step();
     EXPECT_EQ(scene(), SceneNames::INIT_SCENE);
     ChooseNationView* nations = find<ChooseNationView>();
     ASSERT_NE(nations, nullptr);
-    ASSERT_FALSE(nations->choices().options.empty());
-    const int nation = nations->choices().options.back().id;
-    nations->choose(nation);
+    const int nation = K4RNationConfProxy::instance().getNationList().back()->id;
+    nations->onChooseNation(nation);
     EXPECT_EQ(Cookie::nation(), nation);
-    seconds(InitScene::TUTO_DELAY - 0.1f);
+    world->step();
+    ASSERT_NE(find<LoginGPlayView>(), nullptr);
+    find<LoginGPlayView>()->onClose();  // not now
+    seconds(LoginGPlayView::CALLBACK_AFTER + InitScene::TUTO_DELAY - 0.1f);
     EXPECT_EQ(scene(), SceneNames::INIT_SCENE);
     seconds(0.2f);
     EXPECT_EQ(scene(), SceneNames::KICK_SCENE);
@@ -128,15 +132,17 @@ TEST_F(StartRouter, ANewCareerAfterTheTutorialChoosesTheClubAndTheHubCreatesIt) 
     ChooseNationView* nations = find<ChooseNationView>();
     ASSERT_NE(nations, nullptr);
     EXPECT_EQ(find<ChooseFirstClubView>(), nullptr);
-    nations->choose(10000);
+    nations->onChooseNation(10000);
     world->step();
+    find<LoginGPlayView>()->onClose();
+    seconds(LoginGPlayView::CALLBACK_AFTER + 0.05f);
     ChooseFirstClubView* clubs = find<ChooseFirstClubView>();
     ASSERT_NE(clubs, nullptr);
     world->step();
-    ASSERT_FALSE(clubs->choices().options.empty());
-    const int club = clubs->choices().options.front().id;
-    clubs->choose(club);
-    world->runFrames(2);
+    ASSERT_FALSE(clubs->res.empty());
+    const int club = clubs->res.front()->teamID;
+    clubs->onChooseClub(club, "Ada");
+    seconds(ChooseFirstClubView::HUB_AFTER + 0.05f);
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
     ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr);
     EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->myClub, club);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 #include "platform/Clock.h"
 #include "replay/DeserializeRepThread.h"
 #include "services/TempAssets.h"
-#include "ui/ResultViews.h"
 #include "ui/replay/TutoReplayControler.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ protected:
 
 TEST_F(FirstRun, AHighGradePlaysTheBuiltInReplayThenTheDoneViewLeadsToInitScene) {
     putBuiltIn(replayBytes(replay_test::recording(40)));
+    // The done view's layout, as the game has it.
+    std::ifstream layout(std::string(K4R_SOURCE_DIR) + "/assets/" + FirstKickDoneView::LAYOUT + ".xml");
+    std::stringstream bytes;
+    bytes << layout.rdbuf();
+    assets.write(std::string(FirstKickDoneView::LAYOUT) + ".xml", bytes.str());
     start();
     ASSERT_TRUE(pumpUntil([&] { return !loads.empty(); }));
     EXPECT_TRUE(Cookie::isFirstKickDone());
@@ -103,7 +109,7 @@ TEST_F(FirstRun, AHighGradePlaysTheBuiltInReplayThenTheDoneViewLeadsToInitScene)
     EXPECT_FALSE(K4RReplayManager::instance()->enabled()) << "the playback stops at its end";
     EXPECT_EQ(events(), (std::vector<std::string>{"good_device", "tuto_replay_loaded", "tuto_replay_fnished",
                                                   "tuto_replay_done"}));
-    world.findObjectOfType<FirstKickDoneView>()->clickContinue();
+    world.findObjectOfType<FirstKickDoneView>()->onDone();
     world.runFrames(2);
     EXPECT_EQ(loads, (std::vector<std::string>{SceneNames::KICK_SCENE, SceneNames::INIT_SCENE}));
 }

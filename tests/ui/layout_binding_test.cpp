@@ -29,6 +29,7 @@
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UISlideEffect.h"
+#include "ui/hub/HubLayouts.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_F(LayoutBinding, EveryLayoutLoadsWithEveryChildItsScreenBinds) {
 
 // Every layout file of the game reads without an error once the game's components are known.
 TEST_F(LayoutBinding, EveryLayoutFileReadsCleanly) {
+    HubLayouts::of(world);  // the hub's and the career road's screens
     std::filesystem::path folder = std::filesystem::path(engine::Assets::root()) / "ui";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -138,8 +138,19 @@ void RunToBallToAcceptAI::initPlayer() {
     if (face.sqrMagnitude() > 0) myTrans->setForward(face);
     _startPos = flat(myTrans->position());
     _targetPos = ground + offset * kShortOfBall;
-    if (player && player->rootCollider) player->rootCollider->setEnabled(false);
-    if (myRig) myRig->setUseGravity(false);
+    useBodyPhysics(false);
+}
+
+void RunToBallToAcceptAI::useBodyPhysics(bool on) {
+    _bodyPhysicsOff = !on;
+    if (player && player->rootCollider) player->rootCollider->setEnabled(on);
+    if (myRig) myRig->setUseGravity(on);
+}
+
+void RunToBallToAcceptAI::onReplace() {
+    BaseAI::onReplace();
+    // A run cut short (the kick decided, another state installed) leaves the body as it found it.
+    if (_bodyPhysicsOff) useBodyPhysics(true);
 }
 
 engine::Routine RunToBallToAcceptAI::run() {
@@ -191,8 +202,7 @@ bool RunToBallToAcceptAI::checkCanDribble() {
 void RunToBallToAcceptAI::onHitBall() {
     KickSession* s = fieldai::session();
     if (_replaced || !player || !s) return;
-    if (myRig) myRig->setUseGravity(true);
-    if (player->rootCollider) player->rootCollider->setEnabled(true);
+    useBodyPhysics(true);
     s->lastHitBallPlayer = gameObject();
     s->setHoldingBallTeamMate(gameObject());
     if (ballRig) ballRig->setVelocity(Vector3::zero);

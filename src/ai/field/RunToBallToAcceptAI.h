@@ -27,6 +27,7 @@ public:
     float progress = 0;  // of the run, 0 to 1
 
     void start() override;
+    void onReplace() override;
 
     virtual float getBallComeTime() { return 1; }
     virtual float getRunTime() { return getBallComeTime(); }
@@ -41,4 +42,7 @@ public:
 
 private:
     engine::Routine run();
+    // The run goes without the body's collider and gravity; they come back when it ends, however.
+    void useBodyPhysics(bool on);
+    bool _bodyPhysicsOff = false;
 };

@@ -11,11 +11,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "platform/Clock.h"
 #include "replay/DeserializeRepThread.h"
 #include "services/AM.h"
-#include "ui/ResultViews.h"
 #include "ui/framework/StageLoading.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 

@@ -1,0 +1,84 @@
+#include "ui/hub/HubLayouts.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Layouts.h"
+#include "ui/career/ChooseFirstClubView.h"
+#include "ui/career/ChooseNationView.h"
+#include "ui/career/FirstContractView.h"
+#include "ui/career/HistoryView.h"
+#include "ui/career/LoginGPlayView.h"
+#include "ui/career/TableView.h"
+#include "ui/career/TeamStars.h"
+#include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/DragToSlideView.h"
+#include "ui/hub/LeagueMainView.h"
+#include "ui/hub/MainBaseView.h"
+#include "ui/hub/MainView.h"
+#include "ui/hub/MainViewTab.h"
+#include "ui/hub/NextMatchView.h"
+#include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SlotsView.h"
+#include "ui/hub/TabStatus.h"
+#include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/SkipTutoView.h"
+#include "ui/tutorial/TutoAlert.h"
+#include "ui/tutorial/TutoView.h"
+
+namespace {
+
+template <class T>
+void cell(T& c, engine::LayoutAttributes& a) {
+    configureARender(c, a);
+}
+
+void registerHub(engine::Layouts& l) {
+    l.registerComponent<LeagueMainView>("LeagueMainView");
+    l.registerComponent<MainViewTab>("MainViewTab");
+    l.registerComponent<MainBaseView>("MainBaseView");
+    l.registerComponent<ChallengeView>("ChallengeView");
+    l.registerComponent<ClickCreateView>("ClickCreateView");
+    l.registerComponent<MainView>("MainView");
+    l.registerComponent<DragToSlideView>("DragToSlideView");
+    l.registerComponent<TabStatus>("TabStatus");
+    l.registerComponent<NextMatchView>("NextMatchView");
+    l.registerComponent<TeamStars>("TeamStars");
+    l.registerComponent<SlotsView>("SlotsView");
+    l.registerComponent<ChooseNationView>("ChooseNationView");
+    l.registerComponent<NationRender>("NationRender", cell<NationRender>);
+    l.registerComponent<LoginGPlayView>("LoginGPlayView");
+    l.registerComponent<ChooseFirstClubView>("ChooseFirstClubView");
+    l.registerComponent<ClubRender>("ClubRender", cell<ClubRender>);
+    l.registerComponent<FirstContractView>("FirstContractView");
+    l.registerComponent<HistoryView>("HistoryView");
+    l.registerComponent<HistoryRender>("HistoryRender", cell<HistoryRender>);
+    l.registerComponent<NewsView>("NewsView");
+    l.registerComponent<TutoView>("TutoView");
+    l.registerComponent<TutoAlert>("TutoAlert");
+    l.registerComponent<SkipTutoView>("SkipTutoView");
+    l.registerComponent<SkipTutoBtn>("SkipTutoBtn");
+    l.registerComponent<FirstKickDoneView>("FirstKickDoneView");
+    l.registerComponent<SaveSlotRender>("SaveSlotRender", [](SaveSlotRender& c, engine::LayoutAttributes& a) {
+        c.dex = a.integer("dex", c.dex);
+        c.haveDataColor = a.color("haveDataColor", c.haveDataColor);
+        c.noDataColor = a.color("noDataColor", c.noDataColor);
+    });
+    l.registerComponent<TableView>("TableView");
+    l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+}
+
+}  // namespace
+
+engine::Layouts& HubLayouts::of(engine::World& world) {
+    engine::Layouts& layouts = UiLayouts::of(world);
+    if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
+    return layouts;
+}
+
+void HubLayouts::registerHere() {
+    if (engine::World* w = engine::World::current()) of(*w);
+}
+
+engine::GameObject* HubLayouts::instantiate(std::string_view path, engine::Transform* parent) {
+    registerHere();
+    return UiLayouts::instantiate(path, parent);
+}

@@ -1,0 +1,94 @@
+#include "ui/match/BoostItemRender.h"
+
+#include "career/K4RCoinUtil.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RGlobalSession.h"
+#include "career/K4RItemUtil.h"
+#include "engine/ui/Toggle.h"
+#include "services/AM.h"
+#include "services/LM.h"
+#include "services/SoundManager.h"
+#include "ui/economy/QuickShopView.h"
+#include "ui/framework/Alert.h"
+
+BoostItemRender* BoostItemRender::create(const ItemVO& item, engine::Transform* parent,
+                                         std::function<void(const ItemVO&, bool)> onToggleItem) {
+    engine::GameObject* root = UiLayouts::instantiate(LAYOUT, parent);
+    if (!root) return nullptr;
+    auto* cell = root->addComponent<BoostItemRender>();
+    cell->item_ = item;
+    cell->onToggleItem_ = std::move(onToggleItem);
+    cell->refresh();
+    return cell;
+}
+
+void BoostItemRender::awake() {
+    onClick("buyBtn", [this] { onBuy(); });
+    onClick("descBtn", [this] { onDesc(); });
+    onClick("cellBtn", [this] { onToggle(); });
+}
+
+void BoostItemRender::start() {
+    if (K4RGlobalSession* session = K4RGlobalSession::instance()) {
+        coinToken_ = session->onCoinChange.add([this] { refresh(); });
+        subscribed_ = true;
+    }
+    refresh();
+}
+
+void BoostItemRender::onScreenDestroy() {
+    if (subscribed_ && K4RGlobalSession::hasInstance())
+        K4RGlobalSession::instance()->onCoinChange.remove(coinToken_);
+}
+
+int BoostItemRender::owned() const {
+    return K4RItemUtil::getItemNum(item_.id);
+}
+
+bool BoostItemRender::isOn() const {
+    return owned() > 0 && toggled_;
+}
+
+void BoostItemRender::setToggle(bool on) {
+    toggled_ = on;
+    if (auto* toggle = child<engine::Toggle>("toggle")) toggle->setIsOnWithoutNotify(on);
+}
+
+void BoostItemRender::refresh() {
+    if (item_.deprecated) {
+        gameObject()->setActive(false);
+        return;
+    }
+    const int n = owned();
+    show("ownTxt", n > 0);
+    show("toggle", n > 0);
+    show("buyBtn", n <= 0);
+    setText("nameTxt", item_.name());
+    setText("buyBtn/priceTxt", std::to_string(item_.price));
+    setText("ownTxt", LM::getText("own_") + std::to_string(n));
+}
+
+void BoostItemRender::onToggle() {
+    if (owned() <= 0) return;
+    setToggle(!toggled_);
+    if (onToggleItem_) onToggleItem_(item_, toggled_);
+}
+
+void BoostItemRender::onBuy() {
+    if (K4RCoinUtil::coin() < item_.price) {
+        QuickShopView::create(ShopViewShowEnum::COIN, {});
+        return;
+    }
+    K4RCoinUtil::updateCoin(-item_.price, false);
+    K4RItemUtil::addItem(item_.id, 1, false);
+    AM::instance().logEvent("buy_item_" + std::to_string(item_.id));
+    K4RGlobalCookie::saveCurrentLeague();
+    refresh();
+    setToggle(true);
+    if (onToggleItem_) onToggleItem_(item_, true);
+    SoundManager::playSound("pruchaseSuccess", 0, 0.6f, 1);
+}
+
+void BoostItemRender::onDesc() {
+    Alert::create(item_.name() + " - " + item_.desc(), {}, {}, false);
+}

@@ -1,0 +1,256 @@
+#include "ui/match/MatchResultView.h"
+
+#include <optional>
+
+#include "career/BuffUtil.h"
+#include "career/K4RCoinUtil.h"
+#include "career/K4RGlobalCookie.h"
+#include "career/K4RGlobalSession.h"
+#include "career/K4RLeagueMatch.h"
+#include "career/K4RStarPointsUtil.h"
+#include "career/NewsUtil.h"
+#include "career/RemoteConfigLoader.h"
+#include "career/TalentsUtil.h"
+#include "career/config/K4RCupConfProxy.h"
+#include "core/DelayCall.h"
+#include "core/K4RReplayManager.h"
+#include "core/SceneNames.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCase.h"
+#include "levelgen/DifficultyUtil.h"
+#include "meta/ADManager.h"
+#include "meta/Achievements.h"
+#include "meta/ShowAdCommands.h"
+#include "meta/UAManager.h"
+#include "services/AM.h"
+#include "services/LM.h"
+#include "services/SoundManager.h"
+#include "ui/career/HistoryView.h"
+#include "ui/career/TableView.h"
+#include "ui/framework/Alert.h"
+#include "ui/framework/StageLoading.h"
+#include "ui/match/PlayerLevelView.h"
+
+namespace {
+
+const engine::Color RESULT_COLORS[] = {
+    {1.0f, 0.82f, 0.23f, 1.0f},   // win
+    {0.85f, 0.25f, 0.25f, 1.0f},  // lose
+    {0.8f, 0.8f, 0.8f, 1.0f},     // draw
+};
+
+bool rewardedAdReady() {
+    const UAManager* video = UAManager::instance();
+    const ADManager* admob = ADManager::instance();
+    return (video && video->isRewardADLoadedWithCB()) || (admob && admob->isRewardADLoaded());
+}
+
+int fullAdRound() {
+    return RemoteConfigLoader::haveValue("fullAdRound") ? RemoteConfigLoader::getIntValue("fullAdRound") : 3;
+}
+
+void payBonus() {
+    if (!K4RGlobalCookie::currentLeagueData()) return;
+    K4RCoinUtil::updateCoin(MatchAwards::BONUS_COINS, false);
+    K4RStarPointsUtil::updateStarPoint(MatchAwards::BONUS_STAR_POINTS, false);
+    K4RGlobalCookie::saveCurrentLeague();
+}
+
+}  // namespace
+
+MatchResultView* MatchResultView::create() {
+    return open<MatchResultView>(LAYOUT);
+}
+
+MatchPayFacts MatchResultView::currentFacts() {
+    MatchPayFacts f;
+    if (const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData(); career && career->contract) {
+        f.salary = career->contract->salary;
+        f.goalAward = career->contract->goalAward;
+        f.assistAward = career->contract->assistAward;
+    }
+    if (const K4RLeagueMatch* match = K4RLeagueMatch::instance()) {
+        f.myPlayerGoals = match->myPlayerGoals();
+        f.assist = match->assist();
+        f.coinKickNum = match->coinKickNum;
+        f.result = match->resultData().result;
+    }
+    f.assistAsGoal = TalentsUtil::isObtained(4);
+    f.coinKickItem = BuffUtil::coinKick();
+    f.starPointsItem = BuffUtil::addStarPoints();
+    f.starPoints = K4RStarPointsUtil::starPoints();
+    f.leagueDifficulty = DifficultyUtil::matchDifficulty();
+    f.leagueFloor = K4RStarPointsUtil::minPoints();
+    return f;
+}
+
+void MatchResultView::awake() {
+    onClick("Panel/continueBtn", [this] { onContinie(); });
+    onClick("Panel/adsPart/adsBtn", [this] { onAds(); });
+}
+
+void MatchResultView::start() {
+    const MatchPayFacts facts = currentFacts();
+    refreshView(facts);
+    payMatch(facts);
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
+}
+
+void MatchResultView::refreshView(const MatchPayFacts& f) {
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    setText("Panel/salaryTxt", std::to_string(f.salary));
+    setText("Panel/goalTxt", std::to_string(f.myPlayerGoals));
+    setText("Panel/goalAwardTxt", std::to_string(matchGoalAward(f)));
+    setText("Panel/assistTxt", std::to_string(f.assist));
+    setText("Panel/assistAwardTxt", std::to_string(matchAssistAward(f)));
+    const int win = winStarPoints(f.starPoints, f.leagueDifficulty);
+    const char* word = f.result == K4RMatchResult::WIN    ? "win"
+                       : f.result == K4RMatchResult::LOSE ? "lose"
+                                                          : "draw";
+    const int colour = f.result == K4RMatchResult::WIN ? 0 : f.result == K4RMatchResult::LOSE ? 1 : 2;
+    setText("Panel/winTxt", LM::getText(word));
+    if (f.result == K4RMatchResult::WIN)
+        setText("Panel/winAwardTxt", std::to_string(win));
+    else if (f.result == K4RMatchResult::LOSE)
+        setText("Panel/winAwardTxt", "0");
+    else
+        setText("Panel/winAwardTxt",
+                std::to_string(career && career->contract ? career->contract->drawAwardPoints : 0));
+    setText("Panel/resultTxt", engine::toUpper(LM::getText(word)));
+    if (engine::Text* t = child<engine::Text>("Panel/resultTxt")) t->color = RESULT_COLORS[colour];
+    starPoints = matchStarPoints(f);
+    show("Panel/winPart", f.result == K4RMatchResult::WIN);
+    const bool boosted = f.starPointsItem && f.result == K4RMatchResult::WIN;
+    show("Panel/extraStartPointPart", boosted);
+    if (boosted) setText("Panel/extraStartPointPart/Text", std::to_string(win));
+    show("Panel/coinKickPart", f.coinKickItem);
+    if (f.coinKickItem) {
+        setText("Panel/coinKickPart/coinKickNumTxt", std::to_string(f.coinKickNum));
+        setText("Panel/coinKickPart/coinKickAwardTxt", std::to_string(matchCoinKickAward(f)));
+    }
+    const bool editor = engine::World::current() && engine::World::current()->developerMode();
+    const int round = career ? career->round : 0;
+    show("Panel/adsPart", editor || (rewardedAdReady() && f.result == K4RMatchResult::WIN && round % 3 == 0));
+    setText("Panel/adsPart/adsCoinsTxt", std::to_string(MatchAwards::BONUS_COINS));
+    setText("Panel/adsPart/adsStarPointTxt", std::to_string(MatchAwards::BONUS_STAR_POINTS));
+    show("Panel/adsPart/adsPlayedObj", false);
+}
+
+void MatchResultView::payMatch(const MatchPayFacts& f) {
+    if (!K4RGlobalCookie::currentLeagueData() || !K4RLeagueMatch::instance()) {
+        engine::Log::error("MatchResultView: no career or no match to pay");
+        return;
+    }
+    paidMoney = matchMoney(f);
+    const int before = K4RStarPointsUtil::starPoints();
+    K4RCoinUtil::updateCoin(paidMoney, false);
+    K4RStarPointsUtil::updateStarPoint(starPoints, false);
+    paidStarPoints = K4RStarPointsUtil::starPoints() - before;
+    K4RGlobalCookie::saveCurrentLeague();
+}
+
+void MatchResultView::onAds() {
+    if (playedRewardAds) return;
+    if (!rewardedAdReady()) {
+        Alert::create(LM::getText("noAdsForNow"), {}, {}, false);
+        setInteractable("Panel/adsPart/adsBtn", false);
+        return;
+    }
+    engine::Ref<MatchResultView> self(this);
+    std::shared_ptr<Bonus> bonus = bonus_;
+    StageLoading::create(LM::getText("loading"), false);
+    DelayCall::call([] { StageLoading::remove(); }, 2.0f);
+    ShowAwardAdCommand().excute(
+        [self, bonus] {
+            StageLoading::remove();
+            // Paid even after continue: the reward is the player's once the ad was watched.
+            if (bonus->paid) return;
+            bonus->paid = true;
+            const int before = K4RStarPointsUtil::starPoints();
+            payBonus();
+            if (!self || self->destroyed()) return;
+            self->playedRewardAds = true;
+            self->starPoints += MatchAwards::BONUS_STAR_POINTS;
+            self->paidStarPoints += K4RStarPointsUtil::starPoints() - before;
+            self->paidMoney += MatchAwards::BONUS_COINS;
+            self->show("Panel/adsPart/adsBtn", false);
+            self->show("Panel/adsPart/adsPlayedObj", true);
+        },
+        {}, AD_SHOW_ENUM::RANDOM);
+}
+
+void MatchResultView::onContinie() {
+    if (continued) return;
+    continued = true;
+    if (K4RGlobalSession* session = K4RGlobalSession::instance()) session->playedRounds += 1;
+    setInteractable("Panel/continueBtn", false);
+    setInteractable("Panel/adsPart/adsBtn", false);
+    invoke(
+        "next", [this] { handleNext(); }, NEXT_DELAY);
+    if (const K4RLeagueMatch* match = K4RLeagueMatch::instance()) {
+        const K4RMatchResult result = match->resultData();
+        Achievements::checkWinDrawLose(result.result);
+        Achievements::checkGoalAndAssist(result);
+        const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+        if (career && career->playedTotalLeagueMatchs <= 20)
+            AM::instance().logEvent("matchEnd_" + std::to_string(career->playedTotalLeagueMatchs),
+                                    result.result);
+    }
+}
+
+void MatchResultView::handleNext() {
+    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    engine::Ref<MatchResultView> self(this);
+    auto next = [self] {
+        if (self && !self->destroyed()) self->checkNews();
+    };
+    if (match && match->againstVO.isLeague()) {
+        TableView::create(0, next);
+        return;
+    }
+    if (match && match->againstVO.isCup()) {
+        const K4RCupVO* cup = K4RCupConfProxy::instance().getCupVO(match->againstVO.cupID);
+        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage()) {
+            TableView::create(match->againstVO.cupID, next);
+            return;
+        }
+    }
+    checkNews();
+}
+
+void MatchResultView::checkNews() {
+    const std::optional<NewsVO> news = NewsUtil::getNews();
+    if (!news || news->msg.empty()) {
+        onEnd();
+        return;
+    }
+    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    engine::Ref<MatchResultView> self(this);
+    NewsView::create(
+        news->msg,
+        [self] {
+            if (self && !self->destroyed()) self->onEnd();
+        },
+        news->isChampion);
+}
+
+void MatchResultView::onEnd() {
+    if (starPoints != 0) {
+        close();
+        PlayerLevelView::create(paidStarPoints, !playedRewardAds, nullptr);
+        return;
+    }
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    const int played = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
+    float delay = 0;
+    if (interstitialDue(playedRewardAds, played, fullAdRound(),
+                        career ? career->playedTotalLeagueMatchs : 0) &&
+        ShowFullAdCommand().excute())
+        delay = 0.2f;
+    SoundManager::playSound(SoundManager::closeClickSound, 0, 1, 1);
+    invoke(
+        "hub", [] { loadSceneByName(SceneNames::LEAGUE_SCENE); }, delay);
+}
