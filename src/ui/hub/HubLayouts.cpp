@@ -9,13 +9,16 @@
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
+#include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
+#include "ui/hub/PlayerPageEntries.h"
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
@@ -37,6 +40,10 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<MainBaseView>("MainBaseView");
     l.registerComponent<ChallengeView>("ChallengeView");
     l.registerComponent<ClickCreateView>("ClickCreateView");
+    l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
+        c.layout = std::string(a.string("layout"));
+    });
+    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
@@ -69,7 +76,8 @@ void registerHub(engine::Layouts& l) {
 }  // namespace
 
 engine::Layouts& HubLayouts::of(engine::World& world) {
-    engine::Layouts& layouts = UiLayouts::of(world);
+    // The hub's pages hold the economy's sections and badge.
+    engine::Layouts& layouts = EconomyLayouts::of(world);
     if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
     return layouts;
 }

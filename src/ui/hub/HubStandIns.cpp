@@ -65,14 +65,6 @@ void HubStandIns::fixtures(int) {
     notBuilt("FixtureView");
 }
 
-void HubStandIns::training() {
-    notBuilt("TrainingView");
-}
-
-void HubStandIns::eventMatches() {
-    notBuilt("EventMatchView");
-}
-
 void HubStandIns::settings() {
     notBuilt("TempSettingView");
 }
