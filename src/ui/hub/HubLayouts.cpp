@@ -10,6 +10,8 @@
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/DailyAwardResultView.h"
+#include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
@@ -64,6 +66,8 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
+    l.registerComponent<DayRender>("DayRender", cell<DayRender>);
 }
 
 }  // namespace

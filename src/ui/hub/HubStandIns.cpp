@@ -45,10 +45,6 @@ void HubStandIns::contractResult(std::function<void()> onContinue) {
     shown(&K4RGlobalStatusVO::shownContractResult, onContinue);
 }
 
-void HubStandIns::dailyAward() {
-    notBuilt("DailyAwardResultView");
-}
-
 void HubStandIns::rate() {
     notBuilt("RateAlert");
 }
