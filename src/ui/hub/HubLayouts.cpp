@@ -5,6 +5,8 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/FixtureRender.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
@@ -66,6 +68,13 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<FixtureView>("FixtureView");
+    l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
+        configureARender(c, a);
+        c.winColor = a.color("winColor", c.winColor);
+        c.drawColor = a.color("drawColor", c.drawColor);
+        c.loseColor = a.color("loseColor", c.loseColor);
+    });
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
 }

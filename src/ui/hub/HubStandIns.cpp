@@ -57,10 +57,6 @@ void HubStandIns::prepareMatch() {
     PrepareMatchView::create(nullptr, nullptr);
 }
 
-void HubStandIns::fixtures(int) {
-    notBuilt("FixtureView");
-}
-
 void HubStandIns::training() {
     notBuilt("TrainingView");
 }

@@ -12,7 +12,6 @@ struct HubStandIns {
     static void preRate();
     // Match preparation of the career's next fixture; nothing when there is none.
     static void prepareMatch();
-    static void fixtures(int cupID);
     static void training();
     static void eventMatches();
     static void settings();
