@@ -9,6 +9,8 @@
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/ScorerRender.h"
+#include "ui/career/ScorerView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/FrameworkLayouts.h"
@@ -75,6 +77,8 @@ void registerHub(engine::Layouts& l) {
         c.drawColor = a.color("drawColor", c.drawColor);
         c.loseColor = a.color("loseColor", c.loseColor);
     });
+    l.registerComponent<ScorerView>("ScorerView");
+    l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
 }

@@ -1,5 +1,5 @@
-// The fixtures screen over a real career: its rows and their texts, the scroll to the next fixture, a
-// cup's own lines, and that opening it changes and saves nothing.
+// The fixtures and scorer screens over a real career: rows and their texts, the scroll to the next fixture, a
+// cup's own lines, that opening the fixtures changes and saves nothing, and the scorers in table order.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,10 +10,13 @@
 #include "career/K4RScheduleVO.h"
 #include "career/K4RUtil.h"
 #include "career/SeasonBooking.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/LM.h"
 #include "ui/career/FixtureRender.h"
 #include "ui/career/FixtureView.h"
+#include "ui/career/ScorerRender.h"
+#include "ui/career/ScorerView.h"
 #include "ui/framework/FlashText.h"
 #include "ui/hub/HubSceneTest.h"
 
@@ -143,6 +146,63 @@ TEST_F(FixtureScreen, ACupScreenListsThatCupsLinesOnlyAndNeverScrolls) {
     world->runFrames(3);
     EXPECT_EQ(view->rowCount(), 0);
     EXPECT_EQ(view->selected(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ScorerScreen : public HubSceneTest {
+protected:
+    std::vector<ScorerRender*> rows() const {
+        std::vector<ScorerRender*> out;
+        for (ScorerRender* r : world->findObjectsOfType<ScorerRender>())
+            if (r->gameObject()->activeInHierarchy()) out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(ScorerScreen, TheLeagueBoardKeepsTheTableOrderNotTheGoals) {
+    newCareer();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(SeasonBooking::simNextMatch(K4RMatchResult::WIN, false));
+    enterHub();
+    const K4RUtil::Table table = K4RUtil::getSortedTeams(career().leagueIndex);
+    ScorerView* view = ScorerView::create(0, nullptr);
+    world->runFrames(3);
+    ASSERT_EQ(view->rowCount(), static_cast<int>(table.size()));
+    std::vector<int> shown;
+    int mine = 0;
+    for (ScorerRender* r : rows()) {
+        const K4RTeamStatusVO* row = r->dataAs<K4RTeamStatusVO>();
+        shown.push_back(row->teamID);
+        EXPECT_EQ(r->goalsTxt->text(), std::to_string(row->goals));
+        EXPECT_EQ(r->orderTxt->text(), std::to_string(r->renderOrder + 1));
+        const bool isMine = row->teamID == career().myClub;
+        mine += isMine;
+        EXPECT_EQ(r->gameObject()->getComponent<engine::Image>()->color == ScorerRender::MY_ROW, isMine);
+    }
+    std::vector<int> expected;
+    for (const K4RTeamStatusVO& t : table)
+        expected.push_back(t.teamID);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(mine, 1);
+    EXPECT_NE(view->nameTxt->text().find(upper(LM::getText("scorerBoard"))), std::string::npos);
+    int calls = 0;
+    view->onCloseCB = [&] { ++calls; };
+    view->onClose();
+    view->onClose();
+    world->step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(find<ScorerView>(), nullptr);
+}
+
+TEST_F(ScorerScreen, ACupTheCareerDoesNotHaveShowsNoRows) {
+    newCareer();
+    enterHub();
+    ScorerView* view = ScorerView::create(999999, nullptr);
+    world->runFrames(3);
+    EXPECT_EQ(view->rowCount(), 0);
 }
 
 }  // namespace
