@@ -5,12 +5,18 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/FixtureRender.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/ScorerRender.h"
+#include "ui/career/ScorerView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/DailyAwardResultView.h"
+#include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
 #include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
@@ -71,6 +77,17 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<FixtureView>("FixtureView");
+    l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
+        configureARender(c, a);
+        c.winColor = a.color("winColor", c.winColor);
+        c.drawColor = a.color("drawColor", c.drawColor);
+        c.loseColor = a.color("loseColor", c.loseColor);
+    });
+    l.registerComponent<ScorerView>("ScorerView");
+    l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
+    l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
+    l.registerComponent<DayRender>("DayRender", cell<DayRender>);
 }
 
 }  // namespace

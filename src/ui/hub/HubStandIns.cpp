@@ -45,10 +45,6 @@ void HubStandIns::contractResult(std::function<void()> onContinue) {
     shown(&K4RGlobalStatusVO::shownContractResult, onContinue);
 }
 
-void HubStandIns::dailyAward() {
-    notBuilt("DailyAwardResultView");
-}
-
 void HubStandIns::rate() {
     notBuilt("RateAlert");
 }
@@ -59,10 +55,6 @@ void HubStandIns::preRate() {
 
 void HubStandIns::prepareMatch() {
     PrepareMatchView::create(nullptr, nullptr);
-}
-
-void HubStandIns::fixtures(int) {
-    notBuilt("FixtureView");
 }
 
 void HubStandIns::settings() {
