@@ -9,6 +9,7 @@
 #include "career/config/ItemConfProxy.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/economy/ArcadeView.h"
 #include "ui/economy/ChallengeSections.h"
@@ -62,9 +63,15 @@ TEST_F(HubSceneTest, TheShopPageSellsEnergyAndItemsForCoins) {
     const std::string shop = PAGES + "ShopPage/ShopView/Parts/";
     const int price = EnergyRender::energyPrice();
     const int total = K4REnergyControler::TOTAL_ENERGY();
-    // The energy cells sit below the page's fold, out of a click's reach.
+    // The energy cells sit below the page's fold: the shop scrolls to them.
+    auto* scroll = world->find(PAGES + "ShopPage/ShopView")->getComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setVerticalNormalizedPosition(0.35f);
+    world->runFrames(2);
     auto buy = [&](const char* cell) {
-        world->find(shop + "energyPart/cells/" + cell)->getComponent<EnergyRender>()->onBuy();
+        const std::string btn = shop + "energyPart/cells/" + cell + "/buyBtn";
+        ASSERT_EQ(driver->topmostAt(btn), world->find(btn)) << cell << " is out of reach";
+        driver->click(btn);
     };
     buy("one");
     EXPECT_EQ(onDisk().coin, 1000 - price);
@@ -75,6 +82,8 @@ TEST_F(HubSceneTest, TheShopPageSellsEnergyAndItemsForCoins) {
     EXPECT_EQ(onDisk().energy, total);
 
     const ItemVO& item = *ItemConfProxy::instance().itemList().front();
+    scroll->setVerticalNormalizedPosition(1);  // back up to the items
+    world->runFrames(2);
     driver->click(shop + "itemPart/" + ShopView::ITEM_LIST + "/ItemRender/btn");
     EXPECT_EQ(onDisk().coin, 1000 - paid - item.price);
     EXPECT_EQ(K4RItemUtil::getItemNum(item.id), 1);
