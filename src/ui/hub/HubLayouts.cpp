@@ -4,15 +4,22 @@
 #include "engine/ui/Layouts.h"
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
+#include "ui/career/ChooseTeamView.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/FixtureRender.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/career/LeagueRenderForTransfer.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/OfferListView.h"
+#include "ui/career/OfferRender.h"
 #include "ui/career/ScorerRender.h"
 #include "ui/career/ScorerView.h"
+#include "ui/career/ShowWhenNewOffer.h"
 #include "ui/career/TableView.h"
+#include "ui/career/TeamRenderForTransfer.h"
 #include "ui/career/TeamStars.h"
+#include "ui/career/TransferView.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
 #include "ui/hub/DailyAwardResultView.h"
@@ -38,6 +45,16 @@ namespace {
 template <class T>
 void cell(T& c, engine::LayoutAttributes& a) {
     configureARender(c, a);
+}
+
+void registerTransfers(engine::Layouts& l) {
+    l.registerComponent<OfferListView>("OfferListView");
+    l.registerComponent<OfferRender>("OfferRender", cell<OfferRender>);
+    l.registerComponent<ShowWhenNewOffer>("ShowWhenNewOffer");
+    l.registerComponent<TransferView>("TransferView");
+    l.registerComponent<ChooseTeamView>("ChooseTeamView");
+    l.registerComponent<TeamRenderForTransfer>("TeamRenderForTransfer", cell<TeamRenderForTransfer>);
+    l.registerComponent<LeagueRenderForTransfer>("LeagueRenderForTransfer", cell<LeagueRenderForTransfer>);
 }
 
 void registerHub(engine::Layouts& l) {
@@ -88,6 +105,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
+    registerTransfers(l);
 }
 
 }  // namespace
