@@ -98,12 +98,3 @@ engine::Layouts& HubLayouts::of(engine::World& world) {
     if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
     return layouts;
 }
-
-void HubLayouts::registerHere() {
-    if (engine::World* w = engine::World::current()) of(*w);
-}
-
-engine::GameObject* HubLayouts::instantiate(std::string_view path, engine::Transform* parent) {
-    registerHere();
-    return UiLayouts::instantiate(path, parent);
-}
