@@ -4,8 +4,11 @@
 #include "engine/ui/Layouts.h"
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/CupResultView.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/career/LoginGPlayView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
@@ -64,6 +67,9 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<LeagueResultView>("LeagueResultView");
+    l.registerComponent<CupResultView>("CupResultView");
+    l.registerComponent<ContractResultView>("ContractResultView");
 }
 
 }  // namespace
