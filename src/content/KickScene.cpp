@@ -19,11 +19,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "kick/BatchPlayer.h"
 #include "kick/DealWithDiffrentMode.h"
 #include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
+#include "kick/SetClothes.h"
+#include "kick/SetNumber.h"
+#include "kick/SetSkin.h"
 #include "kick/cam/GameplayCams.h"
 #include "kick/cam/MontageCam.h"
 #include "replay/K4RReplayRecorder.h"
@@ -45,13 +49,50 @@ void interfaceCamera(engine::World& world, int uiLayer) {
     go->addComponent<UICamera>();
 }
 
+// What a body wears, as the looks components hold it.
+ReplayLooks looksOf(engine::GameObject& body) {
+    ReplayLooks l;
+    if (const auto* skin = body.getComponentInChildren<SetSkin>(true)) {
+        l.skin = skin->currentSkin;
+        l.hairStyle = skin->currentHairStyle;
+        l.hairColor = skin->currentHairColor;
+        l.beardStyle = skin->currentBeardStyle;
+    }
+    if (const auto* clothes = body.getComponentInChildren<SetClothes>(true)) {
+        l.shoes = clothes->currentShoes;
+        l.kit = clothes->currentKit;
+    }
+    if (const auto* number = body.getComponentInChildren<SetNumber>(true)) l.number = number->currentNumber;
+    return l;
+}
+
+// A rebuilt body dressed as recorded: the looks components wear these when the body is batched.
+void dress(engine::GameObject& body, const ReplayLooks& l) {
+    if (auto* skin = body.getComponentInChildren<SetSkin>(true)) {
+        skin->currentSkin = l.skin.value_or(skin->currentSkin);
+        skin->currentHairStyle = l.hairStyle.value_or(skin->currentHairStyle);
+        skin->currentHairColor = l.hairColor.value_or(skin->currentHairColor);
+        skin->currentBeardStyle = l.beardStyle.value_or(skin->currentBeardStyle);
+    }
+    if (auto* clothes = body.getComponentInChildren<SetClothes>(true)) {
+        clothes->currentShoes = l.shoes.value_or(clothes->currentShoes);
+        clothes->currentKit = l.kit.value_or(clothes->currentKit);
+    }
+    if (auto* number = body.getComponentInChildren<SetNumber>(true))
+        number->currentNumber = l.number.value_or(number->currentNumber);
+}
+
 // Records every kick; in a replay it rebuilds the recorded kick with bodies of the player templates and
 // opens the replay screen over it.
 void replayRecorder(engine::World& world) {
+    // The batched bodies of the last kick wear its kits, not the recording's.
+    if (KickSession::isReplay) BatchPlayer::clearCache();
     auto* recorder = world.createObject("K4RReplayManager")->addComponent<K4RReplayRecorder>();
     recorder->fieldPlayerTemplate = kPlayerTemplate;
     recorder->keeperTemplate = kKeeperTemplate;
     recorder->wallTemplate = kPlayerModelTemplate;
+    recorder->links.looksOf = looksOf;
+    recorder->links.dress = dress;
     recorder->links.openReplayScreen = [] {
         if (ReplayUI* screen = ReplayUI::create()) screen->createMontageCam = [] { MontageCam::create(); };
     };

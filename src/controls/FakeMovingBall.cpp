@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "core/Randomor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,6 +33,19 @@ void setColliderEnabled(engine::GameObject& ball, bool on) {
 }
 
 }  // namespace
+
+FakeMovingBall* FakeMovingBall::launch(engine::GameObject& ball, const Pass& pass) {
+    auto* fake = ball.addComponent<FakeMovingBall>();
+    fake->targetPos = pass.targetPos;
+    fake->time = pass.time;
+    fake->moveDir = pass.moveDir.normalized();
+    fake->yType = pass.yType;
+    fake->dis = pass.dis;
+    fake->playerTall = pass.playerTall;
+    fake->autoDestroyWhenArrive = pass.autoDestroyWhenArrive;
+    fake->init();
+    return fake;
+}
 
 void FakeMovingBall::init() {
     _rig = getComponent<BallBody>();

@@ -31,6 +31,20 @@ public:
     bool canMove = true;
 
     void init();
+
+    // A pass as the receiving states set one up.
+    struct Pass {
+        engine::Vector3 targetPos;
+        float time;
+        engine::Vector3 moveDir;  // normalised by launch
+        int yType;
+        float dis;
+        float playerTall = 1.8f;
+        bool autoDestroyWhenArrive = false;
+    };
+    // Adds the flight to the ball and starts it.
+    static FakeMovingBall* launch(engine::GameObject& ball, const Pass& pass);
+
     engine::Vector3 ballVel() const { return _vel; }
     bool arrived() const { return _arrived; }
     // Ends the flight: the collider comes back and the component goes; the body stays kinematic.

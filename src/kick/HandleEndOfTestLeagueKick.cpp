@@ -4,7 +4,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "ui/CountdownViews.h"
+#include "ui/replay/ReplayCDView.h"
 
 HandleEndOfTestLeagueKick* HandleEndOfTestLeagueKick::create() {
     return make<HandleEndOfTestLeagueKick>("HandeEndOfTestLeagueKick");

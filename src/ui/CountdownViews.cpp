@@ -43,9 +43,3 @@ void CountdownView::answer(bool yes) {
     close();
     if (_callback) _callback(yes);
 }
-
-ReplayCDView* ReplayCDView::create(float seconds, Callback callback) {
-    ReplayCDView* view = open<ReplayCDView>("ReplayCDView");
-    if (view) view->setUp("Watch the replay?", seconds, std::move(callback));
-    return view;
-}

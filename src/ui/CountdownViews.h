@@ -30,9 +30,3 @@ private:
     float _left = 0;
     int _shownSeconds = -1;
 };
-
-// The instant replay's offer: yes plays the replay, no lets the countdown end.
-class ReplayCDView : public CountdownView {
-public:
-    static ReplayCDView* create(float seconds, Callback callback);
-};

@@ -10,7 +10,7 @@
 #include "levelgen/LeagueMatchStart.h"
 
 // A league kick in a real "KickScene" whose kicker has no first state of his own, with the keeper and
-// nobody else: a test installs the state it looks at.
+// nobody else unless the test shapes it: a test installs the state it looks at.
 class EmptyKickFixture : public KickFlowTest {
 protected:
     void SetUp() override {
@@ -25,12 +25,15 @@ protected:
         d.playerWallNum = 0;
         d.friends.clear();
         d.enemeys.clear();
+        shape(d);
         kick(d);
         ball = Ball::instance();
         ASSERT_NE(ball, nullptr);
         kicker = session().playerKicker->getComponent<APlayer>();
         ASSERT_NE(kicker, nullptr);
     }
+    // What a test changes of the empty kick before it is built.
+    virtual void shape(KickLevelData& /*d*/) {}
 
     Ball* ball = nullptr;
     APlayer* kicker = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "EmptyKickFixture.h"
 #include "ai/shot/KickBallOutAI.h"
 #include "ai/shot/StateUtil.h"
 #include "ai/shot/WatchBallAI.h"
@@ -25,23 +26,12 @@ using engine::Vector3;
 
 namespace {
 
-class Clearance : public KickFlowTest {
+class Clearance : public EmptyKickFixture {
 protected:
+    void shape(KickLevelData& d) override { d.enemeys = {{0.5f, 0, 0.12f}}; }
     void SetUp() override {
-        KickFlowTest::SetUp();
-        startCareer(5);
-        std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true);
-        ASSERT_TRUE(f);
-        LeagueMatchStart::create(*f, {});
-        KickLevelData d = freeKick();
-        d.kickType = KickType::NORMAL;
-        d.shootType = ShootType::NONE;
-        d.playerWallNum = 0;
-        d.friends.clear();
-        d.enemeys = {{0.5f, 0, 0.12f}};
-        kick(d);
-        ball = Ball::instance();
-        ASSERT_NE(ball, nullptr);
+        EmptyKickFixture::SetUp();
+        if (HasFatalFailure()) return;
         clearer = session().enemeys[0]->getComponent<APlayer>();
         // The kicker well out of the way: he is on the "friend" layer too.
         session().playerKicker->transform()->setPosition({15, 0, 5});
@@ -85,7 +75,6 @@ protected:
         return Vector3::Angle(dir, engine::Quaternion::Euler(0, degrees, 0) * Vector3::back);
     }
 
-    Ball* ball = nullptr;
     APlayer* clearer = nullptr;
     Vector3 ballAt;
 };

@@ -62,28 +62,19 @@ TEST_F(DribbleEnd, ADribbleReplacedBeforeItsEndLeavesTheKickAlone) {
 }
 
 // The dribble kick's first state: the runner's body loses its collider and gravity for the scripted run.
-class DribbleKickStart : public KickFlowTest {
+class DribbleKickStart : public EmptyKickFixture {
 protected:
-    void SetUp() override {
-        KickFlowTest::SetUp();
-        startCareer(5);
-        std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true);
-        ASSERT_TRUE(f);
-        LeagueMatchStart::create(*f, {});
-        KickLevelData d = freeKick();
+    void shape(KickLevelData& d) override {
         d.kickType = KickType::DRIBBLE;
         d.shootType = ShootType::DRIBBLE;
-        d.playerWallNum = 0;
-        d.friends.clear();
-        d.enemeys.clear();
         d.ballPos = {0, 0, 0.06f};  // in the small area: no dribbling on
-        kick(d);
-        kicker = session().playerKicker->getComponent<APlayer>();
+    }
+    void SetUp() override {
+        EmptyKickFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(kicker->currentAIAs<DribbleBallToShootAI>(), nullptr);
     }
     bool bodyWhole() const { return kicker->rig->useGravity() && kicker->rootCollider->enabled(); }
-
-    APlayer* kicker = nullptr;
 };
 
 TEST_F(DribbleKickStart, TheBodyHasItsColliderAndGravityBackAfterTheRun) {

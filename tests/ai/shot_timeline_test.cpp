@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "EmptyKickFixture.h"
 #include "ai/shot/ShootLowAI.h"
 #include "ai/shot/WatchBallAI.h"
 #include "career/SeasonFixture.h"
@@ -35,26 +36,11 @@ public:
     Vector3 seen;
 };
 
-class ShotTimeline : public KickFlowTest {
+class ShotTimeline : public EmptyKickFixture {
 protected:
     void SetUp() override {
-        KickFlowTest::SetUp();
-        startCareer(5);
-        std::optional<K4RAgainstVO> f = sim().getNextEnableMatch(true);
-        ASSERT_TRUE(f);
-        LeagueMatchStart::create(*f, {});
-        // A kick whose kicker has no first state of his own: the test installs the shot state.
-        KickLevelData d = freeKick();
-        d.kickType = KickType::NORMAL;
-        d.shootType = ShootType::NONE;
-        d.playerWallNum = 0;
-        d.friends.clear();
-        d.enemeys.clear();
-        kick(d);
-        ball = Ball::instance();
-        ASSERT_NE(ball, nullptr);
-        kicker = session().playerKicker->getComponent<APlayer>();
-        ASSERT_NE(kicker, nullptr);
+        EmptyKickFixture::SetUp();
+        if (HasFatalFailure()) return;
         // Just behind the ball, facing the goal.
         kicker->transform()->setPosition(ball->transform()->position() - Vector3{0, 0, 0.5f});
         kicker->transform()->setForward(Vector3::forward);
@@ -89,8 +75,6 @@ protected:
     static float now() { return engine::Time::time(); }
     static constexpr float kFrame = 1.0f / kFps;
 
-    Ball* ball = nullptr;
-    APlayer* kicker = nullptr;
     int opened = 0;
 };
 

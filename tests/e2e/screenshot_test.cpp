@@ -18,7 +18,8 @@ TEST(Screenshot, PitchPreviewShowsTheGreenPitchInTheMiddle) {
     auto dir = std::filesystem::temp_directory_path() / ("striker_shot_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string file = (dir / "out.png").string();
-    ASSERT_EQ(runInWindow(140, "--scene PitchPreview --frames 30 --screenshot " + file), 0) << lastWindowOutput();
+    ASSERT_EQ(runInWindow(140, "--scene PitchPreview --frames 30 --screenshot " + file), 0)
+        << lastWindowOutput();
 
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});

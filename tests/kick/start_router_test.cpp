@@ -2,6 +2,9 @@
 // them, from "InitScene" to the screen or scene they lead to.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <string>
 
 #include "KickFlowTest.h"
@@ -17,6 +20,7 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 
@@ -84,10 +88,22 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
     EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
 }
 
-TEST_F(StartRouter, AFirstRunMarksItsStepThenChoosesTheNationAndPlaysTheTutorial) {
+TEST_F(StartRouter, AFirstRunPlaysTheBuiltInReplayThenChoosesTheNationAndPlaysTheTutorial) {
     start();
     EXPECT_TRUE(Cookie::isFirstKickDone());
-    // The first-run step goes on to "InitScene", routed again, within a few frames.
+    // The built-in replay is parsed on a worker, then played as the first kick.
+    for (int i = 0; i < 20000 && scene() != SceneNames::KICK_SCENE; ++i) {
+        world->step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(scene(), SceneNames::KICK_SCENE);
+    EXPECT_EQ(KickSession::mode, KickGameMode::FIRST_KICK);
+    EXPECT_TRUE(KickSession::isReplay);
+    for (int i = 0; i < 2000 && !find<FirstKickDoneView>(); ++i)
+        world->step();
+    ASSERT_NE(find<FirstKickDoneView>(), nullptr);
+    // The done view goes on by itself: "InitScene" again, routed again.
+    seconds(FirstKickDoneView::DONE_AFTER + 0.1f);
     for (int i = 0; i < 10 && !find<ChooseNationView>(); ++i)
         world->step();
     EXPECT_EQ(scene(), SceneNames::INIT_SCENE);

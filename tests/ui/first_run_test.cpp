@@ -13,8 +13,8 @@
 #include "platform/Clock.h"
 #include "replay/DeserializeRepThread.h"
 #include "services/TempAssets.h"
-#include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/replay/TutoReplayControler.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 

@@ -105,14 +105,7 @@ int EnemeyPlayerAI::enemeyCount() const {
 
 void EnemeyPlayerAI::preCalData() {
     const Vector3 me = myTrans->position();
-    __meToBallDeltaPos = (ballTrans ? ballTrans->position() : me) - me;
-    __meToBallDeltaPosNoY = flat(__meToBallDeltaPos);
-    __meToBallDis = __meToBallDeltaPos.magnitude();
-    __meToBallDisNoY = __meToBallDeltaPosNoY.magnitude();
-    const Vector3 v = myRig ? myRig->velocity() : Vector3::zero;
-    __myVelNoY = flat(v);
-    __myVelMag = v.magnitude();
-    __myVelMagNoY = __myVelNoY.magnitude();
+    takeBallFigures(me, ballTrans ? ballTrans->position() : me, myRig ? myRig->velocity() : Vector3::zero);
 }
 
 void EnemeyPlayerAI::update() {

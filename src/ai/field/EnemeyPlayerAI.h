@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "ai/field/BallFigures.h"
 #include "controls/ChaseBallControler.h"
 #include "core/BaseAI.h"
 #include "core/KickEnums.h"
@@ -16,7 +17,7 @@ class BallTrigger;
 // interceptions and tackles of an arriving ball, being pushed aside or staggered by the user's runners,
 // headers, defending against the user's dribble, clearing a ball at his feet, chasing the ball, running
 // back goal-side and otherwise watching. Touches of his sensor or body run a further decision.
-class EnemeyPlayerAI : public BaseAI {
+class EnemeyPlayerAI : public BaseAI, public BallFigures {
 public:
     float reactTime = 0.35f;  // s, from the match's difficulty at start
     std::optional<KickLevelData> levelData;
@@ -27,16 +28,6 @@ public:
     float _startTime = 0;
     float moveCompInitSpd = 0;
 
-    // The design's names for these caches; members, so nothing of the implementation can clash.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    engine::Vector3 __meToBallDeltaPos{0.0f, 0.0f, 0.0f};
-    engine::Vector3 __meToBallDeltaPosNoY{0.0f, 0.0f, 0.0f};
-    float __meToBallDis = 0;
-    float __meToBallDisNoY = 0;
-    engine::Vector3 __myVelNoY{0.0f, 0.0f, 0.0f};
-    float __myVelMag = 0;
-    float __myVelMagNoY = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
     bool _randomWatchedBall = false;
     bool _hitTrigger = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "ai/field/BallFigures.h"
 #include "controls/AIStateKinds.h"
 #include "controls/ChaseBallControler.h"
 #include "core/BaseAI.h"
@@ -17,7 +18,7 @@ class BallTrigger;
 // shot, standing before a free kick, a dribbling opponent, first-time shots, headers and urgent touches
 // on an arriving ball, a tackle behind him, chasing the ball, making room for the user's dribble, asking
 // for the ball, and otherwise watching. A touch of the ball runs a further decision.
-class FriendPlayerAI : public BaseAI, public FriendPlayerAIKind {
+class FriendPlayerAI : public BaseAI, public FriendPlayerAIKind, public BallFigures {
 public:
     float maxSpd = 5;  // m/s for the chase
     float _playerTall = 0;
@@ -29,18 +30,6 @@ public:
     ChaseBallControler _chaseControler;
     float beginChaseBallTime = 2.5f;  // s after a shot a far team-mate holds back
     std::optional<KickLevelData> levelData;
-
-    // Rewritten at the head of every decision frame.
-    // The design's names for these caches; members, so nothing of the implementation can clash.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    engine::Vector3 __meToBallDeltaPos{0.0f, 0.0f, 0.0f};
-    engine::Vector3 __meToBallDeltaPosNoY{0.0f, 0.0f, 0.0f};
-    float __meToBallDis = 0;
-    float __meToBallDisNoY = 0;
-    engine::Vector3 __myVelNoY{0.0f, 0.0f, 0.0f};
-    float __myVelMag = 0;
-    float __myVelMagNoY = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
 
     bool _randomWatchedBall = false;
     bool _hitTrigger = false;

@@ -56,13 +56,9 @@ void RunToBallToAcceptAI::start() {
     const Vector3 target = getBallTargetPos();
     const Vector3 dir = getBallMoveDir();
     const float dis = getBallMoveDis();
-    auto* fake = ball->gameObject()->addComponent<FakeMovingBall>();
-    fake->targetPos = target;
-    fake->time = ballComeTime;
-    fake->moveDir = dir.normalized();
-    fake->yType = getBallYType();
-    fake->dis = dis;
-    fake->init();
+    FakeMovingBall* fake = FakeMovingBall::launch(
+        *ball->gameObject(),
+        {.targetPos = target, .time = ballComeTime, .moveDir = dir, .yType = getBallYType(), .dis = dis});
     fakeBall = fake;
     playerDir = flat(fake->startPos - myTrans->position());
 

@@ -59,13 +59,9 @@ void WaitBallToAcceptAI::start() {
     const float dis = getBallMoveDis();
     playerDir = flat(target + dir * dis - myTrans->position());
 
-    auto* fake = ball->gameObject()->addComponent<FakeMovingBall>();
-    fake->targetPos = target;
-    fake->time = ballComeTime;
-    fake->moveDir = dir.normalized();
-    fake->yType = getBallYType();
-    fake->dis = dis;
-    fake->init();
+    FakeMovingBall* fake = FakeMovingBall::launch(
+        *ball->gameObject(),
+        {.targetPos = target, .time = ballComeTime, .moveDir = dir, .yType = getBallYType(), .dis = dis});
     fakeBall = fake;
 
     if (flat(dir).sqrMagnitude() > 0) myTrans->setForward(flat(dir));

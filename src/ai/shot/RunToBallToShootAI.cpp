@@ -36,16 +36,13 @@ void RunToBallToShootAI::start() {
     useHead = randomer.random() < 0.3f && (Vector3::Distance(B, GameConfig::doorPos) <= 12 || mateNear);
     useSideShoot = randomer.random() < 0.5f;
 
-    auto* pass = ball->gameObject()->addComponent<FakeMovingBall>();
-    pass->targetPos = getBallTargetPos();
-    pass->time = getBallComeTime();
-    pass->moveDir = getBallMoveDir().normalized();
-    pass->yType = getBallYType();
-    pass->dis = getBallMoveDis();
-    pass->playerTall = player->playerTall;
-    pass->autoDestroyWhenArrive = useHead;
-    pass->init();
-    fakeBall = pass;
+    fakeBall = FakeMovingBall::launch(*ball->gameObject(), {.targetPos = getBallTargetPos(),
+                                                            .time = getBallComeTime(),
+                                                            .moveDir = getBallMoveDir(),
+                                                            .yType = getBallYType(),
+                                                            .dis = getBallMoveDis(),
+                                                            .playerTall = player->playerTall,
+                                                            .autoDestroyWhenArrive = useHead});
 
     s->isFirstBallReady = false;
     initPlayer();

@@ -233,3 +233,24 @@ engine::Transform* ShootAI::hittedBallTrans() const {
     const ObjectsInScene* objects = ObjectsInScene::instance();
     return objects && objects->ball ? objects->ball->transform() : nullptr;
 }
+
+ShotContactFacts ShootAI::shotCountFacts(const KickSession& s) const {
+    ShotContactFacts f;
+    f.shootedNum = s.shootedNum;
+    f.orgShootedNum = _orgShootedNum;
+    f.playing = s.playing();
+    f.sinceLastShot = engine::Time::time() - s.shootTime;
+    return f;
+}
+
+std::optional<bool> ShootAI::shotCountVerdict(const KickSession& s) const {
+    switch (shotCountGate(shotCountFacts(s))) {
+        case ShotCountGate::FAIL:
+            return false;
+        case ShotCountGate::FIRST_SHOT:
+            return true;
+        case ShotCountGate::GO_ON:
+            break;
+    }
+    return std::nullopt;
+}

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "ai/shot/GroundShotRules.h"
 #include "controls/AIStateKinds.h"
 #include "core/BaseAI.h"
 #include "core/KickEnums.h"
@@ -13,6 +15,8 @@
 // animation's contact time; there it calls Shoot.realShoot. A ball still coming freezes the scene at the
 // contact for the player's own aim and tap (the strike was prepared with automatic shot data). Derived
 // states choose the animation, its contact time, the turn, where the ball is put and the strike kind.
+class KickSession;
+
 class ShootAI : public BaseAI, public ShootAIKind {
 public:
     static constexpr float DEFAULT_CROSS_FADE = 0.2f;  // seconds
@@ -53,6 +57,11 @@ public:
     engine::Transform* hittedBallTrans() const;
 
 protected:
+    // This strike's shot count against the session's.
+    ShotContactFacts shotCountFacts(const KickSession& s) const;
+    // The shot-count gate of the strikes that check it before their reach: a verdict, or none to go on.
+    std::optional<bool> shotCountVerdict(const KickSession& s) const;
+
     engine::Routine checkPlayerControlDone();
     engine::Routine onShootAniDone();
     engine::Routine waitPlayerControlForAcceptBall();

@@ -48,19 +48,7 @@ void ShootDirectLowAI::setBallPos() {
 bool ShootDirectLowAI::checkCanTouchBall() {
     const KickSession* s = KickSession::instance();
     if (!s || !ballTrans) return false;
-    ShotContactFacts f;
-    f.shootedNum = s->shootedNum;
-    f.orgShootedNum = _orgShootedNum;
-    f.playing = s->playing();
-    f.sinceLastShot = engine::Time::time() - s->shootTime;
-    switch (shotCountGate(f)) {
-        case ShotCountGate::FAIL:
-            return false;
-        case ShotCountGate::FIRST_SHOT:
-            return true;
-        case ShotCountGate::GO_ON:
-            break;
-    }
+    if (const std::optional<bool> verdict = shotCountVerdict(*s)) return *verdict;
     if (StateUtil::flatDis(ballTrans->position(), myTrans->position()) > 1.65f ||
         ballTrans->position().y > 1.5f)
         return false;

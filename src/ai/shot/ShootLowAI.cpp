@@ -83,11 +83,7 @@ void ShootLowAI::setBallPos() {
 bool ShootLowAI::checkCanTouchBall() {
     const KickSession* s = KickSession::instance();
     if (!s || !ballTrans) return false;
-    ShotContactFacts f;
-    f.shootedNum = s->shootedNum;
-    f.orgShootedNum = _orgShootedNum;
-    f.playing = s->playing();
-    f.sinceLastShot = engine::Time::time() - s->shootTime;
+    ShotContactFacts f = shotCountFacts(*s);
     const Vector3 toBall = StateUtil::flat(ballTrans->position() - myTrans->position());
     f.flatDis = toBall.magnitude();
     f.ballHeight = ballTrans->position().y;

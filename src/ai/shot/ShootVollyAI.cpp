@@ -49,19 +49,7 @@ void ShootVollyAI::setBallPos() {
 bool ShootVollyAI::checkCanTouchBall() {
     const KickSession* s = KickSession::instance();
     if (!s || !ballTrans) return false;
-    ShotContactFacts f;
-    f.shootedNum = s->shootedNum;
-    f.orgShootedNum = _orgShootedNum;
-    f.playing = s->playing();
-    f.sinceLastShot = engine::Time::time() - s->shootTime;
-    switch (shotCountGate(f)) {
-        case ShotCountGate::FAIL:
-            return false;
-        case ShotCountGate::FIRST_SHOT:
-            return true;
-        case ShotCountGate::GO_ON:
-            break;
-    }
+    if (const std::optional<bool> verdict = shotCountVerdict(*s)) return *verdict;
     const Vector3 toBall = StateUtil::flat(ballTrans->position() - myTrans->position());
     const float h = toBall.magnitude();
     const float y = ballTrans->position().y;

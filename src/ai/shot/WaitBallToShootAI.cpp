@@ -90,15 +90,14 @@ void WaitBallToShootAI::start() {
     myTrans->setPosition(StateUtil::flat(B - G * h - D * h));
     StateUtil::face(*myTrans, engine::Quaternion::Euler(0, randomer.Range(-30.0f, 30.0f), 0) * G);
 
-    auto* pass = ball->gameObject()->addComponent<FakeMovingBall>();
-    pass->targetPos = {B.x, H, B.z};
-    pass->time = ballComeTime;
-    pass->moveDir = D;
-    pass->autoDestroyWhenArrive = true;
-    pass->dis = getBallMoveDis();
-    pass->playerTall = player->playerTall;
-    pass->yType = H >= 0.9f || header ? FakeMovingBall::USE_CAL_Y : randomer.Range(0, 2);
-    pass->init();
+    const int yType = H >= 0.9f || header ? FakeMovingBall::USE_CAL_Y : randomer.Range(0, 2);
+    FakeMovingBall* pass = FakeMovingBall::launch(*ball->gameObject(), {.targetPos = {B.x, H, B.z},
+                                                                        .time = ballComeTime,
+                                                                        .moveDir = D,
+                                                                        .yType = yType,
+                                                                        .dis = getBallMoveDis(),
+                                                                        .playerTall = player->playerTall,
+                                                                        .autoDestroyWhenArrive = true});
     fakeBall = pass;
 
     _startTime = engine::Time::time();

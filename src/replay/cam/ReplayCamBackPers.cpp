@@ -25,19 +25,13 @@ float signedAngle(float degrees) {
 
 void ReplayCamBackPers::awake() {
     ABaseCam::awake();
-    if (!KickSession::isReplay) {
-        setEnabled(false);
-        gameObject()->setActive(false);
-        return;
-    }
+    if (!replay_cam::keepForReplayOnly(*this)) return;
     if (cam) _orgFOV = cam->fieldOfView;
     _orgAngle = transform()->eulerAngles();
 }
 
 void ReplayCamBackPers::onEnable() {
-    _firstFrame.link([self = engine::Ref<ReplayCamBackPers>(this)] {
-        if (self) self->followBall(false);
-    });
+    _firstFrame.refollow(this);
     pitch.showDetailed(true);
     if (!lockAngleX) {
         pitch.init();

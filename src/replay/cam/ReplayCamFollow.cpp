@@ -24,9 +24,7 @@ void ReplayCamFollow::onEnable() {
     ABaseCam::onEnable();
     pitch.showDetailed(true);
     pitch.init();
-    _firstFrame.link([self = engine::Ref<ReplayCamFollow>(this)] {
-        if (self) self->followBall(false);
-    });
+    _firstFrame.refollow(this);
     followBall(false);
 }
 

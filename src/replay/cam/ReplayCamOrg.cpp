@@ -3,16 +3,11 @@
 #include "core/K4RReplayManager.h"
 #include "core/KickSceneInit.h"
 #include "core/KickSession.h"
-#include "engine/core/GameObject.h"
+#include "replay/cam/ReplayCamSupport.h"
 
 void ReplayCamOrg::awake() {
     ACam::awake();
-    if (KickSession::isReplay) {
-        refresh();
-        return;
-    }
-    setEnabled(false);
-    gameObject()->setActive(false);
+    if (replay_cam::keepForReplayOnly(*this)) refresh();
 }
 
 void ReplayCamOrg::refresh() {

@@ -14,11 +14,7 @@ using replay_cam::G;
 
 void ReplayCamSidePers::awake() {
     ABaseCam::awake();
-    if (!KickSession::isReplay) {
-        setEnabled(false);
-        gameObject()->setActive(false);
-        return;
-    }
+    if (!replay_cam::keepForReplayOnly(*this)) return;
     if (cam) _orgFOV = cam->fieldOfView;
     const K4RReplayData* data = K4RReplayManager::recording.get();
     if (!data || data->frames.empty() || !data->frames[0]->ballData) return;
@@ -30,9 +26,7 @@ void ReplayCamSidePers::awake() {
 }
 
 void ReplayCamSidePers::onEnable() {
-    _firstFrame.link([self = engine::Ref<ReplayCamSidePers>(this)] {
-        if (self) self->followBall(false);
-    });
+    _firstFrame.refollow(this);
     pitch.showDetailed(true);
     pitch.init();
     ABaseCam::onEnable();

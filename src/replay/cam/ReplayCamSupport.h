@@ -4,8 +4,11 @@
 
 #include "core/GameConfig.h"
 #include "core/K4RReplayManager.h"
+#include "core/KickSession.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +50,15 @@ struct PitchLinks {
     }
 };
 
+// Replay cameras stand in every kick scene; outside a replay each is switched off for good. True when it
+// stays.
+inline bool keepForReplayOnly(engine::Component& camera) {
+    if (KickSession::isReplay) return true;
+    camera.setEnabled(false);
+    camera.gameObject()->setActive(false);
+    return false;
+}
+
 // A camera's hold on the playback's first frames: while linked, showing frame 0 or 1 calls it back.
 class FirstFrameLink {
 public:
@@ -57,6 +69,13 @@ public:
         if (!manager) return;
         _manager = manager;
         _token = manager->onFirstFrame.add(std::move(handler));
+    }
+    // Frames the camera again, without easing, at the playback's first frames.
+    template <class Cam>
+    void refollow(Cam* camera) {
+        link([self = engine::Ref<Cam>(camera)] {
+            if (self) self->followBall(false);
+        });
     }
     void unlink() {
         if (_manager) _manager->onFirstFrame.remove(_token);

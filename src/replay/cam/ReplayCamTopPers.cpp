@@ -12,18 +12,12 @@ using replay_cam::G;
 
 void ReplayCamTopPers::awake() {
     ABaseCam::awake();
-    if (!KickSession::isReplay) {
-        setEnabled(false);
-        gameObject()->setActive(false);
-        return;
-    }
+    if (!replay_cam::keepForReplayOnly(*this)) return;
     if (cam) _orgFOV = cam->fieldOfView;
 }
 
 void ReplayCamTopPers::onEnable() {
-    _firstFrame.link([self = engine::Ref<ReplayCamTopPers>(this)] {
-        if (self) self->followBall(false);
-    });
+    _firstFrame.refollow(this);
     ABaseCam::onEnable();
     followBall(false);
 }

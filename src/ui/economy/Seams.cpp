@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/MatchStarts.h"
-#include "ui/career/TeamStars.h"
 #include "ui/match/PlayerLevelView.h"
 #include "ui/match/PrepareMatchView.h"
 
@@ -15,14 +14,9 @@ void openPlayerLevel(int addedStarPoints) {
     PlayerLevelView::create(addedStarPoints, false, nullptr);
 }
 
+// The event cells show team strength as a figure; the tables' star row has no place in their layout yet.
 void showTeamStars(engine::GameObject* widget, int halfStars) {
-    if (!widget) return;
-    if (auto* stars = widget->getComponent<TeamStars>()) {
-        stars->setStarValue(halfStars);
-        return;
-    }
-    // A cell laid out with a plain label shows the figure.
-    if (auto* t = widget->getComponentInChildren<engine::Text>(true))
+    if (auto* t = widget ? widget->getComponentInChildren<engine::Text>(true) : nullptr)
         t->setText(std::to_string(halfStars / 2) + (halfStars % 2 ? ".5" : ""));
 }
 

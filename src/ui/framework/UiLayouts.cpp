@@ -5,10 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/replay/ReplayLayouts.h"
 
 engine::Layouts& UiLayouts::of(engine::World& world) {
     engine::Layouts& layouts = engine::Layouts::of(world);
-    if (!layouts.hasComponent("BaseCanvas")) registerFrameworkComponents(layouts);
+    if (!layouts.hasComponent("BaseCanvas")) {
+        registerFrameworkComponents(layouts);
+        registerReplayComponents(layouts);
+    }
     return layouts;
 }
 

@@ -7,18 +7,27 @@
 #include "ui/career/ContractResultView.h"
 #include "ui/career/CupResultView.h"
 #include "ui/career/FirstContractView.h"
+#include "ui/career/FixtureRender.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
 #include "ui/career/LeagueResultView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/ScorerRender.h"
+#include "ui/career/ScorerView.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
+#include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/DailyAwardResultView.h"
+#include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
+#include "ui/hub/PlayerPageEntries.h"
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
@@ -40,6 +49,10 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<MainBaseView>("MainBaseView");
     l.registerComponent<ChallengeView>("ChallengeView");
     l.registerComponent<ClickCreateView>("ClickCreateView");
+    l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
+        c.layout = std::string(a.string("layout"));
+    });
+    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
@@ -70,12 +83,24 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<LeagueResultView>("LeagueResultView");
     l.registerComponent<CupResultView>("CupResultView");
     l.registerComponent<ContractResultView>("ContractResultView");
+    l.registerComponent<FixtureView>("FixtureView");
+    l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
+        configureARender(c, a);
+        c.winColor = a.color("winColor", c.winColor);
+        c.drawColor = a.color("drawColor", c.drawColor);
+        c.loseColor = a.color("loseColor", c.loseColor);
+    });
+    l.registerComponent<ScorerView>("ScorerView");
+    l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
+    l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
+    l.registerComponent<DayRender>("DayRender", cell<DayRender>);
 }
 
 }  // namespace
 
 engine::Layouts& HubLayouts::of(engine::World& world) {
-    engine::Layouts& layouts = UiLayouts::of(world);
+    // The hub's pages hold the economy's sections and badge.
+    engine::Layouts& layouts = EconomyLayouts::of(world);
     if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
     return layouts;
 }

@@ -14,10 +14,6 @@ void notBuilt(const char* screen) {
 
 }  // namespace
 
-void HubStandIns::dailyAward() {
-    notBuilt("DailyAwardResultView");
-}
-
 void HubStandIns::rate() {
     notBuilt("RateAlert");
 }
@@ -28,18 +24,6 @@ void HubStandIns::preRate() {
 
 void HubStandIns::prepareMatch() {
     PrepareMatchView::create(nullptr, nullptr);
-}
-
-void HubStandIns::fixtures(int) {
-    notBuilt("FixtureView");
-}
-
-void HubStandIns::training() {
-    notBuilt("TrainingView");
-}
-
-void HubStandIns::eventMatches() {
-    notBuilt("EventMatchView");
 }
 
 void HubStandIns::settings() {

@@ -1,16 +1,11 @@
 #pragma once
-#include <functional>
 
 // The screens the hub opens that other screen families build. Until each exists its opener here stands in
 // with the least it must do; the real screen's create replaces the opener's body.
 struct HubStandIns {
-    static void dailyAward();
     static void rate();
     static void preRate();
     // Match preparation of the career's next fixture; nothing when there is none.
     static void prepareMatch();
-    static void fixtures(int cupID);
-    static void training();
-    static void eventMatches();
     static void settings();
 };

@@ -26,6 +26,7 @@
 #include "ui/framework/Callbacks.h"
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
+#include "ui/hub/DailyAwardResultView.h"
 #include "ui/hub/HubStandIns.h"
 #include "ui/match/ExpAddView.h"
 
@@ -169,7 +170,7 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
             });
             break;
         case HubStartStep::DAILY_AWARD:
-            HubStandIns::dailyAward();
+            DailyAwardResultView::create(false, nullptr);
             break;
         case HubStartStep::RATE:
             fadeMask(MASK_DELAY);

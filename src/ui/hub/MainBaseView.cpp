@@ -2,8 +2,11 @@
 
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "ui/economy/EventMatchView.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/UISlideEffect.h"
-#include "ui/hub/HubStandIns.h"
 
 void MainBaseView::onStartEnter(SlideDirection d) {
     if (auto* slide = gameObject()->getComponent<UISlideEffectForMainView>()) {
@@ -18,8 +21,14 @@ void MainBaseView::onStartExit(SlideDirection d) {
         gameObject()->setActive(false);
 }
 
+void ChallengeView::awake() {
+    engine::Transform* t = transform()->find(EVENTS_BTN);
+    if (auto* b = t ? t->gameObject()->getComponent<engine::Button>() : nullptr)
+        b->onClick.add(whileAlive(this, [](ChallengeView& s) { s.onEventMatchs(); }));
+}
+
 void ChallengeView::onEventMatchs() {
-    HubStandIns::eventMatches();
+    EventMatchView::create();
 }
 
 void ChallengeView::onStartExit(SlideDirection d) {

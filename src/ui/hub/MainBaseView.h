@@ -14,7 +14,10 @@ public:
 // the next return to the hub opens on the next match.
 class ChallengeView : public MainBaseView {
 public:
+    static constexpr const char* EVENTS_BTN = "events/eventsBtn";
+
     void onEventMatchs();
+    void awake() override;
     void onStartExit(SlideDirection d) override;
 };
 

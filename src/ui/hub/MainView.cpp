@@ -9,6 +9,7 @@
 #include "core/KickSession.h"
 #include "engine/core/Log.h"
 #include "ui/career/ChooseTeamView.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
 #include "ui/hub/HubStandIns.h"
@@ -71,7 +72,7 @@ void MainView::onTable() {
 }
 
 void MainView::onFixture() {
-    HubStandIns::fixtures(0);
+    FixtureView::create(nullptr, 0);
 }
 
 void MainView::onChooseTeam() {

@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "services/SoundManager.h"
+#include "ui/economy/TrainingView.h"
 #include "ui/framework/Callbacks.h"
 #include "ui/framework/UIEffectsControler.h"
-#include "ui/hub/HubStandIns.h"
 #include "ui/hub/HubTabRules.h"
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/TabStatus.h"
@@ -37,7 +37,7 @@ void MainViewTab::start() {
         b->onClick.add(whileAlive(this, [b](MainViewTab& self) { self.switchTab(b); }));
     }
     const int first = HubTabRules::firstTab(KickSession::mode);
-    if (KickSession::mode == KickGameMode::TRAINING) HubStandIns::training();
+    if (KickSession::mode == KickGameMode::TRAINING) TrainingView::create();
     if (first == HubTabRules::NEXT_MATCH) {
         KickSession::mode = KickGameMode::LEAGUE;
         if (UIEffectsControler* effects = UIEffects.get()) effects->showEffects();

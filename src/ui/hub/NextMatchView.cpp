@@ -14,6 +14,7 @@
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "engine/ui/Image.h"
 #include "services/LM.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
@@ -198,7 +199,7 @@ void NextMatchView::onNextMatch() {
 }
 
 void NextMatchView::onFixture() {
-    if (nextFixture()) HubStandIns::fixtures(0);
+    if (nextFixture()) FixtureView::create(nullptr, 0);
 }
 
 void NextMatchView::onTable() {

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "replay/K4RReplayLoader.h"
 #include "ui/framework/StageLoading.h"
+#include "ui/replay/ReplayListView.h"
 
 K4RReplayAllControler* K4RReplayAllControler::create() {
     engine::GameObject* go = engine::GameObject::create("ReplayAllControler");
@@ -64,6 +65,7 @@ void K4RReplayAllControler::loadData(const std::string& name) {
         if (!self) return;
         if (!data) {
             engine::Log::warning("replay could not be played: " + name);
+            ReplayListView::setFailedReplay(name);
             loadSceneByName(SceneNames::LEAGUE_SCENE);
             return;
         }

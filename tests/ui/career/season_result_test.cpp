@@ -5,6 +5,7 @@
 
 #include "career/K4RContractVO.h"
 #include "career/K4RUtil.h"
+#include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RCupVO.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,19 @@ TEST(SeasonResultRules, ContractAwardOfTheThreeOutcomes) {
 
 class SeasonResults : public HubSceneTest {
 protected:
+    // A first season has no cups: these are drawn into it as the season change would (cup 6 a club cup,
+    // cup 2 the national side's cup).
+    static constexpr int CLUB_CUP = 6;
+    static constexpr int NATIONAL_CUP = 2;
+    void drawCup(int cupID) {
+        const bool national = K4RCupConfProxy::instance().getCupVO(cupID)->isNationalMatch;
+        K4RCupStatus cup;
+        cup.cupID = cupID;
+        cup.myTeam = national ? career().myNationalTeam : career().myClub;
+        ASSERT_TRUE(national ? sim().nationalCupSim.initAgainstTeams(cup)
+                             : sim().leagueCupSim.initAgainstTeams(cup));
+        (national ? career().nationalCupStatus : career().leagueCupStatus) = cup;
+    }
     // Every fixture of the season played: the player draws his league matches and wins his cup matches.
     void bookSeason() {
         while (std::optional<K4RAgainstVO> next = sim().getNextEnableMatch(true)) {
@@ -183,8 +197,9 @@ TEST_F(SeasonResults, LeagueZonesChooseTheLineUnderTheLeague) {
 
 TEST_F(SeasonResults, CupResultPaysBothInTheSaveThatMarksItShown) {
     newCareer();
+    drawCup(NATIONAL_CUP);
     bookSeason();
-    ASSERT_TRUE(career().nationalCupStatus.has_value()) << "the national team's cup of the first season";
+    ASSERT_TRUE(K4RUtil::isCupFinished(&*career().nationalCupStatus));
     career().shownLeagueResult = true;
     enterHub();
     CupResultView* view = find<CupResultView>();
@@ -223,20 +238,23 @@ TEST_F(SeasonResults, CupResultPaysBothInTheSaveThatMarksItShown) {
 
 TEST_F(SeasonResults, TheCupScreenClosesThroughTheLevelScreenAndTheQueueGoesOn) {
     newCareer();
+    drawCup(CLUB_CUP);
+    drawCup(NATIONAL_CUP);
     bookSeason();
     career().shownLeagueResult = true;
     enterHub();
     ASSERT_NE(find<CupResultView>(), nullptr);
+    EXPECT_EQ(find<CupResultView>()->cupID, CLUB_CUP) << "the club cup comes first";
     driver->click("CupResultView/Panel/continueBtn");
     seconds(CupResultView::LEVEL_DELAY + 0.1f);
     ASSERT_NE(find<PlayerLevelView>(), nullptr);
     find<PlayerLevelView>()->close();
     seconds(1.5f);
-    EXPECT_TRUE(onDisk()->shownNationCupResult);
+    EXPECT_TRUE(onDisk()->shownLeagueCupResult);
+    EXPECT_FALSE(onDisk()->shownNationCupResult);
     const CupResultView* next = find<CupResultView>();
-    EXPECT_TRUE(find<ContractResultView>() != nullptr ||
-                (next && next->cupID != career().nationalCupStatus->cupID))
-        << "the next result follows";
+    ASSERT_NE(next, nullptr) << "the next result follows";
+    EXPECT_EQ(next->cupID, NATIONAL_CUP);
 }
 
 TEST_F(SeasonResults, ContractResultJudgesTheTargetsAndPaysOnContinue) {

@@ -2,6 +2,7 @@
 // the start-up pop-ups over the real career file.
 #include <gtest/gtest.h>
 
+#include "career/GMTTimer.h"
 #include "career/K4REnergyControler.h"
 #include "career/K4RGlobalSession.h"
 #include "core/KickSession.h"
@@ -140,6 +141,8 @@ TEST_F(HubSceneTest, SeasonEndResultsRunOneAfterAnotherThenTheRest) {
     K4RGlobalStatusVO& c = newCareer();
     c.round = sim().totalLeagueRounds() + 1;
     c.energy = 0;
+    // The refill interval starts now: the clock gives no energy back while the results are up.
+    c.energyBeginTime = GMTTimer::nowLocalSeconds();
     enterHub();
     int screens = 0;
     for (bool up = true; up && screens < 6; ++screens) {
@@ -161,8 +164,6 @@ TEST_F(HubSceneTest, SeasonEndResultsRunOneAfterAnotherThenTheRest) {
     EXPECT_TRUE(onDisk->shownLeagueResult);
     EXPECT_EQ(onDisk->shownContractResult, sim().isLeagueAndCupEnd());
     EXPECT_TRUE(find<LeagueMainView>()->gameObject()->activeSelf()) << "the hub shows again";
-    for (Alert* a : world->findObjectsOfType<Alert>())
-        ADD_FAILURE() << "alert: " << a->gameObject()->name();
     EXPECT_EQ(alertsUp(*world), 1) << "the queue goes on to the refill";
 }
 
