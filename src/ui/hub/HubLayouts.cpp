@@ -4,11 +4,16 @@
 #include "engine/ui/Layouts.h"
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/ContractView.h"
+#include "ui/career/CupResultView.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/FixtureRender.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/NegotiateView.h"
 #include "ui/career/ScorerRender.h"
 #include "ui/career/ScorerView.h"
 #include "ui/career/TableView.h"
@@ -77,6 +82,11 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<LeagueResultView>("LeagueResultView");
+    l.registerComponent<CupResultView>("CupResultView");
+    l.registerComponent<ContractResultView>("ContractResultView");
+    l.registerComponent<ContractView>("ContractView");
+    l.registerComponent<NegotiateView>("NegotiateView");
     l.registerComponent<FixtureView>("FixtureView");
     l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
         configureARender(c, a);
