@@ -5,12 +5,17 @@
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
 #include "ui/career/ChooseTeamView.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/ContractView.h"
+#include "ui/career/CupResultView.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/FixtureRender.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
 #include "ui/career/LeagueRenderForTransfer.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/NegotiateView.h"
 #include "ui/career/OfferListView.h"
 #include "ui/career/OfferRender.h"
 #include "ui/career/ScorerRender.h"
@@ -94,6 +99,11 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<LeagueResultView>("LeagueResultView");
+    l.registerComponent<CupResultView>("CupResultView");
+    l.registerComponent<ContractResultView>("ContractResultView");
+    l.registerComponent<ContractView>("ContractView");
+    l.registerComponent<NegotiateView>("NegotiateView");
     l.registerComponent<FixtureView>("FixtureView");
     l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
         configureARender(c, a);
@@ -115,13 +125,4 @@ engine::Layouts& HubLayouts::of(engine::World& world) {
     engine::Layouts& layouts = EconomyLayouts::of(world);
     if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
     return layouts;
-}
-
-void HubLayouts::registerHere() {
-    if (engine::World* w = engine::World::current()) of(*w);
-}
-
-engine::GameObject* HubLayouts::instantiate(std::string_view path, engine::Transform* parent) {
-    registerHere();
-    return UiLayouts::instantiate(path, parent);
 }
