@@ -19,11 +19,13 @@
 #include "services/LM.h"
 #include "ui/career/ChooseTeamView.h"
 #include "ui/career/ContractView.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/LeagueRenderForTransfer.h"
 #include "ui/career/OfferListView.h"
 #include "ui/career/OfferRender.h"
 #include "ui/career/OfferRules.h"
 #include "ui/career/ShowWhenNewOffer.h"
+#include "ui/career/TableView.h"
 #include "ui/career/TeamRenderForTransfer.h"
 #include "ui/career/TransferView.h"
 #include "ui/framework/Alert.h"
@@ -504,6 +506,27 @@ TEST_F(TeamBrowser, AChosenClubOpensItsContractAndSigningItEndsTheBrowser) {
     EXPECT_EQ(career().acceptedTeamOffer, club);
     EXPECT_EQ(chosen, (std::vector<int>{club}));
     EXPECT_EQ(find<ChooseTeamView>(), nullptr);
+}
+
+// Its shortcuts sit in a row of their own; each must still reach its screen.
+TEST_F(TeamBrowser, TheDeveloperPageOpensTheBrowserToChooseAndItsOtherShortcuts) {
+    newCareer();
+    K4RGlobalCookie::saveCurrentLeague();
+    world->setDeveloperMode(true);
+    world->loadScene("MainView");
+    world->runFrames(2);
+    driver->click("MainView/buttons/chooseTeamBtn");
+    world->runFrames(2);
+    ASSERT_NE(find<ChooseTeamView>(), nullptr);
+    EXPECT_FALSE(find<ChooseTeamView>()->justForView);
+    find<ChooseTeamView>()->onClose();
+    world->runFrames(1);
+    driver->click("MainView/buttons/tableBtn");
+    ASSERT_NE(find<TableView>(), nullptr);
+    find<TableView>()->onClose();
+    world->runFrames(1);
+    driver->click("MainView/buttons/fixtureBtn");
+    EXPECT_NE(find<FixtureView>(), nullptr);
 }
 
 TEST_F(TeamBrowser, OpenedToLookATapOnAClubOpensNothing) {
