@@ -9,6 +9,7 @@
 #include "career/K4RGlobalSession.h"
 #include "career/K4RMatchResult.h"
 #include "career/K4ROfferVO.h"
+#include "career/OfferUtil.h"
 #include "career/SeasonBooking.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/StarPointsBar.h"
 #include "ui/hub/HubSceneTest.h"
+#include "ui/hub/NextMatchView.h"
 
 namespace {
 
@@ -378,6 +380,49 @@ TEST_F(TransferPanel, TheStarPointsCountUpFromNothingEachTimeThePanelShows) {
     EXPECT_EQ(bar->txt->text(), "0/6000");
     world->runFrames(90);
     EXPECT_EQ(bar->txt->text(), "1200/6000");
+}
+
+// The whole way from the season's end: the panel's offers, an offer signed on its contract, the next season
+// started with that club and the hub back on its next match.
+TEST_F(TransferPanel, FromTheSeasonsEndThroughASignedOfferToTheNextSeason) {
+    newCareer();
+    for (int i = 0; i < 200 && SeasonBooking::simNextMatch(K4RMatchResult::WIN, false); ++i)
+        OfferUtil::tryGenerate();  // as each hub start does
+    endSeason();
+    enterHub();
+    ASSERT_FALSE(OfferUtil::enableOfferList().empty());
+    const std::string base = "LeagueMainView/pages/NextMatchView/endView/TransferView/";
+    EXPECT_NE(world->find(base + "chooseBtn/newOffer/badge"), nullptr) << "an offer not yet looked at";
+
+    driver->click(base + "chooseBtn");
+    world->runFrames(2);
+    OfferRender* open = rows().front();
+    const int club = open->dataAs<K4ROfferVO>()->teamID;
+    ASSERT_TRUE(offerIsOpen(*open->dataAs<K4ROfferVO>(), career().playedTotalLeagueMatchs));
+    tap(*open);
+    world->runFrames(31);
+    driver->click("ContractView/Panel/btns/signBtn");
+    world->runFrames(31);
+    if (Alert::instance()) driver->click("Alert/Panel/btns/okBtn");  // the last offer signs without one
+    world->runFrames(2);
+    ASSERT_EQ(career().acceptedTeamOffer, club);
+    EXPECT_EQ(text(rows().front()->timeTxt), LM::getText("signed"));
+    driver->click("ContractView/Panel/closeBtn");
+    driver->click("OfferListView/Panel/closeBtn");
+    world->runFrames(2);
+
+    const int season = career().season;
+    driver->click(base + "nextSeasonBtn");
+    world->runFrames(31);
+    driver->click("Alert/Panel/btns/okBtn");
+    world->runFrames(60 * 2 + 5);
+    EXPECT_EQ(career().season, season + 1);
+    EXPECT_EQ(career().myClub, club);
+    auto* page = find<NextMatchView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->noramlView->activeSelf());
+    const std::string name = K4RTeamsConfigProxy::instance().getTeamVOByID(club)->name;
+    EXPECT_TRUE(text(page->team1NameTxt) == name || text(page->team2NameTxt) == name);
 }
 
 class TeamBrowser : public OfferScreens {
