@@ -296,7 +296,8 @@ TEST_F(SeasonResults, ContractResultJudgesTheTargetsAndPaysOnContinue) {
         EXPECT_EQ(text(view->starPointsTxt), std::to_string(k.starPoints));
         EXPECT_EQ(text(view->resTxt),
                   LM::toUpper(LM::getText(k.allDone ? "allContractDone" : "allContractUnDone")));
-        EXPECT_EQ(view->resTxt->color, k.allDone ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
+        const engine::Color shownColour = k.allDone ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
+        EXPECT_EQ(view->resTxt->color, shownColour);
         const auto before = onDisk();
 
         restart();  // ended before continue: shown again, nothing paid
