@@ -15,9 +15,11 @@
 #include "ui/career/TeamStars.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/ChooseLangView.h"
 #include "ui/hub/DailyAwardResultView.h"
 #include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/FeedbackView.h"
 #include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
@@ -25,9 +27,13 @@
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SettingView.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
+#include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
@@ -38,6 +44,17 @@ namespace {
 template <class T>
 void cell(T& c, engine::LayoutAttributes& a) {
     configureARender(c, a);
+}
+
+// The more page and the screens it opens.
+void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<SettingView>("SettingView");
+    l.registerComponent<ChooseLangView>("ChooseLangView");
+    l.registerComponent<LangRender>("LangRender", cell<LangRender>);
+    l.registerComponent<FeedbackView>("FeedbackView");
+    l.registerComponent<RateAlert>("RateAlert");
+    l.registerComponent<PreRateView>("PreRateView");
+    l.registerComponent<TempSettingView>("TempSettingView");
 }
 
 void registerHub(engine::Layouts& l) {
@@ -88,6 +105,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
+    registerMorePage(l);
 }
 
 }  // namespace

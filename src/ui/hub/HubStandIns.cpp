@@ -45,18 +45,6 @@ void HubStandIns::contractResult(std::function<void()> onContinue) {
     shown(&K4RGlobalStatusVO::shownContractResult, onContinue);
 }
 
-void HubStandIns::rate() {
-    notBuilt("RateAlert");
-}
-
-void HubStandIns::preRate() {
-    notBuilt("PreRateView");
-}
-
 void HubStandIns::prepareMatch() {
     PrepareMatchView::create(nullptr, nullptr);
-}
-
-void HubStandIns::settings() {
-    notBuilt("TempSettingView");
 }

@@ -8,9 +8,6 @@ struct HubStandIns {
     static void leagueResult(std::function<void()> onContinue);
     static void cupResult(int cupID, std::function<void()> onContinue);
     static void contractResult(std::function<void()> onContinue);
-    static void rate();
-    static void preRate();
     // Match preparation of the career's next fixture; nothing when there is none.
     static void prepareMatch();
-    static void settings();
 };
