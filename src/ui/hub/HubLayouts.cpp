@@ -27,9 +27,11 @@
 #include "ui/career/TransferView.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/ChooseLangView.h"
 #include "ui/hub/DailyAwardResultView.h"
 #include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/FeedbackView.h"
 #include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
@@ -37,9 +39,13 @@
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SettingView.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
+#include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
@@ -60,6 +66,17 @@ void registerTransfers(engine::Layouts& l) {
     l.registerComponent<ChooseTeamView>("ChooseTeamView");
     l.registerComponent<TeamRenderForTransfer>("TeamRenderForTransfer", cell<TeamRenderForTransfer>);
     l.registerComponent<LeagueRenderForTransfer>("LeagueRenderForTransfer", cell<LeagueRenderForTransfer>);
+}
+
+// The more page and the screens it opens.
+void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<SettingView>("SettingView");
+    l.registerComponent<ChooseLangView>("ChooseLangView");
+    l.registerComponent<LangRender>("LangRender", cell<LangRender>);
+    l.registerComponent<FeedbackView>("FeedbackView");
+    l.registerComponent<RateAlert>("RateAlert");
+    l.registerComponent<PreRateView>("PreRateView");
+    l.registerComponent<TempSettingView>("TempSettingView");
 }
 
 void registerHub(engine::Layouts& l) {
@@ -116,6 +133,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
     registerTransfers(l);
+    registerMorePage(l);
 }
 
 }  // namespace

@@ -323,7 +323,9 @@ TEST_F(TransferPanel, TheStarLevelFollowsThePoints) {
         career().starPoints = c.points;
         view->refreshView();
         EXPECT_EQ(view->lvTxt->enabled(), c.shown != nullptr);
-        if (c.shown) EXPECT_EQ(text(view->lvTxt), LM::getText(c.shown));
+        if (c.shown) {
+            EXPECT_EQ(text(view->lvTxt), LM::getText(c.shown));
+        }
     }
 }
 
@@ -412,7 +414,9 @@ TEST_F(TeamBrowser, AClubIsChosenOnlyWithItsStarPointsAndNeverTheOwnOne) {
             choosable += canChoose;
         }
         EXPECT_GT(red, 0);
-        if (!justForView) EXPECT_GT(choosable, 0);
+        if (!justForView) {
+            EXPECT_GT(choosable, 0);
+        }
         view->onClose();
         world->runFrames(1);
     }
