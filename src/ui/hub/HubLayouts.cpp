@@ -24,7 +24,7 @@
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
-#include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PlayerScreensLayouts.h"
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
@@ -49,7 +49,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
         c.layout = std::string(a.string("layout"));
     });
-    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
+    registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");

@@ -60,3 +60,11 @@ void HubStandIns::prepareMatch() {
 void HubStandIns::settings() {
     notBuilt("TempSettingView");
 }
+
+void HubStandIns::contract() {
+    notBuilt("ContractView");
+}
+
+void HubStandIns::offers() {
+    notBuilt("OfferListView");
+}

@@ -13,4 +13,7 @@ struct HubStandIns {
     // Match preparation of the career's next fixture; nothing when there is none.
     static void prepareMatch();
     static void settings();
+    // The own club's current contract, read only; the offer list.
+    static void contract();
+    static void offers();
 };
