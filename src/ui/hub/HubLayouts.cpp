@@ -38,7 +38,7 @@
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
-#include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PlayerScreensLayouts.h"
 #include "ui/hub/PreRateView.h"
 #include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
@@ -88,7 +88,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
         c.layout = std::string(a.string("layout"));
     });
-    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
+    registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
