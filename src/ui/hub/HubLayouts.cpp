@@ -25,6 +25,7 @@
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
+#include "ui/hub/MoreView.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/hub/PlayerPageEntries.h"
 #include "ui/hub/PreRateView.h"
@@ -48,6 +49,7 @@ void cell(T& c, engine::LayoutAttributes& a) {
 
 // The more page and the screens it opens.
 void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<MoreView>("MoreView");
     l.registerComponent<SettingView>("SettingView");
     l.registerComponent<ChooseLangView>("ChooseLangView");
     l.registerComponent<LangRender>("LangRender", cell<LangRender>);
