@@ -37,6 +37,7 @@
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
+#include "ui/hub/MoreView.h"
 #include "ui/hub/NextMatchView.h"
 #include "ui/hub/PlayerScreensLayouts.h"
 #include "ui/hub/PreRateView.h"
@@ -70,6 +71,7 @@ void registerTransfers(engine::Layouts& l) {
 
 // The more page and the screens it opens.
 void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<MoreView>("MoreView");
     l.registerComponent<SettingView>("SettingView");
     l.registerComponent<ChooseLangView>("ChooseLangView");
     l.registerComponent<LangRender>("LangRender", cell<LangRender>);
