@@ -212,8 +212,16 @@ TEST_F(OfferScreens, OpeningAnOfferPutsTheBadgeOutAndItsSeenMarkWaitsForTheNextS
     seen.isChecked = true;
     c.offerList = {seen, offerOf(clubs[1], 10, 3)};
     enterHub();
-    engine::GameObject* badge = world->find("LeagueMainView/tabBar/tab1/newOffer/badge");
-    ASSERT_NE(badge, nullptr) << "lit: one offer not yet opened";
+    driver->click("LeagueMainView/tabBar/tab1");
+    world->runFrames(40);
+    // On the tab to the player's page and on that page's way to the offers.
+    std::vector<engine::GameObject*> badges;
+    for (const char* path :
+         {"LeagueMainView/tabBar/tab1/newOffer/badge",
+          "LeagueMainView/pages/PlayerPage/PlayerStatusView/buttons/transferBtn/newOffer/badge"}) {
+        badges.push_back(world->find(path));
+        ASSERT_NE(badges.back(), nullptr) << path << " lit: one offer not yet opened";
+    }
 
     int checked = 0;
     K4RGlobalSession::instance()->onOfferChecked.add([&checked] { ++checked; });
@@ -227,7 +235,8 @@ TEST_F(OfferScreens, OpeningAnOfferPutsTheBadgeOutAndItsSeenMarkWaitsForTheNextS
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(career().offerList[1].isChecked);
     EXPECT_FALSE(unseen->newObj->activeSelf());
-    EXPECT_FALSE(badge->activeSelf());
+    for (engine::GameObject* badge : badges)
+        EXPECT_FALSE(badge->activeSelf());
     EXPECT_FALSE(K4RGlobalCookie::getData(K4RGlobalCookie::current_data_name())->offerList[1].isChecked)
         << "kept in memory until the career is next saved";
     ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
