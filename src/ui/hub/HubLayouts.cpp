@@ -29,6 +29,7 @@
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
 #include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/GuideLayouts.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
 #include "ui/tutorial/TutoView.h"
@@ -88,6 +89,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
+    registerGuideComponents(l);
 }
 
 }  // namespace
