@@ -29,10 +29,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "kick/PlayerColors.h"
-#include "kick/SetClothes.h"
-#include "kick/SetNumber.h"
-#include "kick/SetSkin.h"
+#include "looks/PlayerColors.h"
+#include "looks/SetClothes.h"
+#include "looks/SetNumber.h"
+#include "looks/SetSkin.h"
 
 using engine::Color;
 using engine::GameObject;

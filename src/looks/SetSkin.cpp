@@ -1,12 +1,12 @@
-#include "kick/SetSkin.h"
+#include "looks/SetSkin.h"
 
 #include "core/APlayer.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MaterialAssets.h"
-#include "kick/LookSource.h"
-#include "kick/PlayerColors.h"
+#include "looks/LookSource.h"
+#include "looks/PlayerColors.h"
 
 namespace {
 

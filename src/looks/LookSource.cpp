@@ -1,4 +1,4 @@
-#include "kick/LookSource.h"
+#include "looks/LookSource.h"
 
 #include <algorithm>
 

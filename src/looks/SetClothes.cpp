@@ -1,4 +1,4 @@
-#include "kick/SetClothes.h"
+#include "looks/SetClothes.h"
 
 #include "career/K4RLeagueMatch.h"
 #include "career/KitAndSkinHelper.h"
@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MaterialAssets.h"
-#include "kick/LookSource.h"
-#include "kick/PlayerColors.h"
+#include "looks/LookSource.h"
+#include "looks/PlayerColors.h"
 
 Randomor& SetClothes::randomer() {
     if (!_randomer) _randomer.emplace(LookSource::seedOf(*gameObject()));

@@ -1,4 +1,4 @@
-#include "kick/SetNumber.h"
+#include "looks/SetNumber.h"
 
 #include <chrono>
 
@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MaterialAssets.h"
-#include "kick/LookSource.h"
+#include "looks/LookSource.h"
 #include "services/GraphicQuality.h"
 
 std::shared_ptr<engine::Texture2D> SetNumber::numberTexture(int number, bool isFriend) {

@@ -1,13 +1,13 @@
-#include "kick/PlayerModel.h"
+#include "looks/PlayerModel.h"
 
 #include "career/K4RGlobalCookie.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "core/Randomor.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
-#include "kick/SetClothes.h"
-#include "kick/SetNumber.h"
-#include "kick/SetSkin.h"
+#include "looks/SetClothes.h"
+#include "looks/SetNumber.h"
+#include "looks/SetSkin.h"
 
 namespace {
 
