@@ -2,6 +2,7 @@
 
 #include "content/BallTemplate.h"
 #include "content/DoorTemplate.h"
+#include "content/EffectTemplates.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
 #include "content/ReplayCams.h"
@@ -31,6 +32,7 @@
 #include "kick/cam/GameplayCams.h"
 #include "kick/cam/MontageCam.h"
 #include "replay/K4RReplayRecorder.h"
+#include "ui/match/KickEffects.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
 
@@ -116,6 +118,8 @@ void buildKickScene(engine::World& world) {
     objects->ball = ball->getComponent<Ball>();
     objects->bullEyeTemplate = kBullEyeTemplate;
     world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
+    world.createObject("ShowEffectWhenGoal")->addComponent<ShowEffectWhenGoal>()->effectPath =
+        kGoalEffectTemplate;
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");
