@@ -3,8 +3,10 @@
 // pool of cells bound to data once and reused). Then the same for the game's screens: the largest layout
 // of the screen framework loaded with the game's components, and a frame of a screen whose list of 100
 // rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame; and a
-// frame of each mini-game display over the pitch during a won and a lost kick. Last, two career screens
-// over a career on disk: the fixtures of the longest season with both cups and the history of 20 seasons.
+// frame of each mini-game display over the pitch during a won and a lost kick; a frame of the hub's
+// challenge page, its event and free-kick sections shown and the event ladder's refresh counting down. Last,
+// two career screens over a career on disk: the fixtures of the longest season with both cups and the
+// history of 20 seasons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +30,9 @@
 #include "career/K4RSideModeRuns.h"
 #include "career/K4RUtil.h"
 #include "career/SeasonBooking.h"
+#include "content/Scenes.h"
 #include "core/KickSession.h"
+#include "core/SceneNames.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -41,10 +45,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/economy/ChallengeSections.h"
 #include "ui/framework/ARender.h"
 #include "ui/framework/FrameworkLayouts.h"
 #include "ui/framework/ListData.h"
@@ -594,6 +600,99 @@ void printCareerScreenFigures() {
     }
 }
 
+// The hub's challenge page as a player back from an event match finds it: a career in a data folder of the
+// run, the hub loaded on that page, its entrance over. The device clock moves on a frame's time each frame,
+// so the event section's refresh label counts down a second every second frame it is written.
+struct ChallengePageFrame {
+    engine::World world;
+    engine::UiDrawList list;
+    std::string folder;
+    double now = 1.8e9;
+    ChallengePageFrame() {
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine::Screen::reset();
+        engine::Random::InitState(2026);
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "bench_ui_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder = pattern;
+        platform::DataFolder::setRoot(folder);
+        platform::SettingsStore::resetShared();
+        platform::Clock::setFake(now);
+        K4RGlobalCookie::reset();
+        K4RQuickSim::reset();
+        K4RGlobalSim::instance().init(28, 10046, "Benchmark Striker", 0);
+        K4RGlobalStatusVO& career = *K4RGlobalCookie::currentLeagueData();
+        career.season = 1;
+        career.givenFreeGems = career.freeRefillEnergy = career.shownTransferWindowHint = true;
+        K4RGlobalCookie::saveCurrentLeague();
+        Cookie::setIsTutoDone(true);
+        Cookie::setIsFirstKickDone(true);
+        Cookie::setIsReviewd(true);
+        registerScenes(world);
+        world.makeCurrent();
+        KickSession::mode = KickGameMode::EVENTS;  // back from an event: the hub opens on the challenge page
+        world.loadScene(SceneNames::LEAGUE_SCENE);
+        for (int i = 0; i < 180; ++i)
+            step();
+    }
+    ~ChallengePageFrame() {
+        KickSession::resetStatics();
+        K4RGlobalCookie::reset();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
+        platform::Clock::useReal();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    ChallengePageFrame(const ChallengePageFrame&) = delete;
+    ChallengePageFrame& operator=(const ChallengePageFrame&) = delete;
+    bool ok() const {
+        return !folder.empty() && world.findObjectOfType<EventsPartView>() &&
+               world.findObjectOfType<FreeKickMatchPart>();
+    }
+    [[gnu::noinline]] void step() {
+        now += 1.0 / 60;
+        platform::Clock::setFake(now);
+        world.step();
+        engine::UiSystem::of(world).buildDrawList(list);
+    }
+};
+
+void BM_ChallengePageFrame(benchmark::State& state) {
+    ChallengePageFrame f;
+    if (!f.ok()) state.SkipWithError("no challenge page");
+    for (auto _ : state)
+        f.step();
+}
+BENCHMARK(BM_ChallengePageFrame)->Unit(benchmark::kMicrosecond);
+
+// The page's steady frame stays under 1% of a 60 fps frame (167 us), the best of 30 runs of 120 frames (each
+// run writes the countdown four times), and makes no heap allocation.
+void printChallengePageFigures() {
+    ChallengePageFrame f;
+    if (!f.ok()) {
+        std::printf("challenge page: NOT SHOWN\n");
+        return;
+    }
+    const long before = gAllocations.load();
+    double best = 1e9;
+    for (int run = 0; run < 30; ++run) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 120; ++i)
+            f.step();
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 120);
+    }
+    const long made = gAllocations.load() - before;
+    std::printf(
+        "hub challenge page, event refresh counting down: %.2f us a frame (limit 167 us): %s; heap "
+        "allocations "
+        "in 3600 frames: %ld: %s\n",
+        best, best < 167 ? "within" : "OVER", made, made == 0 ? "none" : "SOME");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -603,6 +702,7 @@ int main(int argc, char** argv) {
     printFrameAllocations();
     printDisplayFigures();
     printCareerScreenFigures();
+    printChallengePageFigures();
     benchmark::Shutdown();
     return 0;
 }
