@@ -27,19 +27,25 @@
 #include "ui/career/TransferView.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/ChooseLangView.h"
 #include "ui/hub/DailyAwardResultView.h"
 #include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/FeedbackView.h"
 #include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/NextMatchView.h"
-#include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PlayerScreensLayouts.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SettingView.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
+#include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
@@ -62,6 +68,17 @@ void registerTransfers(engine::Layouts& l) {
     l.registerComponent<LeagueRenderForTransfer>("LeagueRenderForTransfer", cell<LeagueRenderForTransfer>);
 }
 
+// The more page and the screens it opens.
+void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<SettingView>("SettingView");
+    l.registerComponent<ChooseLangView>("ChooseLangView");
+    l.registerComponent<LangRender>("LangRender", cell<LangRender>);
+    l.registerComponent<FeedbackView>("FeedbackView");
+    l.registerComponent<RateAlert>("RateAlert");
+    l.registerComponent<PreRateView>("PreRateView");
+    l.registerComponent<TempSettingView>("TempSettingView");
+}
+
 void registerHub(engine::Layouts& l) {
     l.registerComponent<LeagueMainView>("LeagueMainView");
     l.registerComponent<MainViewTab>("MainViewTab");
@@ -71,7 +88,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
         c.layout = std::string(a.string("layout"));
     });
-    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
+    registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
@@ -116,6 +133,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
     registerTransfers(l);
+    registerMorePage(l);
 }
 
 }  // namespace

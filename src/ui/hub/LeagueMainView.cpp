@@ -27,7 +27,8 @@
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
 #include "ui/hub/DailyAwardResultView.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/match/ExpAddView.h"
 
 namespace {
@@ -174,11 +175,11 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
             break;
         case HubStartStep::RATE:
             fadeMask(MASK_DELAY);
-            HubStandIns::rate();
+            RateAlert::create();
             break;
         case HubStartStep::PRE_RATE:
             fadeMask(MASK_DELAY);
-            HubStandIns::preRate();
+            PreRateView::create();
             break;
         case HubStartStep::FADE:
             fadeMask(noFadeDelay ? MASK_DELAY : MASK_DELAY_SLOW);
