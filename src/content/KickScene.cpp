@@ -1,7 +1,6 @@
 #include "content/KickScene.h"
 
-#include "content/BallTemplate.h"
-#include "content/DoorTemplate.h"
+#include "content/GoalAndBall.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
 #include "content/ReplayCams.h"
@@ -108,12 +107,7 @@ void buildKickScene(engine::World& world) {
     buildPitch(world);
     buildStadium(world);
     dressKickPitch(world);
-    engine::GameObject* door = world.instantiate(kDoorTemplate);
-    engine::GameObject* ball = world.instantiate(kBallTemplate);
-    objects->doorTrans = door->transform();
-    objects->leftPostTrans = door->transform()->find("leftPost");
-    objects->rightPostTrans = door->transform()->find("rightPost");
-    objects->ball = ball->getComponent<Ball>();
+    placeGoalAndBall(world, *objects);
     objects->bullEyeTemplate = kBullEyeTemplate;
     world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
 
@@ -131,7 +125,7 @@ void buildKickScene(engine::World& world) {
         if (cam && cam->cam) cam->cam->cullingMask &= ~(1 << ui);
     }
     engine::GameObject* replayCams = world.createObject(ReplayUI::CAMERAS);
-    buildReplayCams(world, *replayCams->transform(), ball->transform());
+    buildReplayCams(world, *replayCams->transform(), objects->ball->transform());
     for (engine::Camera* camera : replayCams->getComponentsInChildren<engine::Camera>(true))
         camera->cullingMask &= ~(1 << ui);
     interfaceCamera(world, ui);

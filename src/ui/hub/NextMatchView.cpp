@@ -22,7 +22,7 @@
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/MenuFigure.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/match/PrepareMatchView.h"
 
 using namespace screen_parts;
 
@@ -234,7 +234,7 @@ void NextMatchView::onStartEnter(SlideDirection d) {
 }
 
 void NextMatchView::onNextMatch() {
-    if (nextFixture()) HubStandIns::prepareMatch();
+    if (nextFixture()) PrepareMatchView::create(nullptr, nullptr);
 }
 
 void NextMatchView::onFixture() {

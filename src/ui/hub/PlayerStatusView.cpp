@@ -20,9 +20,11 @@
 #include "engine/ui/Canvas.h"
 #include "looks/PlayerModel.h"
 #include "services/LM.h"
+#include "ui/career/ContractView.h"
 #include "ui/career/CustomPlayerView.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/career/OfferListView.h"
 #include "ui/career/ScorerView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
@@ -32,7 +34,6 @@
 #include "ui/framework/Alert.h"
 #include "ui/framework/MenuFigure.h"
 #include "ui/framework/TopBar.h"
-#include "ui/hub/HubStandIns.h"
 #include "ui/match/ExpAddView.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -301,7 +302,8 @@ void PlayerStatusView::backFromCustom() {
 }
 
 void PlayerStatusView::onContract() {
-    HubStandIns::contract();
+    if (const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData())
+        ContractView::create(career->myClub, nullptr);
 }
 
 void PlayerStatusView::onTable() {
@@ -345,7 +347,7 @@ void PlayerStatusView::onMoreStats() {
 }
 
 void PlayerStatusView::onTransfer() {
-    HubStandIns::offers();
+    OfferListView::create();
 }
 
 void PlayerStatusView::onClickStarPoitnts() {
