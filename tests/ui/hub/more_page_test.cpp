@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "career/GMTTimer.h"
+#include "career/K4RGlobalSession.h"
+#include "career/K4RMatchResult.h"
 #include "core/KickSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -184,6 +186,44 @@ TEST_F(MorePage, FiveQuickTapsByTheNamedPlayerTurnTheDebugSwitchOn) {
         EXPECT_EQ(GameConfig::debugOn, c.on);
     }
     GameConfig::reset();
+}
+
+// The hub's queue asks for a rating with the real prompts; the more page's rate button asks whatever the
+// state.
+TEST_F(MorePage, TheHubAsksForARatingAfterAWinAndTheRateButtonAlways) {
+    struct Case {
+        const char* name;
+        int rejectRateRound;
+        int wins;  // rounds won in a row, ending with the previous one
+        const char* screen;
+    };
+    for (const Case& c : {Case{"never asked, round 3 won", 0, 1, "PreRateView"},
+                          Case{"postponed at 5, 15 played, three wins", 5, 3, "RateAlert"}}) {
+        SCOPED_TRACE(c.name);
+        K4RGlobalStatusVO& career = newCareer();
+        career.round = 4;
+        career.playedTotalLeagueMatchs = 15;
+        career.gem = 3;
+        career.roundRecords.clear();
+        for (int r = 1; r <= 3; ++r)
+            career.roundRecords.push_back(
+                {0, 0, r > 3 - c.wins ? K4RMatchResult::WIN : K4RMatchResult::LOSE, 0, 0, r});
+        Cookie::setIsReviewd(false);
+        Cookie::setRejectRateRound(c.rejectRateRound);
+        K4RGlobalSession::instance()->playedRounds = 1;
+        enterHub();
+        seconds(0.5f);
+        ASSERT_NE(world->find(c.screen), nullptr);
+        world->destroy(world->find(c.screen));
+        world->runFrames(1);
+    }
+    Cookie::setIsReviewd(true);
+    enterHub();
+    EXPECT_EQ(world->find("RateAlert"), nullptr);
+    driver->click("LeagueMainView/tabBar/tab4");
+    seconds(1);
+    press("rateBtn");
+    EXPECT_NE(world->find("RateAlert"), nullptr);
 }
 
 }  // namespace
