@@ -5,10 +5,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "../../replay/ReplayFixtures.h"
 #include "career/GMTTimer.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RMatchResult.h"
@@ -16,7 +20,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "replay/FullReplayData.h"
+#include "replay/GZip.h"
+#include "replay/K4RReplayCookie.h"
 #include "support/LoopbackServer.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/StageLoading.h"
@@ -28,6 +36,7 @@
 #include "ui/hub/RateAlert.h"
 #include "ui/hub/SettingView.h"
 #include "ui/replay/ReplayListView.h"
+#include "ui/replay/ReplayRender.h"
 
 namespace {
 
@@ -56,6 +65,27 @@ protected:
         clock->startClientTime = platform::Clock::monotonicSeconds();
         return clock;
     }
+    // A replay file of the career's slot, named for that second.
+    static std::string putReplay(std::uint32_t sec) {
+        const std::string name = K4RReplayCookie::replayNameAt(sec, K4RReplayCookie::REPLAY_VER, 0, 1, 2, 0);
+        FullReplayData full;
+        full.name = name;
+        full.data = replay_test::recording(30);
+        platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER);
+        std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + name),
+                      std::ios::binary)
+            << *GZip::Compress(K4RReplayCookie::SerializeObject(full));
+        return name;
+    }
+    std::vector<ReplayRender*> rows() const {
+        std::vector<ReplayRender*> out;
+        for (ReplayRender* r : world->findObjectsOfType<ReplayRender>())
+            if (r->gameObject()->activeInHierarchy()) out.push_back(r);
+        std::sort(out.begin(), out.end(), [](ReplayRender* a, ReplayRender* b) {
+            return a->transform()->siblingIndex() < b->transform()->siblingIndex();
+        });
+        return out;
+    }
     engine::Button* dailyBtn() const {
         return world->find(MORE + "dailyAwardBtn")->getComponent<engine::Button>();
     }
@@ -63,17 +93,27 @@ protected:
 
 TEST_F(MorePage, TheReplayButtonOpensTheListAndTheHubReopensItAfterAReplay) {
     newCareer();
+    const std::string older = putReplay(1000), newer = putReplay(2000);
     openMorePage();
     EXPECT_EQ(find<ReplayListView>(), nullptr);
     press("replayBtn");
     ASSERT_NE(find<ReplayListView>(), nullptr);
+    std::vector<ReplayRender*> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->dataAs<SimpleReplayData>()->name, newer) << "newest first";
 
-    // Watching a replay from the list leaves the hub in mode REPLAY; the way back opens the list again.
+    // Watching one from the list leaves the hub in mode REPLAY with the row remembered; the way back opens
+    // the list again on that row.
     KickSession::mode = KickGameMode::REPLAY;
+    K4RGlobalSession::instance()->selectedReplay = older;
     enterHub();
     EXPECT_TRUE(pageShown("MorePage"));
     ReplayListView* list = find<ReplayListView>();
     ASSERT_NE(list, nullptr);
+    world->runFrames(2);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1]->delBtn->activeSelf()) << "the watched row is selected";
 
     // Closing it ends the mode, so the next entry does not open it.
     list->onClose();
