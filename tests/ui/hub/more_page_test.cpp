@@ -16,16 +16,20 @@
 #include "career/GMTTimer.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RMatchResult.h"
+#include "content/PhoneServicesTemplate.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/OpenUrl.h"
 #include "platform/SettingsStore.h"
 #include "replay/FullReplayData.h"
 #include "replay/GZip.h"
 #include "replay/K4RReplayCookie.h"
 #include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/hub/ChooseLangView.h"
@@ -264,6 +268,34 @@ TEST_F(MorePage, TheHubAsksForARatingAfterAWinAndTheRateButtonAlways) {
     seconds(1);
     press("rateBtn");
     EXPECT_NE(world->find("RateAlert"), nullptr);
+}
+
+TEST_F(MorePage, SignInShareAndPrivacyReachThePhonesServices) {
+    buildPhoneServices(*world);
+    world->runFrames(3);
+    std::vector<std::string> opened;
+    platform::setProgramLauncher([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    newCareer();
+    openMorePage();
+    auto signInText = [&] {
+        return world->find(MORE + "gplayBtn/Text")->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(signInText(), LM::getText("connectGP"));
+    press("gplayBtn");
+    EXPECT_EQ(signInText(), LM::getText("logoutGP") + " Player");
+    press("gplayBtn");
+    EXPECT_EQ(signInText(), LM::getText("connectGP"));
+
+    press("shareBtn");
+    const std::string shared = platform::test::readFile(platform::DataFolder::path("/shared/text-1.txt"));
+    EXPECT_NE(shared.find(GameConfig::GOOGLE_STORE_URL()), std::string::npos) << shared;
+
+    press("ppBtn");
+    EXPECT_EQ(opened, std::vector<std::string>{MoreView::PRIVACY_URL});
+    platform::setProgramLauncher({});
 }
 
 }  // namespace
