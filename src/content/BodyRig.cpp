@@ -567,6 +567,17 @@ engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit) {
     return b.root();
 }
 
+engine::GameObject* buildMenuPlayerBody(engine::World& world) {
+    Builder b(world, BodyKit::home(), "MenuPlayer");
+    auto controller = controllerFor(AnimRequirements::menu());
+    if (!controller) return b.root();
+    b.skeleton(controller->skeleton());
+    b.parts(false);
+    dressing(b.root(), false);
+    animate(b, controller);
+    return b.root();
+}
+
 engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit) {
     Builder b(world, kit, "Keeper");
     b.body();

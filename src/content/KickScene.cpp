@@ -32,6 +32,7 @@
 #include "replay/K4RReplayRecorder.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
+#include "ui/tutorial/ShowInGameHint.h"
 
 namespace {
 
@@ -139,4 +140,5 @@ void buildKickScene(engine::World& world) {
     const KickGameMode mode = KickSession::mode;
     if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
         KickSceneUI::create();
+    world.createObject("ShowInGameHint")->addComponent<ShowInGameHint>();
 }

@@ -60,7 +60,8 @@ void TransferView::onDestroy() {
 }
 
 void TransferView::animateBar() {
-    if (auto* bar = gameObject()->getComponentInChildren<StarPointsBar>())
+    // On enable the bar's own object may not be active yet: its parents wake first.
+    if (auto* bar = gameObject()->getComponentInChildren<StarPointsBar>(true))
         bar->setValue(0, K4RStarPointsUtil::starPoints(), BAR_DELAY);
 }
 

@@ -39,7 +39,7 @@
 #include "ui/hub/MainViewTab.h"
 #include "ui/hub/MoreView.h"
 #include "ui/hub/NextMatchView.h"
-#include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PlayerScreensLayouts.h"
 #include "ui/hub/PreRateView.h"
 #include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
@@ -48,6 +48,7 @@
 #include "ui/hub/TabStatus.h"
 #include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/GuideLayouts.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
 #include "ui/tutorial/TutoView.h"
@@ -90,7 +91,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
         c.layout = std::string(a.string("layout"));
     });
-    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
+    registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
@@ -136,6 +137,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
     registerTransfers(l);
     registerMorePage(l);
+    registerGuideComponents(l);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "services/LM.h"
 #include "ui/career/ChooseTeamView.h"
+#include "ui/career/ContractView.h"
 #include "ui/career/LeagueRenderForTransfer.h"
 #include "ui/career/OfferListView.h"
 #include "ui/career/OfferRender.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/FlashText.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/StageLoading.h"
+#include "ui/framework/StarPointsBar.h"
 #include "ui/hub/HubSceneTest.h"
 
 namespace {
@@ -228,6 +230,34 @@ TEST_F(OfferScreens, OpeningAnOfferPutsTheBadgeOutAndItsSeenMarkWaitsForTheNextS
     EXPECT_TRUE(K4RGlobalCookie::getData(K4RGlobalCookie::current_data_name())->offerList[1].isChecked);
 }
 
+TEST_F(OfferScreens, AnOfferSignedFromItsCellComesFirstAsSigned) {
+    newCareer();
+    const std::vector<int> clubs = otherClubs(2);
+    career().playedTotalLeagueMatchs = 10;
+    career().offerList = {offerOf(clubs[0], 10, 3), offerOf(clubs[1], 10, 3)};
+    enterHub();
+    OfferListView::create();
+    world->runFrames(3);
+    OfferRender* second = rows()[1];
+    ASSERT_EQ(second->dataAs<K4ROfferVO>()->teamID, clubs[1]);
+    tap(*second);
+    world->runFrames(1);
+    auto* contract = find<ContractView>();
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->teamID, clubs[1]);
+    world->runFrames(30);
+    driver->click("ContractView/Panel/btns/signBtn");
+    world->runFrames(30);
+    driver->click("Alert/Panel/btns/okBtn");
+    world->runFrames(2);
+    EXPECT_EQ(career().acceptedTeamOffer, clubs[1]);
+    const std::vector<OfferRender*> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->dataAs<K4ROfferVO>()->teamID, clubs[1]);
+    EXPECT_EQ(text(shown[0]->timeTxt), LM::getText("signed"));
+    EXPECT_EQ(text(shown[1]->timeTxt), LM::getText("offerExpire_", {3}));
+}
+
 TEST_F(OfferScreens, AnOfferThatRunsOutUnseenNoLongerLightsTheBadge) {
     newCareer();
     K4RGlobalStatusVO& c = career();
@@ -329,6 +359,25 @@ TEST_F(TransferPanel, TheStarLevelFollowsThePoints) {
     }
 }
 
+TEST_F(TransferPanel, TheStarPointsCountUpFromNothingEachTimeThePanelShows) {
+    newCareer();
+    endSeason();
+    career().starPoints = 1200;
+    enterHub();
+    TransferView* view = panel();
+    ASSERT_NE(view, nullptr);
+    StarPointsBar* bar = view->gameObject()->getComponentInChildren<StarPointsBar>();
+    ASSERT_NE(bar, nullptr);
+    world->runFrames(90);
+    EXPECT_EQ(bar->txt->text(), "1200/6000");
+    engine::GameObject* page = view->transform()->parent()->gameObject();
+    page->setActive(false);
+    page->setActive(true);
+    EXPECT_EQ(bar->txt->text(), "0/6000");
+    world->runFrames(90);
+    EXPECT_EQ(bar->txt->text(), "1200/6000");
+}
+
 class TeamBrowser : public OfferScreens {
 protected:
     ChooseTeamView* open(bool justForView) {
@@ -420,6 +469,58 @@ TEST_F(TeamBrowser, AClubIsChosenOnlyWithItsStarPointsAndNeverTheOwnOne) {
         view->onClose();
         world->runFrames(1);
     }
+}
+
+TEST_F(TeamBrowser, AChosenClubOpensItsContractAndSigningItEndsTheBrowser) {
+    newCareer();
+    enterHub();
+    career().starPoints = 6000;
+    ChooseTeamView* view = open(false);
+    ASSERT_NE(view, nullptr);
+    openMyLeague(*view);
+    TeamRenderForTransfer* pick = nullptr;
+    for (TeamRenderForTransfer* cell : cells<TeamRenderForTransfer>(view->teamList()))
+        if (!pick && cell->btn->gameObject()->activeSelf()) pick = cell;
+    ASSERT_NE(pick, nullptr) << "every club but the own one can be chosen with all the points";
+    const int club = (*pick->dataAs<const K4RTeamVO*>())->teamID;
+    career().offerList = {offerOf(club, career().playedTotalLeagueMatchs, 3)};
+
+    tap(*pick->btn);
+    world->runFrames(31);
+    auto* contract = find<ContractView>();
+    ASSERT_NE(contract, nullptr) << "the cell's message reached the browser";
+    EXPECT_EQ(contract->teamID, club);
+    contract->onCancel();
+    world->runFrames(2);
+    EXPECT_NE(find<ChooseTeamView>(), nullptr) << "a refusal leaves the browser open";
+    EXPECT_TRUE(chosen.empty());
+
+    tap(*pick->btn);
+    world->runFrames(31);
+    driver->click("ContractView/Panel/btns/signBtn");
+    world->runFrames(30);
+    driver->click("Alert/Panel/btns/okBtn");
+    world->runFrames(2);
+    EXPECT_EQ(career().acceptedTeamOffer, club);
+    EXPECT_EQ(chosen, (std::vector<int>{club}));
+    EXPECT_EQ(find<ChooseTeamView>(), nullptr);
+}
+
+TEST_F(TeamBrowser, OpenedToLookATapOnAClubOpensNothing) {
+    newCareer();
+    enterHub();
+    career().starPoints = 6000;
+    ChooseTeamView* view = open(true);
+    ASSERT_NE(view, nullptr);
+    openMyLeague(*view);
+    const K4RTeamVO* other = nullptr;
+    for (TeamRenderForTransfer* cell : cells<TeamRenderForTransfer>(view->teamList()))
+        if ((*cell->dataAs<const K4RTeamVO*>())->teamID != career().myClub)
+            other = *cell->dataAs<const K4RTeamVO*>();
+    ASSERT_NE(other, nullptr);
+    view->onChooseTeam(*other);
+    world->runFrames(2);
+    EXPECT_EQ(find<ContractView>(), nullptr);
 }
 
 }  // namespace

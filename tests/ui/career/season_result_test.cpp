@@ -99,8 +99,9 @@ protected:
                              : sim().leagueCupSim.initAgainstTeams(cup));
         (national ? career().nationalCupStatus : career().leagueCupStatus) = cup;
     }
-    // Every fixture of the season played: the player draws his league matches and wins his cup matches.
-    void bookSeason() {
+    // Every fixture of the season played: the player draws his league matches, wins his national cup
+    // matches and has the given result in every club cup match.
+    void bookSeason(int clubCupResult = K4RMatchResult::WIN) {
         while (std::optional<K4RAgainstVO> next = sim().getNextEnableMatch(true)) {
             K4RMatchResult result;
             result.team1 = next->team1;
@@ -109,7 +110,7 @@ protected:
                 result.result = K4RMatchResult::DRAW;
                 sim().handeEndOfRound(result);
             } else {
-                result.result = K4RMatchResult::WIN;
+                result.result = next->isNationalCup() ? K4RMatchResult::WIN : clubCupResult;
                 (next->isNationalCup() ? sim().nationalCupSim : sim().leagueCupSim).handeEndOfRound(result);
             }
             if (career().round > 200) break;
@@ -261,19 +262,27 @@ TEST_F(SeasonResults, ContractResultJudgesTheTargetsAndPaysOnContinue) {
     struct Case {
         const char* name;
         int teamOrder, cupOrder, win, lose;
+        int clubCupResult;  // NO_CUP: no club cup this season
         bool cupShown, allDone;
         int coins, starPoints;
     };
+    constexpr int WON = K4RMatchResult::WIN;
+    constexpr int LOST = K4RMatchResult::LOSE;
+    constexpr int NO_CUP = -1;
     const Case cases[] = {
-        {"kept the league, no cup target", -1, 0, 40, 0, false, true, 1000, 300},
-        {"missed the league, no cup target: never the fifth", 1, 0, 0, 40, false, false, 500, 100},
-        {"a cup target without a club cup: the league alone", 1, 1, 0, 40, false, false, 500, 100},
+        {"kept the league, no cup target", -1, 0, 40, 0, NO_CUP, false, true, 1000, 300},
+        {"missed the league, no cup target: never the fifth", 1, 0, 0, 40, NO_CUP, false, false, 500, 100},
+        {"a cup target without a club cup: the league alone", 1, 1, 0, 40, NO_CUP, false, false, 500, 100},
+        {"both targets met", 1, 1, 40, 0, WON, true, true, 1000, 300},
+        {"league met, cup missed", 1, 1, 40, 0, LOST, true, false, 500, 100},
+        {"both missed: a fifth", 1, 1, 0, 40, LOST, true, false, 200, 60},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         K4RGlobalStatusVO& c = newCareer();
-        bookSeason();
-        ASSERT_FALSE(c.leagueCupStatus.has_value()) << "a first season without a club cup";
+        if (k.clubCupResult != NO_CUP) drawCup(CLUB_CUP);
+        bookSeason(k.clubCupResult != NO_CUP ? k.clubCupResult : WON);
+        ASSERT_EQ(c.leagueCupStatus.has_value(), k.clubCupResult != NO_CUP);
         c.contract->teamOrder = k.teamOrder;
         c.contract->cupOrder = k.cupOrder;
         c.contract->awardCoinWhenDone = 1000;
@@ -294,8 +303,11 @@ TEST_F(SeasonResults, ContractResultJudgesTheTargetsAndPaysOnContinue) {
         EXPECT_EQ(view->leagueToggle->isOn(), k.win > 0);
         EXPECT_EQ(text(view->coinsTxt), std::to_string(k.coins));
         EXPECT_EQ(text(view->starPointsTxt), std::to_string(k.starPoints));
-        EXPECT_EQ(text(view->resTxt),
-                  LM::toUpper(LM::getText(k.allDone ? "allContractDone" : "allContractUnDone")));
+        EXPECT_EQ(view->cupToggle->isOn(), k.clubCupResult != LOST);
+        const std::string res = LM::getText(k.allDone ? "allContractDone" : "allContractUnDone");
+        const bool neither = k.win == 0 && k.clubCupResult == LOST;
+        EXPECT_EQ(text(view->resTxt), neither ? res : LM::toUpper(res))
+            << "neither met keeps the text's case";
         const engine::Color shownColour = k.allDone ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
         EXPECT_EQ(view->resTxt->color, shownColour);
         const auto before = onDisk();
