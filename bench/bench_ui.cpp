@@ -3,8 +3,10 @@
 // pool of cells bound to data once and reused). Then the same for the game's screens: the largest layout
 // of the screen framework loaded with the game's components, and a frame of a screen whose list of 100
 // rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame; and a
-// frame of each mini-game display over the pitch during a won and a lost kick; and a frame of the hub's
-// challenge page, its event and free-kick sections shown and the event ladder's refresh counting down.
+// frame of each mini-game display over the pitch during a won and a lost kick; a frame of the hub's
+// challenge page, its event and free-kick sections shown and the event ladder's refresh counting down. Last,
+// two career screens over a career on disk: the fixtures of the longest season with both cups and the
+// history of 20 seasons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,8 +24,12 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSim.h"
 #include "career/K4RGlobalStatusVO.h"
+#include "career/K4RMatchResult.h"
 #include "career/K4RQuickSim.h"
+#include "career/K4RScheduleVO.h"
 #include "career/K4RSideModeRuns.h"
+#include "career/K4RUtil.h"
+#include "career/SeasonBooking.h"
 #include "content/Scenes.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
@@ -42,6 +48,8 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "ui/career/FixtureView.h"
+#include "ui/career/HistoryView.h"
 #include "ui/economy/ChallengeSections.h"
 #include "ui/framework/ARender.h"
 #include "ui/framework/FrameworkLayouts.h"
@@ -49,6 +57,7 @@
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiLayouts.h"
+#include "ui/hub/HubLayouts.h"
 #include "ui/match/MiniGameKickUI.h"
 
 // Every allocation of the program is counted, to show that a steady interface frame makes none.
@@ -424,6 +433,173 @@ void printDisplayFigures() {
     }
 }
 
+// ---- career screens ----
+
+// A data folder in memory for the run, with a career in slot 0 that a season-end step moves on.
+class BenchCareer {
+public:
+    BenchCareer() {
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine::Random::InitState(2024);
+        K4RQuickSim::reset();
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "bench_ui_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        platform::DataFolder::setRoot(path_);
+        platform::SettingsStore::resetShared();
+        K4RGlobalCookie::reset();
+        Cookie::setIsTutoDone(true);
+        Cookie::setIsFirstKickDone(true);
+    }
+    ~BenchCareer() {
+        K4RGlobalCookie::reset();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    BenchCareer(const BenchCareer&) = delete;
+    BenchCareer& operator=(const BenchCareer&) = delete;
+    bool ok() const { return !path_.empty(); }
+
+    static K4RGlobalSim& sim() { return K4RGlobalSim::instance(); }
+    static K4RGlobalStatusVO& record() { return *K4RGlobalCookie::currentLeagueData(); }
+    // Books every match of the season with that result, then starts the next one at the same club.
+    static void nextSeason(int result) {
+        while (!sim().isLeagueAndCupEnd() && SeasonBooking::simNextMatch(result, false)) {
+        }
+        sim().prepareForNextSeason(record().myClub);
+    }
+
+private:
+    std::string path_;
+};
+
+// The top club of the largest league wins everything until a season has the club cup and the nations
+// cup: the longest fixtures list the tables make. Rows are the screen's.
+struct LongSeason : BenchCareer {
+    int rows = 0;
+    int leagueRounds = 0;
+    LongSeason() {
+        sim().init(1, 10000, "Benchmark Striker", 0);
+        for (int season = 0; season < 12 && !bothCups(); ++season)
+            nextSeason(K4RMatchResult::WIN);
+        for (const K4RScheduleVO& l : K4RUtil::getTotalSchedule())
+            rows += l.canShow;
+        leagueRounds = sim().totalLeagueRounds();
+        K4RGlobalCookie::saveCurrentLeague();
+    }
+    static bool bothCups() { return record().leagueCupStatus && record().nationalCupStatus; }
+};
+
+// Twenty seasons behind the running one, random results.
+struct TwentySeasons : BenchCareer {
+    TwentySeasons() {
+        sim().init(28, 10046, "Benchmark Striker", 0);
+        for (int season = 0; season < 20; ++season)
+            nextSeason(SeasonBooking::randomResult());
+        K4RGlobalCookie::saveCurrentLeague();
+    }
+};
+
+// A screen opened as the hub opens it, with what it does on its first frame (the list filled, the
+// scroll to the next fixture) and its first layout.
+template <class Open>
+[[gnu::noinline]] engine::GameObject* openScreen(engine::World& world, Open open) {
+    engine::GameObject* screen = open();
+    world.runFrames(2);
+    engine::Canvas::forceUpdateCanvases();
+    return screen;
+}
+
+engine::GameObject* openFixtures() {
+    FixtureView* v = FixtureView::create(nullptr, 0);
+    return v ? v->gameObject() : nullptr;
+}
+engine::GameObject* openHistory() {
+    HistoryView* v = HistoryView::create();
+    return v ? v->gameObject() : nullptr;
+}
+
+struct ScreenWorld {
+    engine::World world;
+    ScreenWorld() {
+        engine::Screen::reset();
+        world.makeCurrent();
+        HubLayouts::of(world);
+    }
+};
+
+// Layouts already read (a later opening in the same run).
+template <engine::GameObject* (*Open)()>
+void BM_CareerScreenOpen(benchmark::State& state, BenchCareer& career) {
+    if (!career.ok()) state.SkipWithError("no data folder");
+    ScreenWorld s;
+    engine::destroy(openScreen(s.world, Open));
+    s.world.step();
+    for (auto _ : state) {
+        engine::GameObject* screen = openScreen(s.world, Open);
+        state.PauseTiming();
+        engine::destroy(screen);
+        s.world.step();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FixturesOpen(benchmark::State& state) {
+    LongSeason career;
+    BM_CareerScreenOpen<openFixtures>(state, career);
+    state.counters["rows"] = career.rows;
+}
+BENCHMARK(BM_FixturesOpen)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryOpen(benchmark::State& state) {
+    TwentySeasons career;
+    BM_CareerScreenOpen<openHistory>(state, career);
+    state.counters["seasons"] = BenchCareer::record().season;
+}
+BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+
+// The best of 30 openings, each in a fresh world (its layouts read and parsed too) and again in a world
+// that has read them.
+template <engine::GameObject* (*Open)()>
+void printOpenFigure(const char* what) {
+    double cold = 1e9, warm = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        ScreenWorld s;
+        auto t0 = std::chrono::steady_clock::now();
+        engine::GameObject* screen = openScreen(s.world, Open);
+        cold = std::min(
+            cold, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        engine::destroy(screen);
+        s.world.step();
+        t0 = std::chrono::steady_clock::now();
+        openScreen(s.world, Open);
+        warm = std::min(
+            warm, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::printf("open of %s: %.3f ms, layouts read before %.3f ms (limit 2 ms): %s\n", what, cold, warm,
+                cold < 2.0 ? "within" : "OVER");
+}
+
+void printCareerScreenFigures() {
+    {
+        LongSeason career;
+        if (!career.ok()) return;
+        const std::string what = "the fixtures of a " + std::to_string(career.leagueRounds) +
+                                 "-round season" +
+                                 (LongSeason::bothCups() ? " with both cups" : " (not both cups)") + ", " +
+                                 std::to_string(career.rows) + " rows";
+        printOpenFigure<openFixtures>(what.c_str());
+    }
+    {
+        TwentySeasons career;
+        if (!career.ok()) return;
+        printOpenFigure<openHistory>("the history of 20 seasons");
+    }
+}
+
 // The hub's challenge page as a player back from an event match finds it: a career in a data folder of the
 // run, the hub loaded on that page, its entrance over. The device clock moves on a frame's time each frame,
 // so the event section's refresh label counts down a second every second frame it is written.
@@ -525,6 +701,7 @@ int main(int argc, char** argv) {
     printLoadFigure();
     printFrameAllocations();
     printDisplayFigures();
+    printCareerScreenFigures();
     printChallengePageFigures();
     benchmark::Shutdown();
     return 0;

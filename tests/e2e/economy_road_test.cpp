@@ -244,7 +244,7 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
                   tap(r, shop + "itemPart/" + ShopView::ITEM_LIST + "/ItemRender/btn");
 
                   openTab(r, 1);
-                  tap(r, PAGES + "PlayerPage/entries/talentsBtn");
+                  tap(r, PAGES + "PlayerPage/PlayerStatusView/buttons/talentsBtn");
                   if (!r.that(waitForScreen<TalentsView>(2) != nullptr, "no talent screen")) return;
                   seconds(0.5f);
                   TalentRender* unlocked = nullptr;
@@ -334,7 +334,7 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
                 r.that(text == "2/20", "the free-kick section shows " + text);
             }
             openTab(r, 1);
-            tap(r, PAGES + "PlayerPage/entries/trainingBtn");
+            tap(r, PAGES + "PlayerPage/PlayerStatusView/buttons/trainingBtn");
             if (!r.that(waitForScreen<TrainingView>(2) != nullptr, "no training list")) return;
             seconds(0.5f);
             TrainingRender* first = nullptr;

@@ -12,7 +12,7 @@
 #include "ui/career/FixtureView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/hub/TempSettingView.h"
 
 using namespace screen_parts;
 
@@ -59,7 +59,7 @@ void MainView::refreshView() {
 }
 
 void MainView::onSetting() {
-    HubStandIns::settings();
+    TempSettingView::create();
 }
 
 void MainView::onReplay() {
