@@ -2,11 +2,9 @@
 // them, from "InitScene" to the screen or scene they lead to.
 #include <gtest/gtest.h>
 
-
 #include <chrono>
-#include <thread>
-
 #include <string>
+#include <thread>
 
 #include "KickFlowTest.h"
 #include "career/Cookie.h"
