@@ -228,6 +228,11 @@ TEST_F(StatusPage, BackFromCustomisationThePageShowsTheNewLooks) {
     CustomPlayerView* custom = find<CustomPlayerView>();
     ASSERT_NE(custom, nullptr);
     EXPECT_FALSE(page->gameObject()->activeSelf());
+    // A swipe over the customisation is not one on the hub below it.
+    seconds(0.3f);
+    const engine::Vector2 right{1500, 400};
+    driver->drag(right, right + engine::Vector2{-400, 0}, 5);
+    EXPECT_EQ(tabs()->currentTab(), 1);
     career().myKit = 12;  // as a kit cell would have written it
     custom->onClose();
     world->runFrames(2);
