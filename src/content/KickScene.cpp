@@ -1,5 +1,6 @@
 #include "content/KickScene.h"
 
+#include "content/EffectTemplates.h"
 #include "content/GoalAndBall.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
@@ -30,8 +31,10 @@
 #include "looks/SetNumber.h"
 #include "looks/SetSkin.h"
 #include "replay/K4RReplayRecorder.h"
+#include "ui/match/KickEffects.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
+#include "ui/tutorial/ShowInGameHint.h"
 
 namespace {
 
@@ -110,6 +113,8 @@ void buildKickScene(engine::World& world) {
     placeGoalAndBall(world, *objects);
     objects->bullEyeTemplate = kBullEyeTemplate;
     world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
+    world.createObject("ShowEffectWhenGoal")->addComponent<ShowEffectWhenGoal>()->effectPath =
+        kGoalEffectTemplate;
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");
@@ -139,4 +144,5 @@ void buildKickScene(engine::World& world) {
     const KickGameMode mode = KickSession::mode;
     if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
         KickSceneUI::create();
+    world.createObject("ShowInGameHint")->addComponent<ShowInGameHint>();
 }

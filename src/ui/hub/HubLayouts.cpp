@@ -48,6 +48,7 @@
 #include "ui/hub/TabStatus.h"
 #include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/GuideLayouts.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
 #include "ui/tutorial/TutoView.h"
@@ -136,6 +137,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
     registerTransfers(l);
     registerMorePage(l);
+    registerGuideComponents(l);
 }
 
 }  // namespace
