@@ -107,6 +107,7 @@ struct KickWorld {
         s.isFirstBallReady = true;
         s.shootedNum = 1;
         s.playerControlTime = 1;
+        s.isWatingFreeKickControl = false;  // the kicker has begun his run: the recorder samples
     }
     // A full recording of this kick: 901 frames of every body, the recorder's own samples.
     std::shared_ptr<K4RReplayData> fullRecording() {
@@ -132,6 +133,8 @@ struct Figures {
     double loadMaxMainMs = 0;
     double idleMaxMainMs = 0;
     double loadMs = 0;
+    double freeFramesMs = 0;
+    double dropRecordMs = 0;
     int frames = 0;
 };
 Figures figures;
@@ -255,6 +258,26 @@ void BM_SaveAndLoadFramesOnTheMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadFramesOnTheMainThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A full recording dropped on the main thread, as a new kick's recorder or a playlist replaces it in a
+// scene load: its frames freed there (the slowest of a few), and the record dropped as the game does.
+void BM_DropAFullRecordingOnTheMainThread(benchmark::State& state) {
+    KickWorld k;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<K4RReplayData> full = k.fullRecording();
+        K4RReplayManager::recording = std::make_shared<K4RReplayData>();
+        std::vector<K4RReplayData::FramePtr> frames = full->frames;
+        full->frames.clear();
+        figures.freeFramesMs = std::max(figures.freeFramesMs, threadMsOf([&] { frames.clear(); }));
+        full = k.fullRecording();
+        K4RReplayManager::recording = std::make_shared<K4RReplayData>();
+        state.ResumeTiming();
+        figures.dropRecordMs = std::max(figures.dropRecordMs, threadMsOf([&] { full.reset(); }));
+    }
+    state.SetLabel("901 frames of every body");
+}
+BENCHMARK(BM_DropAFullRecordingOnTheMainThread)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_LoadReadGunzipParse(benchmark::State& state) {
     BenchFolder folder;
     KickWorld k;
@@ -290,6 +313,10 @@ void printFigures() {
         "without "
         "either %.2f ms (limit 1 ms); load answered in %.0f ms (limit 1000 ms)\n",
         f.saveMaxMainMs, f.loadMaxMainMs, f.idleMaxMainMs, f.loadMs);
+    std::printf(
+        "  dropping a 901-frame recording on the main thread: its frames freed there %.2f ms, the record "
+        "dropped %.3f ms (its frames freed on a thread of their own)\n",
+        f.freeFramesMs, f.dropRecordMs);
 }
 
 }  // namespace

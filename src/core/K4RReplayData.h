@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,10 @@
 // Frames and events are shared and never changed once added: a copy of the record (a save's snapshot)
 // shares them, and the recorder only appends to its own lists.
 struct K4RReplayData {
+    // A record dropped with this many frames it alone holds hands them to a thread of their own to free:
+    // a whole kick's take milliseconds, and the frame that drops it is often a scene load's.
+    static constexpr std::size_t FRAMES_FREED_APART = 32;
+
     using FramePtr = std::shared_ptr<const K4RReaplayFrameData>;
     using EventPtr = std::shared_ptr<const K4RReplayEventData>;
 
@@ -54,6 +59,13 @@ struct K4RReplayData {
     int myNumber = 0;
     float whRatio = 1;
     int preferCam = 0;
+
+    K4RReplayData() = default;
+    K4RReplayData(const K4RReplayData&) = default;
+    K4RReplayData(K4RReplayData&&) = default;
+    K4RReplayData& operator=(const K4RReplayData&) = default;
+    K4RReplayData& operator=(K4RReplayData&&) = default;
+    ~K4RReplayData();
 
     int frameCount() const { return static_cast<int>(frames.size()); }
 };

@@ -1,6 +1,9 @@
 #include "replay/K4RReplaySaver.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +12,6 @@
 #include "platform/Files.h"
 #include "replay/GZip.h"
 #include "replay/K4RReplayCookie.h"
-#include "replay/SerializeRepThread.h"
 
 namespace {
 
@@ -20,19 +22,25 @@ std::string nameAt(std::uint32_t sec, const K4RReplayData& d) {
     return K4RReplayCookie::replayNameAt(sec, K4RReplayCookie::REPLAY_VER, d.time, d.team1, d.team2, d.slot);
 }
 
-// Writes the file under the first free name from sec on; a name taken meanwhile gets the bytes packed
-// again, so that the file's own name field stays its name.
-bool writeReplay(const std::string& folder, std::uint32_t sec, std::string bytes,
-                 const std::shared_ptr<const FullReplayData>& snapshot) {
+std::string pack(const FullReplayData& replay) {
+    return GZip::Compress(K4RReplayCookie::SerializeObject(replay)).value_or(std::string());
+}
+
+// Packs the replay and writes it under the first free name from sec on; a name taken meanwhile gets the
+// bytes packed again, so that the file's own name field stays its name.
+bool writeReplay(const std::string& folder, std::uint32_t sec, FullReplayData replay) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        engine::Log::error("no replays folder " + folder + ": " + ec.message());
+        return false;
+    }
     for (int i = 0; i < kNameTries; ++i, ++sec) {
-        const std::string name = nameAt(sec, *snapshot->data);
+        const std::string name = nameAt(sec, *replay.data);
+        if (i > 0) replay.name = name;
+        const std::string bytes = pack(replay);
+        if (bytes.empty()) return false;
         const std::string path = folder + name;
-        if (i > 0) {
-            FullReplayData renamed = *snapshot;
-            renamed.name = name;
-            bytes = GZip::Compress(K4RReplayCookie::SerializeObject(renamed)).value_or(std::string());
-            if (bytes.empty()) return false;
-        }
         switch (platform::Files::writeNew(path, bytes)) {
             case platform::Files::NewFile::Written:
                 engine::Log::debug("saved replay " + path);
@@ -74,51 +82,43 @@ engine::Routine K4RReplaySaver::run() {
     }
     _sec = freeSec();
     _name = nameAt(_sec, *data);
-    if (!platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER)) {
-        engine::Log::error("no replays folder for " + _name);
-        answer(false);
-        co_return;
-    }
     co_await engine::nextFrame();
     // From here on the recorder's later frames are not in the file: the lists are copied, their frames
-    // shared, and no frame changes once recorded.
+    // shared, and no frame changes once recorded. One worker packs and writes, so the main thread starts
+    // one thread and hands over no bytes; the snapshot dies with the worker.
     auto snapshot = std::make_shared<K4RReplayData>(*data);
     snapshot->saved = false;
     FullReplayData full;
     full.name = _name;
     full.data = std::move(snapshot);
-    _snapshot = std::make_shared<const FullReplayData>(full);
-    SerializeRepThread* thread = SerializeRepThread::create(
-        std::move(full), [self = engine::Ref<K4RReplaySaver>(this)](std::string bytes) {
-            if (self) self->onBytes(std::move(bytes));
+    _writer = std::make_unique<platform::OneShotWorker<bool>>(
+        [folder = K4RReplayCookie::folderPath(), sec = _sec, full = std::move(full)] {
+            return writeReplay(folder, sec, full);
         });
-    engine::dontDestroyOnLoad(thread->gameObject());
 }
 
 // The first second from now whose name neither a file nor another saver at work holds.
 std::uint32_t K4RReplaySaver::freeSec() const {
     std::uint32_t sec = K4RReplayCookie::nowSec();
+    const std::vector<engine::Component*>& savers = world().listOf<K4RReplaySaver>().items();
     auto taken = [&](std::uint32_t s) {
         const std::string name = nameAt(s, *data);
-        if (platform::DataFolder::exists(std::string(K4RReplayCookie::FOLDER) + name)) return true;
-        for (K4RReplaySaver* other : engine::World::current()->findObjectsOfType<K4RReplaySaver>())
-            if (other != this && other->_name == name) return true;
-        return false;
+        for (engine::Component* other : savers)
+            if (other != this && static_cast<K4RReplaySaver*>(other)->_name == name) return true;
+        return platform::DataFolder::exists(std::string(K4RReplayCookie::FOLDER) + name);
     };
     for (int i = 0; i < kNameTries && taken(sec); ++i)
         ++sec;
     return sec;
 }
 
-void K4RReplaySaver::onBytes(std::string bytes) {
-    if (bytes.empty()) {
-        answer(false);
-        return;
-    }
-    _writer = std::make_unique<platform::OneShotWorker<bool>>(
-        [folder = K4RReplayCookie::folderPath(), sec = _sec, bytes = std::move(bytes), snapshot = _snapshot] {
-            return writeReplay(folder, sec, bytes, snapshot);
-        });
+// Listed in the world, so a new save finds the names at work without searching the scene.
+void K4RReplaySaver::onEnable() {
+    world().listOf<K4RReplaySaver>().add(this);
+}
+
+void K4RReplaySaver::onDisable() {
+    world().listOf<K4RReplaySaver>().remove(this);
 }
 
 void K4RReplaySaver::update() {
@@ -131,7 +131,6 @@ void K4RReplaySaver::update() {
 void K4RReplaySaver::answer(bool saved) {
     if (_answered) return;
     _answered = true;
-    _snapshot.reset();
     Callback callBack = std::exchange(_callBack, nullptr);
     engine::destroy(gameObject());
     if (callBack && (!_hasOwner || _owner)) callBack(saved);

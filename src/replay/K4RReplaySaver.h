@@ -11,7 +11,7 @@
 #include "replay/FullReplayData.h"
 
 // Writes one recording to a new replay file and answers once whether it did. A snapshot of the recording
-// is packed and written on worker threads; the file takes a name no other replay has (a later sec when
+// is packed and written on a worker thread; the file takes a name no other replay has (a later sec when
 // this second's is taken) and replaces nothing. The saver is kept across scene loads until it has
 // answered, and answers only while the component that asked still lives.
 class K4RReplaySaver : public engine::Component {
@@ -30,12 +30,13 @@ public:
 
     void start() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
     engine::Routine run();
     std::uint32_t freeSec() const;
-    void onBytes(std::string bytes);
     void answer(bool saved);
 
     Callback _callBack;
@@ -43,7 +44,6 @@ private:
     bool _hasOwner = false;
     std::string _name;
     std::uint32_t _sec = 0;
-    std::shared_ptr<const FullReplayData> _snapshot;
     std::unique_ptr<platform::OneShotWorker<bool>> _writer;
     bool _answered = false;
 };

@@ -207,6 +207,20 @@ TEST_F(RenderTest, ACameraDrawsAndClearsOnlyItsViewportRect) {
     EXPECT_TRUE(near(image->getPixel32(240, 190), {0, 0, 0, 255}));   // above it
 }
 
+// A camera drawn over another (a replay camera over the gameplay ones) starts from a clean depth buffer:
+// the box it sees from afar is not hidden behind the nearer camera's depths.
+TEST_F(RenderTest, ACameraDrawnOverAnotherClearsTheDepthsItLeft) {
+    box({0, 0, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::red));
+    engine::GameObject* far = world.createObject("far");
+    far->transform()->setPosition({0, 0, -20});
+    auto* over = far->addComponent<engine::Camera>();
+    over->depth = 1;
+    over->backgroundColor = Color::green;
+    auto image = frame();
+    EXPECT_TRUE(near(image->getPixel32(160, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image->getPixel32(2, 2), {0, 255, 0, 255}));
+}
+
 // The renderer draws from the world's lists, which follow switching on and off, creation and destruction,
 // and keep the scene's order whatever the order of switching: of two boxes in the same place the one made
 // later is drawn later and shows. A window frame searches the scene for nothing.

@@ -3,12 +3,14 @@
 // close.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../replay/ReplayFixtures.h"
 #include "../replay/ReplayWorld.h"
 #include "ScreenFixture.h"
+#include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
 #include "core/ABaseCam.h"
 #include "core/GamePhysics.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "platform/DataFolder.h"
 #include "replay/K4RReplayCookie.h"
+#include "replay/K4RReplaySaver.h"
+#include "services/LM.h"
 #include "support/LayoutBinding.h"
 #include "support/TestSupport.h"
 #include "ui/framework/GameHint.h"
@@ -199,6 +203,39 @@ TEST_F(ReplayScreen, SavingAnswersOnTheButtonAndTheHint) {
         frames(1);
     }
     EXPECT_EQ(K4RReplayCookie::getAllReplays(1).size(), 1u);
+}
+
+TEST_F(ReplayScreen, AHundredSavedReplaysFillTheSlotAndTheNextSaveIsRefused) {
+    K4RGlobalStatusVO career;
+    career.saveSlotID = 1;
+    ASSERT_EQ(career.maxReplaySlots, 100);
+    K4RGlobalCookie::setCurrentLeagueData(career);
+    ASSERT_TRUE(platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER));
+    auto put = [](std::uint32_t sec, int slot) {
+        const std::string name =
+            K4RReplayCookie::replayNameAt(sec, K4RReplayCookie::REPLAY_VER, 0, 1, 2, slot);
+        std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + name))
+            << "listed by name";
+    };
+    for (std::uint32_t sec = 1; sec <= 99; ++sec)
+        put(sec, 1);
+    put(500, 2);  // another slot's replays do not count
+    K4RReplayManager::recording = replay_test::recording(40);
+
+    // The hundredth is saved; the next is refused with the hint and no save starts.
+    for (const bool full : {false, true}) {
+        ReplayUI* ui = open(KickGameMode::TUTO);
+        driver.click("ReplayUI/saveBtn");
+        ASSERT_TRUE(replay_test::pumpUntil(world, [&] { return GameHint::instance() != nullptr; })) << full;
+        EXPECT_EQ(GameHint::instance()->desc, LM::getText(full ? "replayFull" : "saveSucess")) << full;
+        EXPECT_EQ(world.findObjectsOfType<K4RReplaySaver>().size(), 0u) << full;
+        EXPECT_EQ(K4RReplayCookie::getAllReplays(1).size(), 100u) << full;
+        EXPECT_EQ(K4RReplayCookie::isSlotFull(1, career.maxReplaySlots), true) << full;
+        engine::destroy(ui->gameObject());
+        GameHint::remove();
+        frames(1);
+    }
+    EXPECT_EQ(K4RReplayCookie::getAllReplays(2).size(), 1u);
 }
 
 TEST_F(ReplayScreen, ClosingGoesBackToTheHubFromTheListAndToANewKickOtherwise) {

@@ -22,8 +22,8 @@
 #include "engine/render/DrawnMesh.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/render/SurfaceUniforms.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -132,6 +132,8 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Component*>& d
     // Clears reach only the camera's own part of the screen.
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
+    // The camera before left depth writes off for its transparent pass: a clear would leave its depths.
+    setBlending(false);
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);

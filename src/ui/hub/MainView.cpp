@@ -40,12 +40,12 @@ std::string teamName(int id) {
 
 void MainView::awake() {
     againstTxt = part<engine::Text>(*this, "againstTxt");
-    onClick(this, "settingBtn", &MainView::onSetting);
-    onClick(this, "replayBtn", &MainView::onReplay);
-    onClick(this, "playBtn", &MainView::onPlay);
-    onClick(this, "tableBtn", &MainView::onTable);
-    onClick(this, "fixtureBtn", &MainView::onFixture);
-    onClick(this, "chooseTeamBtn", &MainView::onChooseTeam);
+    onClick(this, "buttons/settingBtn", &MainView::onSetting);
+    onClick(this, "buttons/replayBtn", &MainView::onReplay);
+    onClick(this, "buttons/playBtn", &MainView::onPlay);
+    onClick(this, "buttons/tableBtn", &MainView::onTable);
+    onClick(this, "buttons/fixtureBtn", &MainView::onFixture);
+    onClick(this, "buttons/chooseTeamBtn", &MainView::onChooseTeam);
 }
 
 void MainView::start() {

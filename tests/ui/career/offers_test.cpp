@@ -9,6 +9,7 @@
 #include "career/K4RGlobalSession.h"
 #include "career/K4RMatchResult.h"
 #include "career/K4ROfferVO.h"
+#include "career/OfferUtil.h"
 #include "career/SeasonBooking.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
@@ -19,11 +20,13 @@
 #include "services/LM.h"
 #include "ui/career/ChooseTeamView.h"
 #include "ui/career/ContractView.h"
+#include "ui/career/FixtureView.h"
 #include "ui/career/LeagueRenderForTransfer.h"
 #include "ui/career/OfferListView.h"
 #include "ui/career/OfferRender.h"
 #include "ui/career/OfferRules.h"
 #include "ui/career/ShowWhenNewOffer.h"
+#include "ui/career/TableView.h"
 #include "ui/career/TeamRenderForTransfer.h"
 #include "ui/career/TransferView.h"
 #include "ui/framework/Alert.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/StarPointsBar.h"
 #include "ui/hub/HubSceneTest.h"
+#include "ui/hub/NextMatchView.h"
 
 namespace {
 
@@ -208,8 +212,16 @@ TEST_F(OfferScreens, OpeningAnOfferPutsTheBadgeOutAndItsSeenMarkWaitsForTheNextS
     seen.isChecked = true;
     c.offerList = {seen, offerOf(clubs[1], 10, 3)};
     enterHub();
-    engine::GameObject* badge = world->find("LeagueMainView/tabBar/tab1/newOffer/badge");
-    ASSERT_NE(badge, nullptr) << "lit: one offer not yet opened";
+    driver->click("LeagueMainView/tabBar/tab1");
+    world->runFrames(40);
+    // On the tab to the player's page and on that page's way to the offers.
+    std::vector<engine::GameObject*> badges;
+    for (const char* path :
+         {"LeagueMainView/tabBar/tab1/newOffer/badge",
+          "LeagueMainView/pages/PlayerPage/PlayerStatusView/buttons/transferBtn/newOffer/badge"}) {
+        badges.push_back(world->find(path));
+        ASSERT_NE(badges.back(), nullptr) << path << " lit: one offer not yet opened";
+    }
 
     int checked = 0;
     K4RGlobalSession::instance()->onOfferChecked.add([&checked] { ++checked; });
@@ -223,7 +235,8 @@ TEST_F(OfferScreens, OpeningAnOfferPutsTheBadgeOutAndItsSeenMarkWaitsForTheNextS
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(career().offerList[1].isChecked);
     EXPECT_FALSE(unseen->newObj->activeSelf());
-    EXPECT_FALSE(badge->activeSelf());
+    for (engine::GameObject* badge : badges)
+        EXPECT_FALSE(badge->activeSelf());
     EXPECT_FALSE(K4RGlobalCookie::getData(K4RGlobalCookie::current_data_name())->offerList[1].isChecked)
         << "kept in memory until the career is next saved";
     ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
@@ -378,6 +391,49 @@ TEST_F(TransferPanel, TheStarPointsCountUpFromNothingEachTimeThePanelShows) {
     EXPECT_EQ(bar->txt->text(), "1200/6000");
 }
 
+// The whole way from the season's end: the panel's offers, an offer signed on its contract, the next season
+// started with that club and the hub back on its next match.
+TEST_F(TransferPanel, FromTheSeasonsEndThroughASignedOfferToTheNextSeason) {
+    newCareer();
+    for (int i = 0; i < 200 && SeasonBooking::simNextMatch(K4RMatchResult::WIN, false); ++i)
+        OfferUtil::tryGenerate();  // as each hub start does
+    endSeason();
+    enterHub();
+    ASSERT_FALSE(OfferUtil::enableOfferList().empty());
+    const std::string base = "LeagueMainView/pages/NextMatchView/endView/TransferView/";
+    EXPECT_NE(world->find(base + "chooseBtn/newOffer/badge"), nullptr) << "an offer not yet looked at";
+
+    driver->click(base + "chooseBtn");
+    world->runFrames(2);
+    OfferRender* open = rows().front();
+    const int club = open->dataAs<K4ROfferVO>()->teamID;
+    ASSERT_TRUE(offerIsOpen(*open->dataAs<K4ROfferVO>(), career().playedTotalLeagueMatchs));
+    tap(*open);
+    world->runFrames(31);
+    driver->click("ContractView/Panel/btns/signBtn");
+    world->runFrames(31);
+    if (Alert::instance()) driver->click("Alert/Panel/btns/okBtn");  // the last offer signs without one
+    world->runFrames(2);
+    ASSERT_EQ(career().acceptedTeamOffer, club);
+    EXPECT_EQ(text(rows().front()->timeTxt), LM::getText("signed"));
+    driver->click("ContractView/Panel/closeBtn");
+    driver->click("OfferListView/Panel/closeBtn");
+    world->runFrames(2);
+
+    const int season = career().season;
+    driver->click(base + "nextSeasonBtn");
+    world->runFrames(31);
+    driver->click("Alert/Panel/btns/okBtn");
+    world->runFrames(60 * 2 + 5);
+    EXPECT_EQ(career().season, season + 1);
+    EXPECT_EQ(career().myClub, club);
+    auto* page = find<NextMatchView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->noramlView->activeSelf());
+    const std::string name = K4RTeamsConfigProxy::instance().getTeamVOByID(club)->name;
+    EXPECT_TRUE(text(page->team1NameTxt) == name || text(page->team2NameTxt) == name);
+}
+
 class TeamBrowser : public OfferScreens {
 protected:
     ChooseTeamView* open(bool justForView) {
@@ -504,6 +560,27 @@ TEST_F(TeamBrowser, AChosenClubOpensItsContractAndSigningItEndsTheBrowser) {
     EXPECT_EQ(career().acceptedTeamOffer, club);
     EXPECT_EQ(chosen, (std::vector<int>{club}));
     EXPECT_EQ(find<ChooseTeamView>(), nullptr);
+}
+
+// Its shortcuts sit in a row of their own; each must still reach its screen.
+TEST_F(TeamBrowser, TheDeveloperPageOpensTheBrowserToChooseAndItsOtherShortcuts) {
+    newCareer();
+    K4RGlobalCookie::saveCurrentLeague();
+    world->setDeveloperMode(true);
+    world->loadScene("MainView");
+    world->runFrames(2);
+    driver->click("MainView/buttons/chooseTeamBtn");
+    world->runFrames(2);
+    ASSERT_NE(find<ChooseTeamView>(), nullptr);
+    EXPECT_FALSE(find<ChooseTeamView>()->justForView);
+    find<ChooseTeamView>()->onClose();
+    world->runFrames(1);
+    driver->click("MainView/buttons/tableBtn");
+    ASSERT_NE(find<TableView>(), nullptr);
+    find<TableView>()->onClose();
+    world->runFrames(1);
+    driver->click("MainView/buttons/fixtureBtn");
+    EXPECT_NE(find<FixtureView>(), nullptr);
 }
 
 TEST_F(TeamBrowser, OpenedToLookATapOnAClubOpensNothing) {

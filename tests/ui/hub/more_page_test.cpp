@@ -5,17 +5,31 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "../../replay/ReplayFixtures.h"
 #include "career/GMTTimer.h"
+#include "career/K4RGlobalSession.h"
+#include "career/K4RMatchResult.h"
+#include "content/PhoneServicesTemplate.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/OpenUrl.h"
 #include "platform/SettingsStore.h"
+#include "replay/FullReplayData.h"
+#include "replay/GZip.h"
+#include "replay/K4RReplayCookie.h"
 #include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/hub/ChooseLangView.h"
@@ -26,6 +40,7 @@
 #include "ui/hub/RateAlert.h"
 #include "ui/hub/SettingView.h"
 #include "ui/replay/ReplayListView.h"
+#include "ui/replay/ReplayRender.h"
 
 namespace {
 
@@ -54,6 +69,27 @@ protected:
         clock->startClientTime = platform::Clock::monotonicSeconds();
         return clock;
     }
+    // A replay file of the career's slot, named for that second.
+    static std::string putReplay(std::uint32_t sec) {
+        const std::string name = K4RReplayCookie::replayNameAt(sec, K4RReplayCookie::REPLAY_VER, 0, 1, 2, 0);
+        FullReplayData full;
+        full.name = name;
+        full.data = replay_test::recording(30);
+        platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER);
+        std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + name),
+                      std::ios::binary)
+            << *GZip::Compress(K4RReplayCookie::SerializeObject(full));
+        return name;
+    }
+    std::vector<ReplayRender*> rows() const {
+        std::vector<ReplayRender*> out;
+        for (ReplayRender* r : world->findObjectsOfType<ReplayRender>())
+            if (r->gameObject()->activeInHierarchy()) out.push_back(r);
+        std::sort(out.begin(), out.end(), [](ReplayRender* a, ReplayRender* b) {
+            return a->transform()->siblingIndex() < b->transform()->siblingIndex();
+        });
+        return out;
+    }
     engine::Button* dailyBtn() const {
         return world->find(MORE + "dailyAwardBtn")->getComponent<engine::Button>();
     }
@@ -61,17 +97,27 @@ protected:
 
 TEST_F(MorePage, TheReplayButtonOpensTheListAndTheHubReopensItAfterAReplay) {
     newCareer();
+    const std::string older = putReplay(1000), newer = putReplay(2000);
     openMorePage();
     EXPECT_EQ(find<ReplayListView>(), nullptr);
     press("replayBtn");
     ASSERT_NE(find<ReplayListView>(), nullptr);
+    std::vector<ReplayRender*> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->dataAs<SimpleReplayData>()->name, newer) << "newest first";
 
-    // Watching a replay from the list leaves the hub in mode REPLAY; the way back opens the list again.
+    // Watching one from the list leaves the hub in mode REPLAY with the row remembered; the way back opens
+    // the list again on that row.
     KickSession::mode = KickGameMode::REPLAY;
+    K4RGlobalSession::instance()->selectedReplay = older;
     enterHub();
     EXPECT_TRUE(pageShown("MorePage"));
     ReplayListView* list = find<ReplayListView>();
     ASSERT_NE(list, nullptr);
+    world->runFrames(2);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1]->delBtn->activeSelf()) << "the watched row is selected";
 
     // Closing it ends the mode, so the next entry does not open it.
     list->onClose();
@@ -184,6 +230,72 @@ TEST_F(MorePage, FiveQuickTapsByTheNamedPlayerTurnTheDebugSwitchOn) {
         EXPECT_EQ(GameConfig::debugOn, c.on);
     }
     GameConfig::reset();
+}
+
+// The hub's queue asks for a rating with the real prompts; the more page's rate button asks whatever the
+// state.
+TEST_F(MorePage, TheHubAsksForARatingAfterAWinAndTheRateButtonAlways) {
+    struct Case {
+        const char* name;
+        int rejectRateRound;
+        int wins;  // rounds won in a row, ending with the previous one
+        const char* screen;
+    };
+    for (const Case& c : {Case{"never asked, round 3 won", 0, 1, "PreRateView"},
+                          Case{"postponed at 5, 15 played, three wins", 5, 3, "RateAlert"}}) {
+        SCOPED_TRACE(c.name);
+        K4RGlobalStatusVO& career = newCareer();
+        career.round = 4;
+        career.playedTotalLeagueMatchs = 15;
+        career.gem = 3;
+        career.roundRecords.clear();
+        for (int r = 1; r <= 3; ++r)
+            career.roundRecords.push_back(
+                {0, 0, r > 3 - c.wins ? K4RMatchResult::WIN : K4RMatchResult::LOSE, 0, 0, r});
+        Cookie::setIsReviewd(false);
+        Cookie::setRejectRateRound(c.rejectRateRound);
+        K4RGlobalSession::instance()->playedRounds = 1;
+        enterHub();
+        seconds(0.5f);
+        ASSERT_NE(world->find(c.screen), nullptr);
+        world->destroy(world->find(c.screen));
+        world->runFrames(1);
+    }
+    Cookie::setIsReviewd(true);
+    enterHub();
+    EXPECT_EQ(world->find("RateAlert"), nullptr);
+    driver->click("LeagueMainView/tabBar/tab4");
+    seconds(1);
+    press("rateBtn");
+    EXPECT_NE(world->find("RateAlert"), nullptr);
+}
+
+TEST_F(MorePage, SignInShareAndPrivacyReachThePhonesServices) {
+    buildPhoneServices(*world);
+    world->runFrames(3);
+    std::vector<std::string> opened;
+    platform::setProgramLauncher([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    newCareer();
+    openMorePage();
+    auto signInText = [&] {
+        return world->find(MORE + "gplayBtn/Text")->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(signInText(), LM::getText("connectGP"));
+    press("gplayBtn");
+    EXPECT_EQ(signInText(), LM::getText("logoutGP") + " Player");
+    press("gplayBtn");
+    EXPECT_EQ(signInText(), LM::getText("connectGP"));
+
+    press("shareBtn");
+    const std::string shared = platform::test::readFile(platform::DataFolder::path("/shared/text-1.txt"));
+    EXPECT_NE(shared.find(GameConfig::GOOGLE_STORE_URL()), std::string::npos) << shared;
+
+    press("ppBtn");
+    EXPECT_EQ(opened, std::vector<std::string>{MoreView::PRIVACY_URL});
+    platform::setProgramLauncher({});
 }
 
 }  // namespace

@@ -141,16 +141,16 @@ TEST_F(MoreScreens, TheLanguageChooserAppliesAnotherLanguageOnlyOnConfirm) {
     EXPECT_EQ(find("ChooseLangView"), nullptr);
     EXPECT_EQ(LM::CURRENT_LANG(), LM::ENGLISH);
 
-    // German confirmed: stored by its place in the language table, the hub rebuilt 1.5 s later.
+    // French confirmed: stored by its place in the language table, the hub rebuilt 1.5 s later.
     ChooseLangView::create();
     runFor(kPopIn);
     langs = rows();
-    clickObject(langs[6]->gameObject());
-    EXPECT_TRUE(langs[6]->toggle->isOn());
+    clickObject(langs[4]->gameObject());
+    EXPECT_TRUE(langs[4]->toggle->isOn());
     EXPECT_FALSE(langs[0]->toggle->isOn()) << "one mark at a time";
     driver.click("ChooseLangView/Panel/okBtn");
-    EXPECT_EQ(Cookie::lang(), 8);
-    EXPECT_EQ(LM::CURRENT_LANG(), 8);
+    EXPECT_EQ(Cookie::lang(), 6);
+    EXPECT_EQ(LM::CURRENT_LANG(), 6);
     ASSERT_NE(StageLoading::instance(), nullptr);
     EXPECT_EQ(StageLoading::instance()->msg, LM::getText("loading")) << "in the new language";
     runFor(1.4f);
