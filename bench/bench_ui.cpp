@@ -3,7 +3,10 @@
 // pool of cells bound to data once and reused). Then the same for the game's screens: the largest layout
 // of the screen framework loaded with the game's components, and a frame of a screen whose list of 100
 // rows is a SimpleVList of pooled cells under the top bar, with the heap allocations of a steady frame; and a
-// frame of each mini-game display over the pitch during a won and a lost kick.
+// frame of each mini-game display over the pitch during a won and a lost kick; a frame of the hub's
+// challenge page, its event and free-kick sections shown and the event ladder's refresh counting down. Last,
+// two career screens over a career on disk: the fixtures of the longest season with both cups and the
+// history of 20 seasons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,18 +14,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "career/Cookie.h"
 #include "career/K4RGlobalCookie.h"
+#include "career/K4RGlobalSim.h"
 #include "career/K4RGlobalStatusVO.h"
+#include "career/K4RMatchResult.h"
+#include "career/K4RQuickSim.h"
+#include "career/K4RScheduleVO.h"
 #include "career/K4RSideModeRuns.h"
+#include "career/K4RUtil.h"
+#include "career/SeasonBooking.h"
+#include "content/Scenes.h"
 #include "core/KickSession.h"
+#include "core/SceneNames.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layouts.h"
@@ -30,12 +45,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
+#include "ui/career/FixtureView.h"
+#include "ui/career/HistoryView.h"
+#include "ui/economy/ChallengeSections.h"
 #include "ui/framework/ARender.h"
 #include "ui/framework/FrameworkLayouts.h"
 #include "ui/framework/ListData.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/TopBar.h"
 #include "ui/framework/UiLayouts.h"
+#include "ui/hub/HubLayouts.h"
 #include "ui/match/MiniGameKickUI.h"
 
 // Every allocation of the program is counted, to show that a steady interface frame makes none.
@@ -411,6 +433,266 @@ void printDisplayFigures() {
     }
 }
 
+// ---- career screens ----
+
+// A data folder in memory for the run, with a career in slot 0 that a season-end step moves on.
+class BenchCareer {
+public:
+    BenchCareer() {
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine::Random::InitState(2024);
+        K4RQuickSim::reset();
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "bench_ui_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        platform::DataFolder::setRoot(path_);
+        platform::SettingsStore::resetShared();
+        K4RGlobalCookie::reset();
+        Cookie::setIsTutoDone(true);
+        Cookie::setIsFirstKickDone(true);
+    }
+    ~BenchCareer() {
+        K4RGlobalCookie::reset();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    BenchCareer(const BenchCareer&) = delete;
+    BenchCareer& operator=(const BenchCareer&) = delete;
+    bool ok() const { return !path_.empty(); }
+
+    static K4RGlobalSim& sim() { return K4RGlobalSim::instance(); }
+    static K4RGlobalStatusVO& record() { return *K4RGlobalCookie::currentLeagueData(); }
+    // Books every match of the season with that result, then starts the next one at the same club.
+    static void nextSeason(int result) {
+        while (!sim().isLeagueAndCupEnd() && SeasonBooking::simNextMatch(result, false)) {
+        }
+        sim().prepareForNextSeason(record().myClub);
+    }
+
+private:
+    std::string path_;
+};
+
+// The top club of the largest league wins everything until a season has the club cup and the nations
+// cup: the longest fixtures list the tables make. Rows are the screen's.
+struct LongSeason : BenchCareer {
+    int rows = 0;
+    int leagueRounds = 0;
+    LongSeason() {
+        sim().init(1, 10000, "Benchmark Striker", 0);
+        for (int season = 0; season < 12 && !bothCups(); ++season)
+            nextSeason(K4RMatchResult::WIN);
+        for (const K4RScheduleVO& l : K4RUtil::getTotalSchedule())
+            rows += l.canShow;
+        leagueRounds = sim().totalLeagueRounds();
+        K4RGlobalCookie::saveCurrentLeague();
+    }
+    static bool bothCups() { return record().leagueCupStatus && record().nationalCupStatus; }
+};
+
+// Twenty seasons behind the running one, random results.
+struct TwentySeasons : BenchCareer {
+    TwentySeasons() {
+        sim().init(28, 10046, "Benchmark Striker", 0);
+        for (int season = 0; season < 20; ++season)
+            nextSeason(SeasonBooking::randomResult());
+        K4RGlobalCookie::saveCurrentLeague();
+    }
+};
+
+// A screen opened as the hub opens it, with what it does on its first frame (the list filled, the
+// scroll to the next fixture) and its first layout.
+template <class Open>
+[[gnu::noinline]] engine::GameObject* openScreen(engine::World& world, Open open) {
+    engine::GameObject* screen = open();
+    world.runFrames(2);
+    engine::Canvas::forceUpdateCanvases();
+    return screen;
+}
+
+engine::GameObject* openFixtures() {
+    FixtureView* v = FixtureView::create(nullptr, 0);
+    return v ? v->gameObject() : nullptr;
+}
+engine::GameObject* openHistory() {
+    HistoryView* v = HistoryView::create();
+    return v ? v->gameObject() : nullptr;
+}
+
+struct ScreenWorld {
+    engine::World world;
+    ScreenWorld() {
+        engine::Screen::reset();
+        world.makeCurrent();
+        HubLayouts::of(world);
+    }
+};
+
+// Layouts already read (a later opening in the same run).
+template <engine::GameObject* (*Open)()>
+void BM_CareerScreenOpen(benchmark::State& state, BenchCareer& career) {
+    if (!career.ok()) state.SkipWithError("no data folder");
+    ScreenWorld s;
+    engine::destroy(openScreen(s.world, Open));
+    s.world.step();
+    for (auto _ : state) {
+        engine::GameObject* screen = openScreen(s.world, Open);
+        state.PauseTiming();
+        engine::destroy(screen);
+        s.world.step();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FixturesOpen(benchmark::State& state) {
+    LongSeason career;
+    BM_CareerScreenOpen<openFixtures>(state, career);
+    state.counters["rows"] = career.rows;
+}
+BENCHMARK(BM_FixturesOpen)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryOpen(benchmark::State& state) {
+    TwentySeasons career;
+    BM_CareerScreenOpen<openHistory>(state, career);
+    state.counters["seasons"] = BenchCareer::record().season;
+}
+BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+
+// The best of 30 openings, each in a fresh world (its layouts read and parsed too) and again in a world
+// that has read them.
+template <engine::GameObject* (*Open)()>
+void printOpenFigure(const char* what) {
+    double cold = 1e9, warm = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        ScreenWorld s;
+        auto t0 = std::chrono::steady_clock::now();
+        engine::GameObject* screen = openScreen(s.world, Open);
+        cold = std::min(
+            cold, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        engine::destroy(screen);
+        s.world.step();
+        t0 = std::chrono::steady_clock::now();
+        openScreen(s.world, Open);
+        warm = std::min(
+            warm, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::printf("open of %s: %.3f ms, layouts read before %.3f ms (limit 2 ms): %s\n", what, cold, warm,
+                cold < 2.0 ? "within" : "OVER");
+}
+
+void printCareerScreenFigures() {
+    {
+        LongSeason career;
+        if (!career.ok()) return;
+        const std::string what = "the fixtures of a " + std::to_string(career.leagueRounds) +
+                                 "-round season" +
+                                 (LongSeason::bothCups() ? " with both cups" : " (not both cups)") + ", " +
+                                 std::to_string(career.rows) + " rows";
+        printOpenFigure<openFixtures>(what.c_str());
+    }
+    {
+        TwentySeasons career;
+        if (!career.ok()) return;
+        printOpenFigure<openHistory>("the history of 20 seasons");
+    }
+}
+
+// The hub's challenge page as a player back from an event match finds it: a career in a data folder of the
+// run, the hub loaded on that page, its entrance over. The device clock moves on a frame's time each frame,
+// so the event section's refresh label counts down a second every second frame it is written.
+struct ChallengePageFrame {
+    engine::World world;
+    engine::UiDrawList list;
+    std::string folder;
+    double now = 1.8e9;
+    ChallengePageFrame() {
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        engine::Screen::reset();
+        engine::Random::InitState(2026);
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "bench_ui_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder = pattern;
+        platform::DataFolder::setRoot(folder);
+        platform::SettingsStore::resetShared();
+        platform::Clock::setFake(now);
+        K4RGlobalCookie::reset();
+        K4RQuickSim::reset();
+        K4RGlobalSim::instance().init(28, 10046, "Benchmark Striker", 0);
+        K4RGlobalStatusVO& career = *K4RGlobalCookie::currentLeagueData();
+        career.season = 1;
+        career.givenFreeGems = career.freeRefillEnergy = career.shownTransferWindowHint = true;
+        K4RGlobalCookie::saveCurrentLeague();
+        Cookie::setIsTutoDone(true);
+        Cookie::setIsFirstKickDone(true);
+        Cookie::setIsReviewd(true);
+        registerScenes(world);
+        world.makeCurrent();
+        KickSession::mode = KickGameMode::EVENTS;  // back from an event: the hub opens on the challenge page
+        world.loadScene(SceneNames::LEAGUE_SCENE);
+        for (int i = 0; i < 180; ++i)
+            step();
+    }
+    ~ChallengePageFrame() {
+        KickSession::resetStatics();
+        K4RGlobalCookie::reset();
+        platform::SettingsStore::resetShared();
+        platform::DataFolder::resetRoot();
+        platform::Clock::useReal();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    ChallengePageFrame(const ChallengePageFrame&) = delete;
+    ChallengePageFrame& operator=(const ChallengePageFrame&) = delete;
+    bool ok() const {
+        return !folder.empty() && world.findObjectOfType<EventsPartView>() &&
+               world.findObjectOfType<FreeKickMatchPart>();
+    }
+    [[gnu::noinline]] void step() {
+        now += 1.0 / 60;
+        platform::Clock::setFake(now);
+        world.step();
+        engine::UiSystem::of(world).buildDrawList(list);
+    }
+};
+
+void BM_ChallengePageFrame(benchmark::State& state) {
+    ChallengePageFrame f;
+    if (!f.ok()) state.SkipWithError("no challenge page");
+    for (auto _ : state)
+        f.step();
+}
+BENCHMARK(BM_ChallengePageFrame)->Unit(benchmark::kMicrosecond);
+
+// The page's steady frame stays under 1% of a 60 fps frame (167 us), the best of 30 runs of 120 frames (each
+// run writes the countdown four times), and makes no heap allocation.
+void printChallengePageFigures() {
+    ChallengePageFrame f;
+    if (!f.ok()) {
+        std::printf("challenge page: NOT SHOWN\n");
+        return;
+    }
+    const long before = gAllocations.load();
+    double best = 1e9;
+    for (int run = 0; run < 30; ++run) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 120; ++i)
+            f.step();
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 120);
+    }
+    const long made = gAllocations.load() - before;
+    std::printf(
+        "hub challenge page, event refresh counting down: %.2f us a frame (limit 167 us): %s; heap "
+        "allocations "
+        "in 3600 frames: %ld: %s\n",
+        best, best < 167 ? "within" : "OVER", made, made == 0 ? "none" : "SOME");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -419,6 +701,8 @@ int main(int argc, char** argv) {
     printLoadFigure();
     printFrameAllocations();
     printDisplayFigures();
+    printCareerScreenFigures();
+    printChallengePageFigures();
     benchmark::Shutdown();
     return 0;
 }

@@ -10,7 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-void QuitLeagueCommand::excute() {
+bool QuitLeagueCommand::excute() {
+    // A save that failed earlier gets one more try before anything ends.
+    if (K4RGlobalCookie::hasUnsavedChanges() && !K4RGlobalCookie::saveCurrentLeague()) {
+        engine::Log::error("the career stays: its slot file does not have its changes");
+        return false;
+    }
     if (K4RGlobalSession::hasInstance()) {
         K4RGlobalSession* session = K4RGlobalSession::instance();
         session->world().destroy(session->gameObject());
@@ -19,9 +24,6 @@ void QuitLeagueCommand::excute() {
     K4REventsManager::destroyInstance();
     K4RFreeKickMatchManager::destroyInstance();
     K4RTrainingManager::destroyInstance();
-    // A save that failed earlier gets one more try: after this the changes exist nowhere.
-    if (K4RGlobalCookie::hasUnsavedChanges() && !K4RGlobalCookie::saveCurrentLeague()) {
-        engine::Log::error("leaving the career with changes its slot file does not have");
-    }
     K4RGlobalCookie::clearCurrentLeagueData();
+    return true;
 }

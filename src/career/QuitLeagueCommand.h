@@ -1,9 +1,10 @@
 #pragma once
 
 // Ends the running career in memory: the session, the energy controller, the events, free-kick and
-// training managers go, and so does the current record. (The top bar, which the screens will bring, is
-// not built yet.)
+// training managers go, and so does the current record. Changes a failed save left in memory are never
+// dropped: they are written first, and when that fails again nothing ends and the command says so.
 class QuitLeagueCommand {
 public:
-    void excute();
+    // False, with the career still running, when its unsaved changes could not be written.
+    bool excute();
 };

@@ -1,8 +1,7 @@
 #include "content/BallTestScene.h"
 
-#include "content/BallTemplate.h"
 #include "content/BallTestShot.h"
-#include "content/DoorTemplate.h"
+#include "content/GoalAndBall.h"
 #include "content/Pitch.h"
 #include "core/Ball.h"
 #include "core/GameConfig.h"
@@ -36,12 +35,7 @@ ObjectsInScene* buildShotStage(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
-    engine::GameObject* door = world.instantiate(kDoorTemplate);
-    engine::GameObject* ball = world.instantiate(kBallTemplate);
-    objects->doorTrans = door->transform();
-    objects->leftPostTrans = door->transform()->find("leftPost");
-    objects->rightPostTrans = door->transform()->find("rightPost");
-    objects->ball = ball->getComponent<Ball>();
+    placeGoalAndBall(world, *objects);
     return objects;
 }
 

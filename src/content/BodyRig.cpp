@@ -29,10 +29,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "kick/PlayerColors.h"
-#include "kick/SetClothes.h"
-#include "kick/SetNumber.h"
-#include "kick/SetSkin.h"
+#include "looks/PlayerColors.h"
+#include "looks/SetClothes.h"
+#include "looks/SetNumber.h"
+#include "looks/SetSkin.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -562,6 +562,17 @@ engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit) {
     b.limbColliders();
     b.markers({{"jumpUpTrans", jumpPoint(b, *controller)}});
     b.root()->setTag(UTags::PLAYER);
+    dressing(b.root(), false);
+    animate(b, controller);
+    return b.root();
+}
+
+engine::GameObject* buildMenuPlayerBody(engine::World& world) {
+    Builder b(world, BodyKit::home(), "MenuPlayer");
+    auto controller = controllerFor(AnimRequirements::menu());
+    if (!controller) return b.root();
+    b.skeleton(controller->skeleton());
+    b.parts(false);
     dressing(b.root(), false);
     animate(b, controller);
     return b.root();

@@ -74,3 +74,6 @@ engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit = B
 engine::GameObject* buildKeeperBody(engine::World& world, const BodyKit& kit = BodyKit::keeper());
 // A static wall player: the body held in a wall stance, no animator. Tagged "wall".
 engine::GameObject* buildWallBody(engine::World& world, const BodyKit& kit = BodyKit::away());
+// A menu figure: the player rig dressed and animated by the menus' controller ("anim/menu_player"), with
+// no rigid body, colliders or sensors.
+engine::GameObject* buildMenuPlayerBody(engine::World& world);

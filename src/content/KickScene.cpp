@@ -1,7 +1,7 @@
 #include "content/KickScene.h"
 
-#include "content/BallTemplate.h"
-#include "content/DoorTemplate.h"
+#include "content/EffectTemplates.h"
+#include "content/GoalAndBall.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
 #include "content/ReplayCams.h"
@@ -25,14 +25,16 @@
 #include "kick/KickStatusManager.h"
 #include "kick/PutKickScenePlayers.h"
 #include "kick/ReloadSceneWhenSpace.h"
-#include "kick/SetClothes.h"
-#include "kick/SetNumber.h"
-#include "kick/SetSkin.h"
 #include "kick/cam/GameplayCams.h"
 #include "kick/cam/MontageCam.h"
+#include "looks/SetClothes.h"
+#include "looks/SetNumber.h"
+#include "looks/SetSkin.h"
 #include "replay/K4RReplayRecorder.h"
+#include "ui/match/KickEffects.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
+#include "ui/tutorial/ShowInGameHint.h"
 
 namespace {
 
@@ -108,14 +110,11 @@ void buildKickScene(engine::World& world) {
     buildPitch(world);
     buildStadium(world);
     dressKickPitch(world);
-    engine::GameObject* door = world.instantiate(kDoorTemplate);
-    engine::GameObject* ball = world.instantiate(kBallTemplate);
-    objects->doorTrans = door->transform();
-    objects->leftPostTrans = door->transform()->find("leftPost");
-    objects->rightPostTrans = door->transform()->find("rightPost");
-    objects->ball = ball->getComponent<Ball>();
+    placeGoalAndBall(world, *objects);
     objects->bullEyeTemplate = kBullEyeTemplate;
     world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
+    world.createObject("ShowEffectWhenGoal")->addComponent<ShowEffectWhenGoal>()->effectPath =
+        kGoalEffectTemplate;
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");
@@ -131,7 +130,7 @@ void buildKickScene(engine::World& world) {
         if (cam && cam->cam) cam->cam->cullingMask &= ~(1 << ui);
     }
     engine::GameObject* replayCams = world.createObject(ReplayUI::CAMERAS);
-    buildReplayCams(world, *replayCams->transform(), ball->transform());
+    buildReplayCams(world, *replayCams->transform(), objects->ball->transform());
     for (engine::Camera* camera : replayCams->getComponentsInChildren<engine::Camera>(true))
         camera->cullingMask &= ~(1 << ui);
     interfaceCamera(world, ui);
@@ -145,4 +144,5 @@ void buildKickScene(engine::World& world) {
     const KickGameMode mode = KickSession::mode;
     if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
         KickSceneUI::create();
+    world.createObject("ShowInGameHint")->addComponent<ShowInGameHint>();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MaterialAssets.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -23,8 +24,8 @@
 #include "engine/ui/EventSystem.h"
 #include "kick/InitMatchCommands.h"
 #include "kick/InitScene.h"
-#include "kick/PlayerModel.h"
 #include "kick/SetChampionScene.h"
+#include "looks/PlayerModel.h"
 #include "ui/hub/HubLayouts.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/SlotsView.h"
@@ -35,7 +36,7 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* kHubLayout = "ui/league/LeagueMainView";
-constexpr engine::Color kMenuBackground{0.08f, 0.16f, 0.28f, 1.0f};
+constexpr engine::Color kMenuBackground{0.063f, 0.149f, 0.239f, 1.0f};  // the hub's colour
 constexpr engine::Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 constexpr engine::Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
 constexpr engine::Color kSilver{0.8f, 0.82f, 0.86f, 1.0f};
@@ -45,6 +46,13 @@ void menuCamera(engine::World& world) {
     go->setTag(engine::Camera::kMainCameraTag);
     go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
     world.createObject("EventSystem")->addComponent<engine::EventSystem>();
+}
+
+// The light of the menu screens' player figures, from above and in front.
+void menuLight(engine::World& world) {
+    GameObject* sun = world.createObject("Menu Light");
+    sun->transform()->setEulerAngles({40, 20, 0});
+    sun->addComponent<engine::Light>()->intensity = 0.8f;
 }
 
 GameObject* trophy(engine::World& world, const char* name, engine::Color colour, Vector3 at) {
@@ -78,6 +86,7 @@ void buildSlotsScene(engine::World& world) {
 
 void buildLeagueScene(engine::World& world) {
     menuCamera(world);
+    menuLight(world);
     HubLayouts::of(world).instantiate(kHubLayout);
 }
 

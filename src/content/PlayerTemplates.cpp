@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AniControler.h"
+#include "core/AniTriggerForPlayerModel.h"
 #include "core/BallTrigger.h"
 #include "core/BasePlayer.h"
 #include "core/Keeper.h"
@@ -25,6 +26,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "kick/BatchPlayer.h"
 #include "kick/PlayerFakeShadow.h"
+#include "looks/PlayerModel.h"
+#include "ui/framework/MenuFigure.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -182,8 +185,17 @@ GameObject* buildStaticPlayerModel(engine::World& world) {
     return root;
 }
 
+GameObject* buildMenuPlayerModel(engine::World& world) {
+    GameObject* root = buildMenuPlayerBody(world);
+    root->addComponent<PlayerModel>();
+    root->addComponent<AniTriggerForPlayerModel>()->triggerNames = {"normalTrigger", "homeAniTrigger",
+                                                                    "awayAniTrigger"};
+    return root;
+}
+
 void registerPlayerTemplates(engine::World& world) {
     world.registerTemplate(kPlayerTemplate, [](engine::World& w) { return buildFieldPlayer(w); });
     world.registerTemplate(kKeeperTemplate, buildKeeperPlayer);
     world.registerTemplate(kPlayerModelTemplate, buildStaticPlayerModel);
+    world.registerTemplate(MenuFigure::TEMPLATE, buildMenuPlayerModel);
 }

@@ -24,5 +24,7 @@ engine::GameObject* buildKeeperPlayer(engine::World& world);
 // A wall player that never moves: the wall rig held in its stance, its body kinematic, batched, no body
 // components.
 engine::GameObject* buildStaticPlayerModel(engine::World& world);
-// The three above under their template paths.
+// A menu screen's player figure (MenuFigure's template): the menu rig with its looks and random idles.
+engine::GameObject* buildMenuPlayerModel(engine::World& world);
+// The four above under their template paths.
 void registerPlayerTemplates(engine::World& world);

@@ -1,7 +1,7 @@
 #include "content/ShootTest.h"
 
 #include "content/BallTemplate.h"
-#include "content/DoorTemplate.h"
+#include "content/GoalAndBall.h"
 #include "content/Pitch.h"
 #include "content/PlayerTemplates.h"
 #include "content/ShootTestKicker.h"
@@ -51,18 +51,13 @@ void buildShootTest(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>(kLevel);
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();
     buildPitch(world);
-    engine::GameObject* door = world.instantiate(kDoorTemplate);
-    engine::GameObject* ball = world.instantiate(kBallTemplate);
-    objects->doorTrans = door->transform();
-    objects->leftPostTrans = door->transform()->find("leftPost");
-    objects->rightPostTrans = door->transform()->find("rightPost");
-    objects->ball = ball->getComponent<Ball>();
+    placeGoalAndBall(world, *objects);
 
     engine::GameObject* kicker = buildFieldPlayer(world);
     kicker->getComponent<BasePlayer>()->setIsFriend(true);
     auto* script = kicker->addComponent<ShootTestKicker>();
     script->spot = {0, BallTemplate::radius, 20};
-    ball->transform()->setPosition(script->spot);
+    objects->ball->transform()->setPosition(script->spot);
     if (engine::Transform* model = kicker->transform()->find("Model"))
         model->gameObject()->addComponent<ShootTestContact>()->kicker = script;
 

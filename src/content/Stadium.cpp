@@ -20,6 +20,7 @@
 #include "kick/GroundManager.h"
 #include "kick/StadiumParts.h"
 #include "kick/TestCrowd.h"
+#include "ui/match/BiilboardText.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -81,6 +82,51 @@ void stand(engine::World& world, const Stand& s, GameObject* stands, GameObject*
     seats->addComponent<SeatCollider>();
 }
 
+constexpr int kBoardKinds = 3;
+constexpr float kBoardHeight = 0.9f;
+constexpr float kBoardWidth = 10.0f;
+constexpr float kBoardTextLength = 16.0f;  // metres of one run of a board's texture, at its height
+
+// A board's face towards the pitch, its uv.x counting runs of its text and uv.y the whole height (the
+// material shows one half of the texture).
+std::shared_ptr<engine::Mesh> boardFace() {
+    auto mesh = std::make_shared<engine::Mesh>("board");
+    const float h = kBoardHeight, w = kBoardWidth * 0.5f, runs = kBoardWidth / kBoardTextLength;
+    mesh->setVertices({{-w, 0, 0}, {-w, h, 0}, {w, h, 0}, {w, 0, 0}});
+    mesh->setNormals(std::vector<Vector3>(4, Vector3::back));
+    mesh->setUv({{0, 0}, {0, 1}, {runs, 1}, {runs, 0}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+// The advertising boards: a row behind the goal line and one along each touchline near the goal, the
+// texts taking turns.
+void boards(engine::World& world, float line, float side) {
+    struct Row {
+        Vector3 first;  // centre of its first board on the ground
+        Vector3 back;   // unit, away from the pitch
+        Vector3 along;  // unit, from one board to the next
+        int count;
+    };
+    const Row rows[] = {
+        {{-15, 0, line + 4}, Vector3::forward, Vector3::right, 4},
+        {{-side, 0, line - 6}, Vector3::left, Vector3::back, 2},
+        {{side, 0, line - 6}, Vector3::right, Vector3::back, 2},
+    };
+    auto face = boardFace();
+    GameObject* all = world.createObject("Boards");
+    int n = 0;
+    for (const Row& r : rows) {
+        for (int i = 0; i < r.count; ++i, ++n) {
+            auto mat = engine::MaterialAssets::load("mats/Board" + std::to_string(n % kBoardKinds + 1));
+            GameObject* board = meshObject(world, "board", face, mat, all->transform());
+            board->transform()->setPosition(r.first + r.along * (kBoardWidth * static_cast<float>(i)));
+            board->transform()->setRotation(engine::Quaternion::LookRotation(r.back, Vector3::up));
+            board->addComponent<BiilboardText>();
+        }
+    }
+}
+
 // A patch of grass blades over the penalty area, for the close-up views: count blades from a fixed seed.
 GameObject* detailedPitch(engine::World& world, const char* name, int count) {
     engine::RandomSource blades(static_cast<std::uint64_t>(count));
@@ -133,6 +179,7 @@ void buildStadium(engine::World& world) {
     for (const Stand& s : all)
         stand(world, s, stands, crowd, crowdMat, concrete);
     stands->addComponent<CombineMesh>();
+    boards(world, line, GameConfig::pitchWidth * 0.5f + 4.0f);
 
     auto dark = engine::Material::create(engine::ShaderKind::Unlit, {0, 0, 0, 0.25f}, "goal shadow");
     dark->transparent = true;

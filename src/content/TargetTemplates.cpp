@@ -5,6 +5,7 @@
 
 #include "content/ContentUtil.h"
 #include "core/HitTrigger.h"
+#include "core/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,10 +15,12 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "kick/Dartboard.h"
 #include "kick/DoorBullEye.h"
+#include "ui/match/KickEffects.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -38,6 +41,10 @@ constexpr Color kYellow{0.98f, 0.85f, 0.2f, 1};
 constexpr Color kBlack{0.08f, 0.08f, 0.08f, 1};
 constexpr Color kGold{0.98f, 0.78f, 0.18f, 1};
 constexpr int kSegments = 40;
+// The pitch's turf has no friction of its own (the ball's roll is modelled apart); a coin insists on its own,
+// so it slides to a stop on the grass.
+constexpr engine::PhysicMaterial kCoinSurface{0.6f, 0.6f, 0.2f, engine::PhysicMaterialCombine::Maximum,
+                                              engine::PhysicMaterialCombine::Average};
 
 // Flat rings in the x-y plane, facing -z (towards the kicker), each in its vertex colour.
 std::shared_ptr<engine::Mesh> rings(const std::vector<Ring>& list) {
@@ -133,7 +140,8 @@ GameObject* dartboard(engine::World& world, const char* name, bool flat, Color i
 
 // A target that a ball passes through: its picture ("graphic"), its trigger and its flat shadow.
 template <class Eye>
-Eye* target(engine::World& world, GameObject* root, float radius, const std::vector<Ring>& look) {
+Eye* target(engine::World& world, GameObject* root, float radius, const std::vector<Ring>& look,
+            const char* hitEffect = kBullEyeHitTemplate, const char* hitEffectLow = kBullEyeHitLowTemplate) {
     meshObject(world, "graphic", rings(look), lit(Color::white, "target"), root->transform());
     GameObject* trigger = childObject(world, "trigger", root->transform(), {0, 0, 0});
     auto* rb = trigger->addComponent<engine::Rigidbody>();
@@ -148,8 +156,8 @@ Eye* target(engine::World& world, GameObject* root, float radius, const std::vec
                                     shade, root->transform());
     auto* eye = root->addComponent<Eye>();
     eye->fakeShadow = shadow->transform();
-    eye->hitEffect = kBullEyeHitTemplate;
-    eye->hitEffectLow = kBullEyeHitLowTemplate;
+    eye->hitEffect = hitEffect;
+    eye->hitEffectLow = hitEffectLow;
     return eye;
 }
 
@@ -170,7 +178,8 @@ GameObject* doorCoins(engine::World& world) {
             coin->transform()->setParent(root->transform(), false);  // first: a coin's place is its index
             coin->transform()->setLocalPosition({x, y, -0.15f});
             target<DoorBullEyeForArcade>(world, coin, 0.32f,
-                                         {{0.22f, kGold}, {0.28f, kYellow}, {0.32f, kGold}});
+                                         {{0.22f, kGold}, {0.28f, kYellow}, {0.32f, kGold}},
+                                         kCoinBlastTemplate, kCoinBlastLowTemplate);
         }
     }
     return root;
@@ -192,6 +201,47 @@ GameObject* hitBurst(engine::World& world, bool sparkles) {
     return root;
 }
 
+// Loose coins stacked in a small cluster round the hit coin's centre, each its own body, thrown apart by the
+// burst when it starts; the flash of the hit behind them.
+GameObject* coinBlast(engine::World& world, int count, bool flashToo) {
+    GameObject* root = world.createObject("CoinBlast");
+    if (flashToo) {
+        auto flash = engine::Material::create(engine::ShaderKind::Unlit, {1, 0.9f, 0.3f, 0.7f}, "coin flash");
+        flash->transparent = true;
+        meshObject(world, "flash", rings({{0.45f, {1, 0.9f, 0.3f, 0.7f}}}), flash, root->transform());
+    }
+    auto mesh = engine::primitives::cylinder(CoinBlastLook::RADIUS, CoinBlastLook::THICKNESS, 16);
+    auto gold = lit(kGold, "coin");
+    const int layer = Layers::getLayerMask(Layers::ONLY_COLLIDE_GROUND);
+    for (int i = 0; i < count; ++i) {
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(count);
+        GameObject* coin = meshObject(world, "coin", mesh, gold, root->transform());
+        // Spread a little, so the bodies do not start inside one another.
+        coin->transform()->setLocalPosition(
+            {0.15f * std::cos(a), 0.15f * std::sin(a), -0.05f * static_cast<float>(i % 2)});
+        coin->transform()->setLocalEulerAngles({90, 0, 0});  // face the kicker, as the coin on the goal did
+        coin->setLayer(layer);
+        // Four small balls round the rim: a thin box against the pitch's box sinks in and never settles,
+        // balls meet it cleanly, and four of them lie flat without rolling.
+        const float rim = CoinBlastLook::RADIUS - CoinBlastLook::EDGE;
+        for (Vector3 at :
+             {Vector3{rim, 0, 0}, Vector3{-rim, 0, 0}, Vector3{0, 0, rim}, Vector3{0, 0, -rim}}) {
+            GameObject* edge = childObject(world, "edge", coin->transform(), at);
+            edge->setLayer(layer);
+            auto* ball = edge->addComponent<engine::SphereCollider>();
+            ball->setRadius(CoinBlastLook::EDGE);
+            ball->setMaterial(kCoinSurface);
+        }
+        // The burst's torque would spin a coin this light without end, and nothing on the pitch stops a coin
+        // turning flat on it: the drag lets it come to rest within the effect's life.
+        auto* body = coin->addComponent<engine::Rigidbody>();
+        body->setMaxAngularVelocity(CoinBlastLook::MAX_SPIN);
+        body->setAngularDrag(CoinBlastLook::SPIN_DRAG);
+    }
+    root->addComponent<CoinBlastEffect>();
+    return root;
+}
+
 }  // namespace
 
 void registerTargetTemplates(engine::World& world) {
@@ -206,4 +256,8 @@ void registerTargetTemplates(engine::World& world) {
     world.registerTemplate(kBullEyeTemplate, bullEye);
     world.registerTemplate(kBullEyeHitTemplate, [](engine::World& w) { return hitBurst(w, true); });
     world.registerTemplate(kBullEyeHitLowTemplate, [](engine::World& w) { return hitBurst(w, false); });
+    world.registerTemplate(kCoinBlastTemplate,
+                           [](engine::World& w) { return coinBlast(w, CoinBlastLook::COINS, true); });
+    world.registerTemplate(kCoinBlastLowTemplate,
+                           [](engine::World& w) { return coinBlast(w, CoinBlastLook::COINS_LOW, false); });
 }

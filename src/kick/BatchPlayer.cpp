@@ -6,9 +6,9 @@
 #include "engine/graphics/MeshCombine.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/TextureAtlas.h"
-#include "kick/SetClothes.h"
-#include "kick/SetNumber.h"
-#include "kick/SetSkin.h"
+#include "looks/SetClothes.h"
+#include "looks/SetNumber.h"
+#include "looks/SetSkin.h"
 #include "services/GraphicQuality.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/MaterialAssets.h"
 #include "engine/math/Mathf.h"
-#include "kick/SetNumber.h"
+#include "looks/SetNumber.h"
 
 void BigShirt::start() {
     K4RGlobalSession* session = K4RGlobalSession::instance();

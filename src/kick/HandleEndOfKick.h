@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 
+#include "core/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "levelgen/LevelDataGenerator.h"
 
 // What the end-of-kick handlers share: each is a component on a fresh object named after it, made by
 // its class's create once the referee has ended the kick, and reads the outcome from the session.
@@ -29,6 +31,18 @@ protected:
     // The revive rewind of the last kick.
     static void rewind();
     void destroySelf();
+    // Counts the chance just played of a side mode's run (none: nothing to count); true when another is
+    // left, the kick scene then loading for it with fresh level data.
+    template <class Run>
+    static bool playNextChance(Run* run) {
+        LevelDataGenerator::reset();
+        if (!run) return false;
+        run->usedChances += 1;
+        run->invalidate();
+        if (run->usedChances >= run->totalChances) return false;
+        loadSceneByName(SceneNames::KICK_SCENE);
+        return true;
+    }
 
 private:
     engine::Routine whenPlaying(std::function<void()> step);

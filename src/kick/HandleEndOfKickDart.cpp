@@ -2,8 +2,6 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RSideModeRuns.h"
-#include "core/SceneNames.h"
-#include "levelgen/LevelDataGenerator.h"
 #include "services/AM.h"
 #include "ui/match/MiniGameResultView.h"
 
@@ -27,16 +25,8 @@ void HandleEndOfKickDart::onLose() {
 
 void HandleEndOfKickDart::handle() {
     guarded([this] {
-        LevelDataGenerator::reset();
         K4RKickDartMatch* run = K4RKickDartMatch::instance();
-        if (run) {
-            run->usedChances += 1;
-            run->invalidate();
-            if (run->usedChances < run->totalChances) {
-                loadSceneByName(SceneNames::KICK_SCENE);
-                return;
-            }
-        }
+        if (playNextChance(run)) return;
         if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
             career->lastDartKickRound = career->playedTotalLeagueMatchs;
             K4RGlobalCookie::saveCurrentLeague();

@@ -5,9 +5,7 @@
 #include "career/K4RTrainingManager.h"
 #include "career/TalentsUtil.h"
 #include "core/KickSession.h"
-#include "core/SceneNames.h"
 #include "engine/core/Ref.h"
-#include "levelgen/LevelDataGenerator.h"
 #include "meta/ADManager.h"
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
@@ -93,16 +91,8 @@ void HandleEndOfTraining::miss() {
 
 void HandleEndOfTraining::handle() {
     guarded([this] {
-        LevelDataGenerator::reset();
         K4RTraningMatch* run = K4RTraningMatch::instance();
-        if (run) {
-            run->usedChances += 1;
-            run->invalidate();
-            if (run->usedChances < run->totalChances) {
-                loadSceneByName(SceneNames::KICK_SCENE);
-                return;
-            }
-        }
+        if (playNextChance(run)) return;
         if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
             career->lastTrainRound = career->playedTotalLeagueMatchs;
             career->trainNum += 1;

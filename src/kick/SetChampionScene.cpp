@@ -13,12 +13,12 @@
 #include "engine/core/World.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/input/Input.h"
-#include "kick/PlayerModel.h"
+#include "looks/PlayerModel.h"
 #include "services/SoundManager.h"
-#include "ui/match/MatchResultView.h"
 #include "ui/ScreenShotViews.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/TopBar.h"
+#include "ui/match/MatchResultView.h"
 
 namespace {
 

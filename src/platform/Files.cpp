@@ -129,6 +129,22 @@ bool syncFd(int fd, Files::Op op) {
     }
 }
 
+// Writes, syncs and closes the temporary file; the failed step, or null, with its errno in err.
+const char* fillTemporary(int fd, std::string_view bytes, int& err) {
+    const char* step = nullptr;
+    if (!writeFully(fd, bytes)) {
+        step = "writing";
+    } else if (!syncFd(fd, Files::Op::Sync)) {
+        step = "syncing";
+    }
+    err = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "closing";
+        err = errno;
+    }
+    return step;
+}
+
 bool renameFile(const std::string& from, const std::string& to) {
     if (int err = injected(Files::Op::Rename)) {
         errno = err;
@@ -225,17 +241,8 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
     int fd = openTemporary(path, tmp);
     if (fd < 0) return fail(path, "creating the temporary file", errno);
 
-    const char* step = nullptr;
-    if (!writeFully(fd, bytes)) {
-        step = "writing";
-    } else if (!syncFd(fd, Op::Sync)) {
-        step = "syncing";
-    }
-    int err = errno;
-    if (::close(fd) != 0 && !step) {
-        step = "closing";
-        err = errno;
-    }
+    int err = 0;
+    const char* step = fillTemporary(fd, bytes, err);
     if (!step && !renameFile(tmp, path)) {
         step = "renaming";
         err = errno;
@@ -255,17 +262,8 @@ Files::NewFile Files::writeNew(const std::string& path, std::string_view bytes) 
         fail(path, "creating the temporary file", errno);
         return NewFile::Failed;
     }
-    const char* step = nullptr;
-    if (!writeFully(fd, bytes)) {
-        step = "writing";
-    } else if (!syncFd(fd, Op::Sync)) {
-        step = "syncing";
-    }
-    int err = errno;
-    if (::close(fd) != 0 && !step) {
-        step = "closing";
-        err = errno;
-    }
+    int err = 0;
+    const char* step = fillTemporary(fd, bytes, err);
     if (!step && !renameFree(tmp, path)) {
         err = errno;
         ::unlink(tmp.c_str());

@@ -122,7 +122,27 @@ TEST_F(GlobalSession, QuittingTriesOnceMoreToSaveChangesAFailedSaveLeft) {
     ASSERT_FALSE(K4RGlobalCookie::saveCurrentLeague());
     platform::Files::resetFaults();
 
-    QuitLeagueCommand().excute();
+    EXPECT_TRUE(QuitLeagueCommand().excute());
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->coin, 40);
+}
+
+TEST_F(GlobalSession, QuittingWhileTheSaveStillFailsKeepsTheCareerRunning) {
+    ASSERT_TRUE(K4RGlobalCookie::createLeagueData(K4RGlobalStatusVO{}, "NEW_DATA1"));
+    K4RGlobalCookie::currentLeagueData()->coin = 40;
+    K4RGlobalSession::instance()->playedRounds = 3;
+    platform::Files::Faults noRename;
+    noRename.failOp = platform::Files::Op::Rename;
+    platform::Files::setFaults(noRename);
+    ASSERT_FALSE(K4RGlobalCookie::saveCurrentLeague());
+    platform::Files::setFaults(noRename);
+
+    EXPECT_FALSE(QuitLeagueCommand().excute());
+    platform::Files::resetFaults();
+    ASSERT_NE(K4RGlobalCookie::currentLeagueData(), nullptr) << "the changes are still in memory";
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->coin, 40);
+    ASSERT_TRUE(K4RGlobalSession::hasInstance());
+    EXPECT_EQ(K4RGlobalSession::instance()->playedRounds, 3);
+    EXPECT_TRUE(QuitLeagueCommand().excute()) << "once the disk takes it";
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->coin, 40);
 }
 

@@ -4,7 +4,7 @@
 
 #include "LooksFixture.h"
 #include "career/K4REventMatchVO.h"
-#include "kick/PlayerColors.h"
+#include "looks/PlayerColors.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/ObjectsInScene.h"
 #include "engine/core/Time.h"
 #include "kick/BigShirt.h"
-#include "kick/PlayerColors.h"
 #include "kick/PlayerFakeShadow.h"
-#include "kick/PlayerModel.h"
+#include "looks/PlayerColors.h"
+#include "looks/PlayerModel.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceFacts.h"
 #include "platform/GamesService.h"
 #include "platform/Permissions.h"
 #include "platform/SettingsStore.h"
@@ -196,6 +197,20 @@ TEST_F(StandIns, EveryPermissionRequestIsAnsweredInTheNextPoll) {
     EXPECT_EQ(answered, (std::vector<std::string>{"STORAGE yes", "CONTACTS no", "STORAGE yes"}));
     EXPECT_TRUE(Permissions::isGranted("STORAGE"));  // granted once, held from then on
     EXPECT_FALSE(Permissions::isGranted("CONTACTS"));
+}
+
+// The feedback form names the installation, never the machine: a fresh data folder is a new installation.
+TEST_F(StandIns, TheInstallationIdentifierIsMadeOnceAndKeptInTheSettings) {
+    const std::string id = DeviceFacts::installationId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(DeviceFacts::installationId(), id);
+    EXPECT_EQ(store().getString(DeviceFacts::INSTALL_ID_KEY), id);
+
+    test::TempDir other;
+    DataFolder::setRoot(other.path());
+    SettingsStore::resetShared();
+    EXPECT_NE(DeviceFacts::installationId(), id);
 }
 
 }  // namespace

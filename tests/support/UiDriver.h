@@ -57,12 +57,12 @@ public:
         input_->add([p](engine::InputState& s) { s.moveTo(p); });
         frames();
     }
-    void press(engine::Vector2 p) {
-        input_->add([p](engine::InputState& s) { s.press(engine::MouseButton::Primary, p); });
+    void press(engine::Vector2 p, engine::MouseButton b = engine::MouseButton::Primary) {
+        input_->add([p, b](engine::InputState& s) { s.press(b, p); });
         frames();
     }
-    void release() {
-        input_->add([](engine::InputState& s) { s.release(engine::MouseButton::Primary); });
+    void release(engine::MouseButton b = engine::MouseButton::Primary) {
+        input_->add([b](engine::InputState& s) { s.release(b); });
         frames();
     }
     void click(engine::Vector2 p) {

@@ -1,5 +1,6 @@
 #include "Faces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -118,7 +119,60 @@ bool beard(int style, HeadPoint p, float noise) {
     return false;
 }
 
+constexpr int ICON_SIZE = 64;
+constexpr Rgb ICON_SKIN{232, 184, 148};
+constexpr Rgb ICON_HAIR{70, 45, 25};
+constexpr Rgb ICON_BEARD{55, 38, 22};
+
+// A head seen from the front as a ball: the point of the head texture under icon pixel (x, y), or none
+// outside the head.
+bool frontPoint(int x, int y, HeadPoint& p) {
+    const float r = ICON_SIZE * 0.42f;
+    const float nx = (static_cast<float>(x) + 0.5f - ICON_SIZE * 0.5f) / r;
+    const float ny = (static_cast<float>(y) + 0.5f - ICON_SIZE * 0.5f) / r;
+    if (nx * nx + ny * ny >= 1.0f) return false;
+    p = {std::asin(nx / std::sqrt(std::max(1e-6f, 1.0f - ny * ny))), (ny + 1.0f) * 0.5f};
+    return true;
+}
+
+Rgb skinned(Rgb shadeOfFace) {
+    return {ICON_SKIN.r * shadeOfFace.r / 255, ICON_SKIN.g * shadeOfFace.g / 255,
+            ICON_SKIN.b * shadeOfFace.b / 255};
+}
+
+// A face icon with one hair style or one beard painted over it.
+template <class Over>
+Image faceIcon(std::uint64_t seed, Rgb overColour, Over&& over) {
+    engine::RandomSource noise(seed);
+    Image img(ICON_SIZE, ICON_SIZE, true);
+    for (int y = 0; y < ICON_SIZE; ++y) {
+        for (int x = 0; x < ICON_SIZE; ++x) {
+            const float n = noise.value();
+            HeadPoint p{};
+            if (!frontPoint(x, y, p)) {
+                img.set(x, y, {0, 0, 0}, 0);
+                continue;
+            }
+            img.set(x, y, over(p, n) ? overColour : skinned(face(p)), 255);
+        }
+    }
+    return img;
+}
+
 }  // namespace
+
+void writeStyleIcons(std::vector<AssetFile>& out) {
+    for (int style = 0; style < HAIR_STYLES; ++style) {
+        Image img = faceIcon(3000 + static_cast<std::uint64_t>(style), ICON_HAIR,
+                             [style](HeadPoint p, float n) { return hair(style, p, n); });
+        out.push_back({"icons/head/" + std::to_string(style) + ".png", img.png()});
+    }
+    for (int style = 0; style < BEARD_STYLES; ++style) {
+        Image img = faceIcon(4000 + static_cast<std::uint64_t>(style), ICON_BEARD,
+                             [style](HeadPoint p, float n) { return beard(style, p, n); });
+        out.push_back({"icons/beard/" + std::to_string(style) + ".png", img.png()});
+    }
+}
 
 void writeNumbers(std::vector<AssetFile>& out) {
     for (int n = FIRST_NUMBER; n <= LAST_NUMBER; ++n) {

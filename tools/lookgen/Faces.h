@@ -15,5 +15,8 @@ void writeNumbers(std::vector<AssetFile>& out);
 // Heads (hair where alpha is 1, skin elsewhere, with the face's features) and beards.
 void writeHeads(std::vector<AssetFile>& out);
 void writeBeards(std::vector<AssetFile>& out);
+// The customisation's pictures of each hair style ("icons/head/N") and beard ("icons/beard/N", 0 none): a
+// face seen from the front.
+void writeStyleIcons(std::vector<AssetFile>& out);
 
 }  // namespace lookgen

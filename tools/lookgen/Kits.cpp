@@ -154,6 +154,25 @@ const std::vector<KitDesign>& kitDesigns() {
     return kits;
 }
 
+void writeKitIcon(const KitDesign& kit, std::vector<AssetFile>& out) {
+    if (kit.id.empty() || kit.id.find_first_not_of("0123456789") != std::string::npos) return;
+    constexpr int size = 64;
+    Image img(size, size, true);
+    img.fill(0, 0, size, size, {0, 0, 0}, 0);
+    // A shirt over shorts, seen from the front: the pattern across the front half of the shirt.
+    const engine::Rect shirt{0.22f, 0.34f, 0.56f, 0.56f};
+    paint(img, shirt, [&](float u, float v) {
+        if (v > 0.92f && std::fabs(u - 0.5f) < 0.18f) return kit.trim;
+        return second(kit.pattern, 0.125f + u * 0.25f, v) ? kit.second : kit.shirt;
+    });
+    const bool sleeves = kit.pattern == Pattern::Sleeves;
+    for (float x : {0.06f, 0.78f})
+        paint(img, {x, 0.62f, 0.16f, 0.26f}, [&](float, float) { return sleeves ? kit.second : kit.shirt; });
+    paint(img, {0.26f, 0.1f, 0.48f, 0.24f},
+          [&](float, float v) { return v > 0.85f ? kit.trim : kit.shorts; });
+    out.push_back({"kitIcons/" + kit.id + ".png", img.png()});
+}
+
 void writeKit(const KitDesign& kit, std::vector<AssetFile>& out) {
     const std::string tex = "kits/Tex/" + kit.id + "/";
     const std::string mats = "kits/Mats/" + kit.id + "/";

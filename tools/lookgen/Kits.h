@@ -25,5 +25,7 @@ const std::vector<KitDesign>& kitDesigns();
 
 // The three textures and three materials of a kit.
 void writeKit(const KitDesign& kit, std::vector<AssetFile>& out);
+// The customisation's picture of a numbered kit ("kitIcons/N"): shirt, sleeves and shorts from the front.
+void writeKitIcon(const KitDesign& kit, std::vector<AssetFile>& out);
 
 }  // namespace lookgen

@@ -1,13 +1,15 @@
 // Writes the looks of the game: lookgen [assets folder] (by default the source tree's assets/). Kits
-// (textures and materials of every kit id), shirt numbers, heads and beards, the four pitches in their
-// three shades, the crowd and the materials the code starts from. Everything is drawn from fixed tables
-// and seeded noise, so every run writes the same bytes; rerun it after changing a table.
+// (textures and materials of every kit id, and the numbered kits' pictures), shirt numbers, heads and
+// beards with their pictures, the four pitches in their three shades, the crowd, the pitch-side boards and
+// the materials the code starts from. Everything is drawn from fixed tables and seeded noise, so every run
+// writes the same bytes; rerun it after changing a table.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "Boards.h"
 #include "Faces.h"
 #include "Kits.h"
 #include "Stadium.h"
@@ -16,13 +18,17 @@
 int main(int argc, char** argv) {
     const std::string root = argc > 1 ? argv[1] : engine::Assets::root();
     std::vector<lookgen::AssetFile> files;
-    for (const lookgen::KitDesign& kit : lookgen::kitDesigns())
+    for (const lookgen::KitDesign& kit : lookgen::kitDesigns()) {
         lookgen::writeKit(kit, files);
+        lookgen::writeKitIcon(kit, files);
+    }
     lookgen::writeNumbers(files);
     lookgen::writeHeads(files);
     lookgen::writeBeards(files);
+    lookgen::writeStyleIcons(files);
     lookgen::writeGrounds(files);
     lookgen::writeCrowd(files);
+    lookgen::writeBoards(files);
     lookgen::writeFixedMaterials(files);
     bool ok = true;
     for (const lookgen::AssetFile& f : files) {

@@ -1,4 +1,5 @@
 #include "ai/keeper/KeeperAI.h"
+#include "ai/keeper/KeeperAIParts.h"
 
 #include "ai/field/FriendRunForwardAI.h"
 #include "ai/keeper/KeeperAIWhenGoal.h"
@@ -30,17 +31,9 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Vector3 kDoor = GameConfig::doorPos;
-
-Vector3 flat(Vector3 v) {
-    return MatchHelper::getNoYVec(v);
-}
-
-template <class T>
-T* runs(const engine::GameObject* go) {
-    const APlayer* p = go ? go->getComponent<APlayer>() : nullptr;
-    return p ? p->currentAIAs<T>() : nullptr;
-}
+using keeper_parts::flat;
+using keeper_parts::kDoor;
+using keeper_parts::runs;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // KeeperAI's positioning: the moves tried once no save applies, and the stand point.
 #include "ai/field/FriendRunForwardAI.h"
 #include "ai/keeper/KeeperAI.h"
+#include "ai/keeper/KeeperAIParts.h"
 #include "ai/keeper/KeeperFreeJumpAI.h"
 #include "ai/shot/DribbleAI.h"
 #include "core/ACam.h"
@@ -24,17 +25,9 @@ using Move = PlayerActForKeeper;
 
 namespace {
 
-constexpr Vector3 kDoor = GameConfig::doorPos;
-
-Vector3 flat(Vector3 v) {
-    return MatchHelper::getNoYVec(v);
-}
-
-template <class T>
-T* runs(const engine::GameObject* go) {
-    const APlayer* p = go ? go->getComponent<APlayer>() : nullptr;
-    return p ? p->currentAIAs<T>() : nullptr;
-}
+using keeper_parts::flat;
+using keeper_parts::kDoor;
+using keeper_parts::runs;
 
 bool cornorCam() {
     const ACam* cam = KickSceneInit::enabledCam();

@@ -5,6 +5,7 @@
 
 #include "career/K4REventsManager.h"
 #include "career/K4RFreeKickMatchManager.h"
+#include "career/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/LM.h"
@@ -62,6 +63,9 @@ void EventsPartView::start() {
 }
 
 void EventsPartView::onEnable() {
+    refreshWords_ = LM::getText("refreshevents");
+    refreshLabel_.reserve(refreshWords_.size() + 32);
+    shownSeconds_ = std::numeric_limits<std::int64_t>::min();
     if (_started) refreshView();
 }
 
@@ -88,8 +92,20 @@ void EventsPartView::refreshView() {
 void EventsPartView::update() {
     if (frame++ % COUNT_EVERY != 0) return;
     const double left = K4REventsManager::leftRefreshTime();
-    if (engine::Text* t = refreshTxt.get()) t->setText(eventRefreshText(left));
+    showRefreshTime(left);
     if (left <= 0) refreshView();
+}
+
+void EventsPartView::showRefreshTime(double left) {
+    const auto seconds = static_cast<std::int64_t>(left);
+    engine::Text* t = refreshTxt.get();
+    if (!t || seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
+    // As eventRefreshText writes it; a time string is short enough to need no heap of its own.
+    refreshLabel_.assign(refreshWords_);
+    refreshLabel_ += " : ";
+    refreshLabel_ += TimeUtil::GetTimeString(seconds);
+    t->setText(refreshLabel_);
 }
 
 void FreeKickMatchPart::start() {

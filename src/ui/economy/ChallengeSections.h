@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -30,11 +34,20 @@ public:
     void refreshView();
     // New matches at once, whatever the time left.
     void manuRefresh();
+    // Writes the time to the next draw when its whole seconds changed.
+    void showRefreshTime(double left);
 
     void awake() override;
     void start() override;
     void onEnable() override;
     void update() override;
+
+private:
+    // The label is built in place: the page counts down in every frame it is shown, without a heap
+    // allocation. Its words are read again whenever the section is shown (the language may have changed).
+    std::string refreshWords_;
+    std::string refreshLabel_;
+    std::int64_t shownSeconds_ = std::numeric_limits<std::int64_t>::min();
 };
 
 // The challenge page's free-kick section: the title and the current level, sliding on after a win.

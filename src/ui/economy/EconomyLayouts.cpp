@@ -242,12 +242,3 @@ engine::Layouts& EconomyLayouts::of(engine::World& world) {
     }
     return layouts;
 }
-
-void EconomyLayouts::registerHere() {
-    if (engine::World* w = engine::World::current()) of(*w);
-}
-
-engine::GameObject* EconomyLayouts::instantiate(std::string_view path, engine::Transform* parent) {
-    registerHere();
-    return UiLayouts::instantiate(path, parent);
-}

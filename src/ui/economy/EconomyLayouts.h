@@ -1,8 +1,6 @@
 #pragma once
-#include <string_view>
 
-#include "engine/core/GameObject.h"
-#include "ui/framework/UiLayouts.h"
+#include "ui/framework/LayoutFamily.h"
 
 namespace engine {
 class Layouts;
@@ -11,16 +9,7 @@ class World;
 
 // The layouts of the shop, the energy cells and the talent screens: the framework's loader with these
 // screens' components registered too.
-class EconomyLayouts {
+class EconomyLayouts : public LayoutFamily<EconomyLayouts> {
 public:
     static engine::Layouts& of(engine::World& world);
-    // A copy of the layout in the current world, under parent or at the root; null, logged, when missing.
-    static engine::GameObject* instantiate(std::string_view path, engine::Transform* parent = nullptr);
-    template <class T>
-    static T* create(std::string_view path) {
-        registerHere();
-        return UiLayouts::create<T>(path);
-    }
-    // Registers the components in the current world, if there is one.
-    static void registerHere();
 };

@@ -13,6 +13,9 @@
 #include "ui/framework/AsynLoadingView.h"
 #include "ui/framework/BaseCanvas.h"
 #include "ui/framework/BlockCanvas.h"
+#include "ui/framework/BlockEye.h"
+#include "ui/framework/DragTarget.h"
+#include "ui/framework/Dragable.h"
 #include "ui/framework/FakeLoading.h"
 #include "ui/framework/FlashText.h"
 #include "ui/framework/GameHint.h"
@@ -20,6 +23,7 @@
 #include "ui/framework/MyProgressBar.h"
 #include "ui/framework/RenderSlideShowEffect.h"
 #include "ui/framework/SimpleVList.h"
+#include "ui/framework/SmallWidgets.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/StarPointsBar.h"
 #include "ui/framework/StarPointsView.h"
@@ -246,6 +250,28 @@ void registerWidgets(engine::Layouts& l) {
     l.registerComponent<UnlockBlack>("UnlockBlack");
 }
 
+void registerSmallWidgets(engine::Layouts& l) {
+    l.registerComponent<Dragable>("Dragable", [](Dragable& c, LayoutAttributes& a) {
+        c.delegateImg = ref(a, "delegateImg", c.delegateImg);
+    });
+    l.registerComponent<DragTarget>("DragTarget", [](DragTarget& c, LayoutAttributes& a) {
+        c.delegateImg = ref(a, "delegateImg", c.delegateImg);
+    });
+    l.registerComponent<DeactiveWhenMouseDown>("DeactiveWhenMouseDown");
+    l.registerComponent<HideInIOS>("HideInIOS");
+    l.registerComponent<OnlyShowWhenDebug>("OnlyShowWhenDebug");
+    l.registerComponent<ShowInGameDebugConsole>("ShowInGameDebugConsole",
+                                                [](ShowInGameDebugConsole& c, LayoutAttributes& a) {
+                                                    c.console = std::string(a.string("console", c.console));
+                                                });
+    l.registerComponent<ShowObjectWhenClick>("ShowObjectWhenClick",
+                                             [](ShowObjectWhenClick& c, LayoutAttributes& a) {
+                                                 if (a.has("target")) c.target = a.object("target");
+                                             });
+    l.registerComponent<BlockEye>("BlockEye",
+                                  [](BlockEye& c, LayoutAttributes& a) { c.img = ref(a, "img", c.img); });
+}
+
 }  // namespace
 
 void registerFrameworkComponents(engine::Layouts& layouts) {
@@ -253,4 +279,5 @@ void registerFrameworkComponents(engine::Layouts& layouts) {
     registerLists(layouts);
     registerEffects(layouts);
     registerWidgets(layouts);
+    registerSmallWidgets(layouts);
 }

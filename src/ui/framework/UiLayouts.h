@@ -11,9 +11,9 @@ class World;
 
 // The screens' layouts: the engine's loader with the game's interface components registered by the names
 // the layout files give them. Game code loads every screen through here, never through the engine's
-// loader alone, which knows only the engine's components. A screen family registers its components in a
-// function of its own (as registerFrameworkComponents does) called from of(), so that every layout file
-// reads with every component known (the layout test reads them all).
+// loader alone, which knows only the engine's components. The framework's and the replay's components
+// come with of(); a family above (the hub, the economy, the mini-games) is a LayoutFamily that adds its
+// own on first use, so every layout file reads with every component known (the layout test reads them all).
 class UiLayouts {
 public:
     // The world's loader, the game's components registered on first use.

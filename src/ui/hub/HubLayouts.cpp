@@ -4,31 +4,51 @@
 #include "engine/ui/Layouts.h"
 #include "ui/career/ChooseFirstClubView.h"
 #include "ui/career/ChooseNationView.h"
+#include "ui/career/ChooseTeamView.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/ContractView.h"
+#include "ui/career/CupResultView.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/FixtureRender.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/HistoryView.h"
+#include "ui/career/LeagueRenderForTransfer.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/career/LoginGPlayView.h"
+#include "ui/career/NegotiateView.h"
+#include "ui/career/OfferListView.h"
+#include "ui/career/OfferRender.h"
 #include "ui/career/ScorerRender.h"
 #include "ui/career/ScorerView.h"
+#include "ui/career/ShowWhenNewOffer.h"
 #include "ui/career/TableView.h"
+#include "ui/career/TeamRenderForTransfer.h"
 #include "ui/career/TeamStars.h"
+#include "ui/career/TransferView.h"
 #include "ui/economy/EconomyLayouts.h"
 #include "ui/framework/FrameworkLayouts.h"
+#include "ui/hub/ChooseLangView.h"
 #include "ui/hub/DailyAwardResultView.h"
 #include "ui/hub/DayRender.h"
 #include "ui/hub/DragToSlideView.h"
+#include "ui/hub/FeedbackView.h"
 #include "ui/hub/HubSection.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/MainBaseView.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/MainViewTab.h"
+#include "ui/hub/MoreView.h"
 #include "ui/hub/NextMatchView.h"
-#include "ui/hub/PlayerPageEntries.h"
+#include "ui/hub/PlayerScreensLayouts.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
+#include "ui/hub/SettingView.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
+#include "ui/hub/TempSettingView.h"
 #include "ui/tutorial/FirstKickDoneView.h"
+#include "ui/tutorial/GuideLayouts.h"
 #include "ui/tutorial/SkipTutoView.h"
 #include "ui/tutorial/TutoAlert.h"
 #include "ui/tutorial/TutoView.h"
@@ -40,6 +60,28 @@ void cell(T& c, engine::LayoutAttributes& a) {
     configureARender(c, a);
 }
 
+void registerTransfers(engine::Layouts& l) {
+    l.registerComponent<OfferListView>("OfferListView");
+    l.registerComponent<OfferRender>("OfferRender", cell<OfferRender>);
+    l.registerComponent<ShowWhenNewOffer>("ShowWhenNewOffer");
+    l.registerComponent<TransferView>("TransferView");
+    l.registerComponent<ChooseTeamView>("ChooseTeamView");
+    l.registerComponent<TeamRenderForTransfer>("TeamRenderForTransfer", cell<TeamRenderForTransfer>);
+    l.registerComponent<LeagueRenderForTransfer>("LeagueRenderForTransfer", cell<LeagueRenderForTransfer>);
+}
+
+// The more page and the screens it opens.
+void registerMorePage(engine::Layouts& l) {
+    l.registerComponent<MoreView>("MoreView");
+    l.registerComponent<SettingView>("SettingView");
+    l.registerComponent<ChooseLangView>("ChooseLangView");
+    l.registerComponent<LangRender>("LangRender", cell<LangRender>);
+    l.registerComponent<FeedbackView>("FeedbackView");
+    l.registerComponent<RateAlert>("RateAlert");
+    l.registerComponent<PreRateView>("PreRateView");
+    l.registerComponent<TempSettingView>("TempSettingView");
+}
+
 void registerHub(engine::Layouts& l) {
     l.registerComponent<LeagueMainView>("LeagueMainView");
     l.registerComponent<MainViewTab>("MainViewTab");
@@ -49,7 +91,7 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<HubSection>("HubSection", [](HubSection& c, engine::LayoutAttributes& a) {
         c.layout = std::string(a.string("layout"));
     });
-    l.registerComponent<PlayerPageEntries>("PlayerPageEntries");
+    registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
@@ -77,6 +119,11 @@ void registerHub(engine::Layouts& l) {
     });
     l.registerComponent<TableView>("TableView");
     l.registerComponent<TableRender>("TableRender", cell<TableRender>);
+    l.registerComponent<LeagueResultView>("LeagueResultView");
+    l.registerComponent<CupResultView>("CupResultView");
+    l.registerComponent<ContractResultView>("ContractResultView");
+    l.registerComponent<ContractView>("ContractView");
+    l.registerComponent<NegotiateView>("NegotiateView");
     l.registerComponent<FixtureView>("FixtureView");
     l.registerComponent<FixtureRender>("FixtureRender", [](FixtureRender& c, engine::LayoutAttributes& a) {
         configureARender(c, a);
@@ -88,6 +135,9 @@ void registerHub(engine::Layouts& l) {
     l.registerComponent<ScorerRender>("ScorerRender", cell<ScorerRender>);
     l.registerComponent<DailyAwardResultView>("DailyAwardResultView");
     l.registerComponent<DayRender>("DayRender", cell<DayRender>);
+    registerTransfers(l);
+    registerMorePage(l);
+    registerGuideComponents(l);
 }
 
 }  // namespace
@@ -97,13 +147,4 @@ engine::Layouts& HubLayouts::of(engine::World& world) {
     engine::Layouts& layouts = EconomyLayouts::of(world);
     if (!layouts.hasComponent("LeagueMainView")) registerHub(layouts);
     return layouts;
-}
-
-void HubLayouts::registerHere() {
-    if (engine::World* w = engine::World::current()) of(*w);
-}
-
-engine::GameObject* HubLayouts::instantiate(std::string_view path, engine::Transform* parent) {
-    registerHere();
-    return UiLayouts::instantiate(path, parent);
 }

@@ -19,12 +19,16 @@
 #include "engine/core/World.h"
 #include "services/LM.h"
 #include "services/VibrationInit.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/CupResultView.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/Callbacks.h"
 #include "ui/framework/SwitchSceneMask.h"
 #include "ui/framework/TopBar.h"
 #include "ui/hub/DailyAwardResultView.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/hub/PreRateView.h"
+#include "ui/hub/RateAlert.h"
 #include "ui/match/ExpAddView.h"
 
 namespace {
@@ -140,19 +144,19 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
     switch (step) {
         case HubStartStep::LEAGUE_RESULT:
             hideForResult();
-            HubStandIns::leagueResult(onContinue);
+            LeagueResultView::create(onContinue);
             break;
         case HubStartStep::LEAGUE_CUP_RESULT:
             hideForResult();
-            HubStandIns::cupResult(career->leagueCupStatus->cupID, onContinue);
+            CupResultView::create(onContinue, career->leagueCupStatus->cupID);
             break;
         case HubStartStep::NATION_CUP_RESULT:
             hideForResult();
-            HubStandIns::cupResult(career->nationalCupStatus->cupID, onContinue);
+            CupResultView::create(onContinue, career->nationalCupStatus->cupID);
             break;
         case HubStartStep::CONTRACT_RESULT:
             hideForResult();
-            HubStandIns::contractResult(onContinue);
+            ContractResultView::create(onContinue);
             break;
         case HubStartStep::FREE_REFILL_ENERGY:
             giftMessage("freeRefillEnergy", [](K4RGlobalStatusVO& c) {
@@ -171,11 +175,11 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
             break;
         case HubStartStep::RATE:
             fadeMask(MASK_DELAY);
-            HubStandIns::rate();
+            RateAlert::create();
             break;
         case HubStartStep::PRE_RATE:
             fadeMask(MASK_DELAY);
-            HubStandIns::preRate();
+            PreRateView::create();
             break;
         case HubStartStep::FADE:
             fadeMask(noFadeDelay ? MASK_DELAY : MASK_DELAY_SLOW);

@@ -12,7 +12,7 @@
 #include "ui/career/FixtureView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/hub/TempSettingView.h"
 
 using namespace screen_parts;
 
@@ -40,12 +40,12 @@ std::string teamName(int id) {
 
 void MainView::awake() {
     againstTxt = part<engine::Text>(*this, "againstTxt");
-    onClick(this, "settingBtn", &MainView::onSetting);
-    onClick(this, "replayBtn", &MainView::onReplay);
-    onClick(this, "playBtn", &MainView::onPlay);
-    onClick(this, "tableBtn", &MainView::onTable);
-    onClick(this, "fixtureBtn", &MainView::onFixture);
-    onClick(this, "chooseTeamBtn", &MainView::onChooseTeam);
+    onClick(this, "buttons/settingBtn", &MainView::onSetting);
+    onClick(this, "buttons/replayBtn", &MainView::onReplay);
+    onClick(this, "buttons/playBtn", &MainView::onPlay);
+    onClick(this, "buttons/tableBtn", &MainView::onTable);
+    onClick(this, "buttons/fixtureBtn", &MainView::onFixture);
+    onClick(this, "buttons/chooseTeamBtn", &MainView::onChooseTeam);
 }
 
 void MainView::start() {
@@ -59,7 +59,7 @@ void MainView::refreshView() {
 }
 
 void MainView::onSetting() {
-    HubStandIns::settings();
+    TempSettingView::create();
 }
 
 void MainView::onReplay() {

@@ -12,13 +12,17 @@
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RNationConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
+#include "core/AniTriggerForPlayerModel.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "looks/PlayerModel.h"
 #include "services/LM.h"
 #include "ui/career/FixtureView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
-#include "ui/hub/HubStandIns.h"
+#include "ui/framework/MenuFigure.h"
+#include "ui/match/PrepareMatchView.h"
 
 using namespace screen_parts;
 
@@ -42,6 +46,18 @@ int placeIn(const K4RUtil::Table& table, int teamID) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].teamID == teamID) return static_cast<int>(i) + 1;
     return 0;
+}
+
+PlayerModel* figureModel(const engine::Ref<MenuFigure>& figure) {
+    return figure ? figure->model() : nullptr;
+}
+
+// Dressed, greeted with its trigger, then idling at its own pace.
+void animate(PlayerModel* model, const char* trigger, float interval) {
+    if (!model) return;
+    model->refreshView();
+    if (auto* animator = model->getComponentInChildren<engine::Animator>()) animator->setTrigger(trigger);
+    if (auto* idle = model->getComponent<AniTriggerForPlayerModel>()) idle->interval = interval;
 }
 
 void setFlag(const engine::Ref<engine::Image>& flag, int teamID, bool shown) {
@@ -79,6 +95,11 @@ void NextMatchView::awake() {
     onClick(this, "noramlView/fixtureBtn", &NextMatchView::onFixture);
     onClick(this, "noramlView/tableBtn", &NextMatchView::onTable);
     onClick(this, "noramlView/kitBtn", &NextMatchView::onChangeKit);
+    model1 = part<MenuFigure>(*this, "noramlView/model1");
+    model2 = part<MenuFigure>(*this, "noramlView/model2");
+    // The page dresses its figures; they never load the career's looks by themselves.
+    for (const engine::Ref<MenuFigure>& m : {model1, model2})
+        if (PlayerModel* model = m ? m->model() : nullptr) model->isMyPlayer = false;
 }
 
 void NextMatchView::start() {
@@ -183,10 +204,28 @@ void NextMatchView::fillPlaces(const K4RAgainstVO& f) {
 }
 
 void NextMatchView::refreshModel() {
-    if (!nextFixture()) return;
+    const std::optional<K4RAgainstVO> f = nextFixture();
+    if (!f) return;
     const MatchKits kits =
         NextMatchKits::forModels({KitAndSkinHelper::tempMyKit, KitAndSkinHelper::tempEnemeyKit});
     KitAndSkinHelper::tempEnemeyKit = kits.enemy;
+    dress(*f);
+}
+
+void NextMatchView::dress(const K4RAgainstVO& f) {
+    const bool firstIsMine = isMine(f.team1, *K4RGlobalCookie::currentLeagueData());
+    PlayerModel* mine = figureModel(firstIsMine ? model1 : model2);
+    PlayerModel* other = figureModel(firstIsMine ? model2 : model1);
+    if (mine) {
+        mine->loadMyPlayer();
+        mine->kit = KitAndSkinHelper::tempMyKit;
+    }
+    if (other) {
+        other->loadPlayerByTeam(f.otherTeam());
+        other->kit = KitAndSkinHelper::tempEnemeyKit;
+    }
+    animate(figureModel(model2), "awayAniTrigger", AWAY_IDLE_INTERVAL);
+    animate(figureModel(model1), "homeAniTrigger", HOME_IDLE_INTERVAL);
 }
 
 void NextMatchView::onStartEnter(SlideDirection d) {
@@ -195,7 +234,7 @@ void NextMatchView::onStartEnter(SlideDirection d) {
 }
 
 void NextMatchView::onNextMatch() {
-    if (nextFixture()) HubStandIns::prepareMatch();
+    if (nextFixture()) PrepareMatchView::create(nullptr, nullptr);
 }
 
 void NextMatchView::onFixture() {

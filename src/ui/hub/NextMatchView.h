@@ -12,6 +12,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class MenuFigure;
+class PlayerModel;
 class TeamStars;
 
 // The hub's page of the next fixture: the two teams, their places and strength, the player's league
@@ -26,7 +28,12 @@ public:
     engine::Ref<engine::Text> winTxt, drawTxt, loseTxt, pointsTxt;
     engine::Ref<engine::Image> team1Flag, team2Flag;
     engine::Ref<engine::GameObject> myTeamHint1, myTeamHint2;
+    // The two sides' player figures: model1 the fixture's first team's, model2 the second's.
+    engine::Ref<MenuFigure> model1, model2;
     int kitOrder = 0;
+
+    static constexpr float HOME_IDLE_INTERVAL = 13;
+    static constexpr float AWAY_IDLE_INTERVAL = 15;
 
     void refreshView();
     void refreshModel();
@@ -47,6 +54,7 @@ private:
     static FixtureKits kitsOf(const K4RAgainstVO& fixture);
     void refreshNextMatchView();
     void fillPlaces(const K4RAgainstVO& fixture);
+    void dress(const K4RAgainstVO& fixture);
 
     engine::Event<>::Token _kitToken = 0;
 };

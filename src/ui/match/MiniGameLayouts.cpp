@@ -50,7 +50,3 @@ engine::Layouts& MiniGameLayouts::of(engine::World& world) {
     if (!layouts.hasComponent("KickCoinResultView")) registerMiniGames(layouts);
     return layouts;
 }
-
-void MiniGameLayouts::registerHere() {
-    if (engine::World* w = engine::World::current()) of(*w);
-}

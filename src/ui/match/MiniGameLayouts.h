@@ -8,13 +8,7 @@ class World;
 
 // The layouts of the mini-games' in-match displays and result screens: the shop's loader with these
 // screens' components registered too.
-class MiniGameLayouts {
+class MiniGameLayouts : public LayoutFamily<MiniGameLayouts> {
 public:
     static engine::Layouts& of(engine::World& world);
-    template <class T>
-    static T* create(std::string_view path) {
-        registerHere();
-        return UiLayouts::create<T>(path);
-    }
-    static void registerHere();
 };

@@ -151,6 +151,29 @@ TEST_F(ChallengeMenus, TheCountdownRunningOutDrawsNewMatchesWhileTheSectionIsSho
     EXPECT_EQ(section->refreshTxt->text().rfind(LM::getText("refreshevents"), 0), 0u);
 }
 
+// The label reads as the event list writes it, second by second, in the language of the moment it is shown.
+TEST_F(ChallengeMenus, TheRefreshLabelCountsDownBySecondsInTheLanguageItIsShownIn) {
+    EventsPartView* section = eventSection();
+    auto left = [] { return K4REventsManager::leftRefreshTime(); };
+    platform::Clock::setFake(kTestNow + 100.2);
+    frames(EventsPartView::COUNT_EVERY);
+    EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
+    platform::Clock::setFake(kTestNow + 100.7);  // the same whole seconds left
+    frames(EventsPartView::COUNT_EVERY);
+    EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
+    platform::Clock::setFake(kTestNow + 101.2);
+    frames(EventsPartView::COUNT_EVERY);
+    EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
+    EXPECT_NE(section->refreshTxt->text(), eventRefreshText(left() + 1));
+
+    LM::setCURRENT_LANG(3);
+    reshow(section);
+    frames(EventsPartView::COUNT_EVERY);
+    EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
+    EXPECT_EQ(section->refreshTxt->text().rfind(LM::getText("refreshevents"), 0), 0u);
+    LM::reset();
+}
+
 TEST_F(ChallengeMenus, PlayingTheCurrentMatchSetsTheKitsAndOpensThePreparation) {
     EventsPartView* section = eventSection();
     career().coin = 1000;

@@ -132,10 +132,10 @@ TEST_F(HubSceneTest, ThePlayerPageOpensTalentsAfterTheFirstSeasonAndTraining) {
         driver->click("LeagueMainView/tabBar/tab1");
         seconds(1);
         ASSERT_TRUE(pageShown("PlayerPage"));
-        EXPECT_NE(world->find(PAGES + "PlayerPage/entries/talentsBtn/newBadge")
+        EXPECT_NE(world->find(PAGES + "PlayerPage/PlayerStatusView/buttons/talentsBtn/newBadge")
                       ->getComponent<ShowWhenHaveNewTalent>(),
                   nullptr);
-        driver->click(PAGES + "PlayerPage/entries/talentsBtn");
+        driver->click(PAGES + "PlayerPage/PlayerStatusView/buttons/talentsBtn");
         world->runFrames(2);
         if (season == 0) {
             EXPECT_EQ(find<TalentsView>(), nullptr) << "talents are closed in the first season";
@@ -150,7 +150,7 @@ TEST_F(HubSceneTest, ThePlayerPageOpensTalentsAfterTheFirstSeasonAndTraining) {
     enterHub();
     driver->click("LeagueMainView/tabBar/tab1");
     seconds(1);
-    driver->click(PAGES + "PlayerPage/entries/trainingBtn");
+    driver->click(PAGES + "PlayerPage/PlayerStatusView/buttons/trainingBtn");
     world->runFrames(2);
     EXPECT_NE(find<TrainingView>(), nullptr);
 }

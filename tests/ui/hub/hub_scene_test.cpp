@@ -2,16 +2,21 @@
 // the start-up pop-ups over the real career file.
 #include <gtest/gtest.h>
 
+#include "career/GMTTimer.h"
 #include "career/K4REnergyControler.h"
 #include "career/K4RGlobalSession.h"
 #include "core/KickSession.h"
 #include "engine/ui/Text.h"
 #include "services/LM.h"
+#include "ui/career/ContractResultView.h"
+#include "ui/career/CupResultView.h"
+#include "ui/career/LeagueResultView.h"
 #include "ui/framework/Alert.h"
 #include "ui/hub/HubSceneTest.h"
 #include "ui/hub/HubTabRules.h"
 #include "ui/hub/MainView.h"
 #include "ui/match/ExpAddView.h"
+#include "ui/match/PlayerLevelView.h"
 
 namespace {
 
@@ -136,7 +141,25 @@ TEST_F(HubSceneTest, SeasonEndResultsRunOneAfterAnotherThenTheRest) {
     K4RGlobalStatusVO& c = newCareer();
     c.round = sim().totalLeagueRounds() + 1;
     c.energy = 0;
+    // The refill interval starts now: the clock gives no energy back while the results are up.
+    c.energyBeginTime = GMTTimer::nowLocalSeconds();
     enterHub();
+    int screens = 0;
+    for (bool up = true; up && screens < 6; ++screens) {
+        if (find<LeagueResultView>()) {
+            driver->click("LeagueResultView/Panel/continueBtn");
+        } else if (find<CupResultView>()) {
+            driver->click("CupResultView/Panel/continueBtn");
+            seconds(CupResultView::LEVEL_DELAY + 0.1f);
+            if (PlayerLevelView* level = find<PlayerLevelView>()) level->close();
+            seconds(1.5f);
+        } else if (find<ContractResultView>()) {
+            driver->click("ContractResultView/Panel/continueBtn");
+        } else {
+            up = false;
+        }
+        world->runFrames(2);
+    }
     const auto onDisk = K4RGlobalCookie::getData("NEW_DATA1");
     EXPECT_TRUE(onDisk->shownLeagueResult);
     EXPECT_EQ(onDisk->shownContractResult, sim().isLeagueAndCupEnd());
