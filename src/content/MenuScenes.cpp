@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "career/GMTTimer.h"
 #include "career/K4RLeagueMatch.h"
 #include "content/BodyRig.h"
 #include "content/ContentUtil.h"
@@ -77,6 +78,8 @@ engine::TextMesh* title(engine::World& world, const char* name, Vector3 at) {
 void buildInitScene(engine::World& world) {
     menuCamera(world);
     world.createObject("InitScene")->addComponent<InitScene>();
+    // The daily gift's clock, kept from here across every later scene.
+    world.createObject("GMTTimer")->addComponent<GMTTimer>();
 }
 
 void buildSlotsScene(engine::World& world) {

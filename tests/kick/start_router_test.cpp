@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <string>
+#include <thread>
 
 #include "KickFlowTest.h"
 #include "career/Cookie.h"
 #include "career/CreateLeagueSession.h"
+#include "career/GMTTimer.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/config/K4RNationConfProxy.h"
 #include "core/GameConfig.h"
@@ -86,6 +86,9 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Time::targetFrameRate(), GameConfig::FRAME_RATE);
     EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
+    // The daily gift's server clock came with the start-up scene and stays for the hub.
+    ASSERT_NE(GMTTimer::instance(), nullptr);
+    EXPECT_EQ(GMTTimer::instance()->urls.front(), "http://127.0.0.1:9/");
 }
 
 TEST_F(StartRouter, AFirstRunPlaysTheBuiltInReplayThenChoosesTheNationAndPlaysTheTutorial) {
