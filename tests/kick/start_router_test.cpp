@@ -10,6 +10,7 @@
 #include "KickFlowTest.h"
 #include "career/Cookie.h"
 #include "career/CreateLeagueSession.h"
+#include "career/GMTTimer.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/config/K4RNationConfProxy.h"
 #include "core/GameConfig.h"
@@ -86,6 +87,18 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Time::targetFrameRate(), GameConfig::FRAME_RATE);
     EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
+}
+
+// Without the clock the daily gift never comes: the start-up places it, and it lives on into the hub, one
+// clock however often the start-up runs.
+TEST_F(StartRouter, PlacesTheServerClockThatLivesOnIntoTheHub) {
+    startCareer(5);
+    start();
+    ASSERT_EQ(scene(), SceneNames::LEAGUE_SCENE);
+    ASSERT_NE(GMTTimer::instance(), nullptr);
+    EXPECT_EQ(GMTTimer::instance()->urls.front(), "http://127.0.0.1:9/") << "its servers from the settings";
+    start();
+    EXPECT_EQ(world->findObjectsOfType<GMTTimer>().size(), 1u);
 }
 
 TEST_F(StartRouter, AFirstRunPlaysTheBuiltInReplayThenChoosesTheNationAndPlaysTheTutorial) {
