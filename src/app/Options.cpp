@@ -24,7 +24,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 const char* optionsUsage() {
     return "usage: striker [--headless] [--frames N] [--data-dir DIR] [--log FILE] [--screen WxH]\n"
            "               [--screenshot FILE] [--assets DIR] [--developer] [--input FILE] [--scene NAME]\n"
-           "               [--reload-after N]\n";
+           "               [--reload-after N] [--screenshot-at N:FILE]...\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -70,6 +70,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.logFile)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--screenshot-at") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t colon = v.find(':');
+            long long frame = 0;
+            if (colon == std::string::npos || !parseInt(v.substr(0, colon), frame) || frame < 1 ||
+                colon + 1 == v.size()) {
+                error = "--screenshot-at needs FRAME:FILE";
+                return std::nullopt;
+            }
+            o.screenshotsAt.emplace_back(frame, v.substr(colon + 1));
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--input") {
@@ -81,7 +91,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && !o.screenshot.empty()) {
+    if (o.headless && (!o.screenshot.empty() || !o.screenshotsAt.empty())) {
         error = "--screenshot needs a window: headless runs draw nothing";
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the command line asks of the game.
@@ -10,6 +11,7 @@ struct Options {
     std::string dataDir;
     std::string logFile;
     std::string screenshot;
+    std::vector<std::pair<long long, std::string>> screenshotsAt;  // a picture of frame N, for a tour
     std::string assetsDir;
     std::string inputFile;       // a scripted input file; empty: the window's mouse and keys (none headless)
     std::string scene;           // empty: the default scene

@@ -88,6 +88,8 @@ int runWindow(engine::World& world, const Options& o, std::unique_ptr<engine::Sc
         }
         step(world, o, f);
         ++f;
+        for (const auto& [frame, file] : o.screenshotsAt)
+            if (frame == f && !drawing->readPixels()->savePng(file)) return 1;
         if (!o.screenshot.empty() && !framesLeft(f, o, world)) {
             if (!drawing->readPixels()->savePng(o.screenshot)) return 1;
             shot = true;
