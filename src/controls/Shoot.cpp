@@ -206,3 +206,19 @@ bool Shoot::goalBlocked(Vector3 ballPos) const {
     }
     return true;
 }
+
+void Shoot::takeShotAt(engine::Vector3 target, float powerPercent, engine::Vector2 touchPoint) {
+    KickSession* session = KickSession::instance();
+    Ball* ball = Ball::instance();
+    Shoot* shoot = ball ? ball->getComponent<Shoot>() : nullptr;
+    if (!session || !shoot) return;
+    engine::Vector3 dir = target - ball->transform()->position();
+    dir.y = 0;
+    session->shootDir = dir.normalized();
+    session->powerPercent = powerPercent;
+    session->touchPoint = touchPoint;
+    session->powerAndDirSelected = true;
+    session->choosedTouchPoint = true;
+    session->playerControlTime += 1;
+    shoot->setBallShootData(session->shootDir, powerPercent, touchPoint);
+}

@@ -22,6 +22,9 @@ public:
 
     // From the drag a unit direction; from the AI the whole horizontal vector to the aim point.
     void setBallShootData(engine::Vector3 shootDir, float powerPercent, engine::Vector2 touchPoint);
+    // The shot data the drag and the tap leave for an aim at target, written without them (a developer's
+    // scripted shot); nothing without a kick or a ball.
+    static void takeShotAt(engine::Vector3 target, float powerPercent, engine::Vector2 touchPoint);
     // At the boot's contact. A missed touch only clears the per-shot data.
     void realShoot(ShootAction type, std::string_view shootAniName);
     // The ball carries on as it came.

@@ -1,5 +1,6 @@
 #include "kick/ReloadSceneWhenSpace.h"
 
+#include "controls/Shoot.h"
 #include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,8 @@ void ReloadSceneWhenSpace::update() {
     if (Input::getKeyUp(KeyCode::F)) Time::setTargetFrameRate(GameConfig::FRAME_RATE);
     if (Input::getKeyUp(KeyCode::F1)) endKick(true);
     if (Input::getKeyUp(KeyCode::F2)) endKick(false);
+    if (Input::getKeyUp(KeyCode::F3) && !KickSession::isReplay)
+        Shoot::takeShotAt(GameConfig::doorPos + SHOT_AIM, SHOT_POWER, SHOT_TOUCH);
 }
 
 void ReloadSceneWhenSpace::endKick(bool win) {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
@@ -165,6 +166,8 @@ const Layouts::Doc* Layouts::load(std::string_view path) {
 }
 
 GameObject* Layouts::instantiate(std::string_view path, Transform* parent) {
+    // Which screen opened when: a scripted run of the game is checked against these lines.
+    Log::debug("layout " + std::string(path) + " at frame " + std::to_string(Time::frameCount()));
     const Doc* doc = load(path);
     return doc ? copy(*doc, parent) : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/ScreenCapture.h"
@@ -120,7 +121,8 @@ void ReplayUI::refreshCam() {
         _currentCam->gameObject()->setActive(true);
         _currentCam->setEnabled(true);
     }
-    engine::Log::debug("replay camera " + std::to_string(_currentCamIndex));
+    engine::Log::debug("replay camera " + std::to_string(_currentCamIndex) + " at frame " +
+                       std::to_string(engine::Time::frameCount()));
     if (manager) manager->setCurrentFrame(0);
 }
 
