@@ -102,13 +102,13 @@ TEST_F(ReplayWindow, AfterTheFirstStartsReplayTheTutorialBegins) {
     EXPECT_LT(corner.b, 120);
 }
 
-// The scene a kick is measured in (a test kick of the league), ended won by the developer key: its
-// countdown's replay button plays the kick again under the replay cameras.
+// The scene a kick is measured in (a test kick of the league), its scripted shot scored: the countdown's
+// replay button plays the recorded kick again under the replay cameras.
 TEST_F(ReplayWindow, AWonKicksReplayPlaysUnderTheReplayCameras) {
     // The countdown panel's replay button: at 0.28 of a 900 x 170 panel 60 above the bottom, on a 1080
-    // canvas drawn 720 high.
-    const std::string script = "30 key F1\n70 press 508 97\n72 release\n";
-    ASSERT_TRUE(run(243, 150, "--developer --scene KickShot", script)) << lastWindowOutput();
+    // canvas drawn 720 high; the countdown is up two seconds after the shot.
+    const std::string script = "195 press 508 97\n197 release\n";
+    ASSERT_TRUE(run(243, 260, "--developer --scene KickShot", script)) << lastWindowOutput();
     EXPECT_NE(read("game.log").find("replay camera "), std::string::npos) << "no replay camera filmed";
     const auto image = lastFrame();
     ASSERT_TRUE(image);
