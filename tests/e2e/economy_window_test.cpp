@@ -176,7 +176,7 @@ TEST_F(EconomyWindow, ATrainingLevelFromThePlayerPageReachesItsExperienceScreenI
     const engine::Vector2 tab = at("LeagueMainView/tabBar/tab1");
     driver->click(tab);
     seconds(1);
-    const engine::Vector2 training = at(PAGES + "PlayerPage/entries/trainingBtn");
+    const engine::Vector2 training = at(PAGES + "PlayerPage/PlayerStatusView/buttons/trainingBtn");
     driver->click(training);
     ASSERT_NE(find<TrainingView>(), nullptr);
     seconds(0.5f);
