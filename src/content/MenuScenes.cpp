@@ -80,6 +80,8 @@ void buildInitScene(engine::World& world) {
     // The daily gift's clock: it asks its servers from the start and lives on through every scene.
     world.createObject("GMTTimer")->addComponent<GMTTimer>();
     world.createObject("InitScene")->addComponent<InitScene>();
+    // The daily gift's clock, kept from here across every later scene.
+    world.createObject("GMTTimer")->addComponent<GMTTimer>();
 }
 
 void buildSlotsScene(engine::World& world) {

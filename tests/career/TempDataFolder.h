@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "career/CreateLeagueSession.h"
+#include "career/GMTTimer.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/RemoteConfigLoader.h"
 #include "platform/Clock.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir_.path());
         resetStatics();
+        keepTimeServersOffline();
     }
     void TearDown() override {
         resetStatics();
@@ -34,6 +36,12 @@ protected:
     platform::test::TempDir dir_;
 
 private:
+    // The start-up scene places the server clock: in a test it asks a port that refuses at once, so no
+    // run reaches the network or depends on what a public server answers.
+    static void keepTimeServersOffline() {
+        for (const char* key : GMTTimer::URL_SETTINGS)
+            platform::SettingsStore::shared().setString(key, "http://127.0.0.1:9/");
+    }
     static void resetStatics() {
         platform::Files::resetFaults();
         platform::Clock::useReal();

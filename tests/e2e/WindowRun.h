@@ -17,6 +17,11 @@ inline std::string testDataHome() {
     return "XDG_DATA_HOME=" + dir.string() + " ";
 }
 
+// A game started by a test reaches no public server: its web requests go to a proxy port that refuses.
+inline std::string offlineNetwork() {
+    return "http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 ";
+}
+
 inline bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
@@ -38,9 +43,9 @@ inline int runInWindow(int display, const std::string& args) {
     const std::string status = base.string() + ".status";
     std::filesystem::remove(status);
     const std::string game = std::string(K4R_BINARY_DIR) + "/src/app/striker " + args;
-    std::string cmd = testDataHome() + "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(display) +
-                      " -s '-screen 0 1280x720x24' sh -c '" + game + "; echo $? >" + status + "' >" + log +
-                      " 2>&1";
+    std::string cmd = testDataHome() + offlineNetwork() + "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " +
+                      std::to_string(display) + " -s '-screen 0 1280x720x24' sh -c '" + game + "; echo $? >" +
+                      status + "' >" + log + " 2>&1";
     const int runner = std::system(cmd.c_str());
     std::ostringstream text;
     text << std::ifstream(log).rdbuf();

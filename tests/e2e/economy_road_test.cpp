@@ -2,7 +2,8 @@
 // process of its own started through the router, as a player starts the app: the shop page sells a point of
 // energy, a full refill and an item, the talent screen an unlocked talent; the challenge page plays event
 // match 1 and free-kick level 1 to a win with scripted shots, and the process ends on each result screen; the
-// player page plays a training level to its experience screen, the arcade a coin-kick run to its result.
+// player page plays a training level, its dots marked kick by kick, to its experience screen and back to the
+// list with its stars, the arcade a coin-kick run to its result.
 // Every balance is read back from the slot file after the process that spent or earned it has ended.
 #include <gtest/gtest.h>
 
@@ -377,6 +378,20 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
             r.equal(onDisk().skill.leftFootExpNew, left + stars * K4RTrainingManager::STAR_EXP,
                     "the left foot's experience on disk");
             r.equal(onDisk().trainingExp, 0, "experience waiting on disk");
+            // Back on the training list, the level shows its three stars earned; the next level none.
+            TrainingView* list = waitForScreen<TrainingView>(5);
+            if (!r.that(list != nullptr, "not back on the training list")) return;
+            seconds(1.5f);  // the stars just earned come on one by one
+            TrainingRender* done = nullptr;
+            TrainingRender* next = nullptr;
+            for (TrainingRender* cell : list->gameObject()->getComponentsInChildren<TrainingRender>()) {
+                if (cell->level() == 1) done = cell;
+                if (cell->level() == 2) next = cell;
+            }
+            if (!r.that(done && next && done->stars.size() == 3, "no cells of levels 1 and 2")) return;
+            const engine::Color unearned = next->stars[0]->color;
+            for (const auto& star : done->stars)
+                r.that(star->color != unearned, "a star of the level is not shown earned");
         }),
         "");
     ASSERT_FALSE(onDisk().traningList.empty());

@@ -13,8 +13,8 @@
 namespace {
 
 int runGame(const std::string& args) {
-    std::string cmd =
-        testDataHome() + std::string(K4R_BINARY_DIR) + "/src/app/striker " + args + " >/dev/null 2>&1";
+    std::string cmd = testDataHome() + offlineNetwork() + std::string(K4R_BINARY_DIR) + "/src/app/striker " +
+                      args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

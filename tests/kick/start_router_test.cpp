@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <string>
+#include <thread>
 
 #include "KickFlowTest.h"
 #include "career/Cookie.h"
@@ -87,6 +86,9 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Time::targetFrameRate(), GameConfig::FRAME_RATE);
     EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
+    // The daily gift's server clock came with the start-up scene and stays for the hub.
+    ASSERT_NE(GMTTimer::instance(), nullptr);
+    EXPECT_EQ(GMTTimer::instance()->urls.front(), "http://127.0.0.1:9/");
 }
 
 // Without the clock the daily gift never comes: the start-up places it, and it lives on into the hub, one

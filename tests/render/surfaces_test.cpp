@@ -21,6 +21,9 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Color;
 using engine::Color32;
@@ -175,6 +178,30 @@ TEST_F(SurfacesTest, FlipbookShowsItsStartFrameAndScanLinesDarkenThePicture) {
     for (int y = 100; y < 140; ++y)
         darker += dark->getPixel32(160, y).g < 200;
     EXPECT_EQ(darker, 40);
+}
+
+// The interface is drawn after the cameras with whatever surface the last of them left: a decal last in
+// the scene must not turn the screens over it white (as after the first run's replay).
+TEST_F(SurfacesTest, TheInterfaceDrawsPlainlyWhateverSurfaceCameLast) {
+    auto decal = Material::create(ShaderKind::Decal, Color::green);
+    decal->transparent = true;
+    decal->setMainTexture(solid(4, 4, {255, 255, 255, 255}));
+    engine::GameObject* box = world.createObject("box");
+    box->addComponent<engine::MeshFilter>()->mesh = engine::primitives::box({1, 1, 1});
+    box->addComponent<engine::MeshRenderer>()->setSharedMaterial(decal);
+    engine::GameObject* screen = world.createObject("screen");
+    screen->addComponent<engine::Canvas>();
+    engine::GameObject* panel = engine::GameObject::create("panel");
+    auto* rect = panel->addComponent<engine::RectTransform>();
+    panel->transform()->setParent(screen->transform(), false);
+    rect->setAnchors({0, 0}, {0.25f, 0.25f});
+    rect->setSizeDelta({0, 0});
+    panel->addComponent<engine::Image>()->color = Color::red;
+    engine::Canvas::forceUpdateCanvases();
+
+    auto image = frame();
+    EXPECT_TRUE(near(image->getPixel32(20, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image->getPixel32(300, 220), {0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,11 +15,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/DataFolder.h"
 #include "replay/K4RReplayCookie.h"
 #include "replay/K4RReplaySaver.h"
 #include "replay/ReplayFixtures.h"
+#include "services/LM.h"
 #include "support/LayoutBinding.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/GameHint.h"
 #include "ui/framework/TopBar.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/KickEndView.h"
@@ -270,7 +275,7 @@ TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
     ASSERT_GE(K4RReplayManager::recording->frameCount(), K4RReplaySaver::MIN_FRAMES);
     view->onSaveReplay();
     ASSERT_TRUE(view->saving());
-    // The file is packed and written on worker threads: frames go on while they work.
+    // The file is packed and written on a worker thread: frames go on while it works.
     for (int i = 0; i < 5000 && view->saving(); ++i) {
         world->step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -280,5 +285,27 @@ TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
     EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
     EXPECT_TRUE(K4RReplayManager::recording->saved);
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
+    K4RReplayManager::resetStatics();
+}
+
+TEST_F(KickEnd, AHundredSavedReplaysOfTheSlotRefuseTheNextSave) {
+    matchAfterKick(true, 1);
+    ASSERT_EQ(career().maxReplaySlots, 100);
+    ASSERT_TRUE(platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER));
+    for (std::uint32_t sec = 1; sec <= 100; ++sec) {
+        const std::string name =
+            K4RReplayCookie::replayNameAt(sec, K4RReplayCookie::REPLAY_VER, 0, 1, 2, career().saveSlotID);
+        std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + name)) << "by name";
+    }
+    K4RReplayManager::recording = replay_test::recording(K4RReplaySaver::MIN_FRAMES + 10);
+    KickEndView* view = openEnd();
+    seconds(3.5f);
+    view->onSaveReplay();
+    EXPECT_FALSE(view->saving());
+    ASSERT_TRUE(GameHint::instance());
+    EXPECT_EQ(GameHint::instance()->desc, LM::getText("replayFull"));
+    EXPECT_EQ(world->findObjectsOfType<K4RReplaySaver>().size(), 0u);
+    EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
+    EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 100u);
     K4RReplayManager::resetStatics();
 }

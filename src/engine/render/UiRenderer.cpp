@@ -91,6 +91,8 @@ void UiRenderer::draw(const UiDrawList& list, const Camera* camera, ShaderProgra
     program.set("u_color", Color::white);
     program.set("u_textureST", Vector4{1, 1, 0, 0});
     program.set("u_lit", 0);
+    // The plain surface: the last material of the scene before may have left a decal's or a character's.
+    program.set("u_mode", 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -5,7 +5,7 @@
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/career/OfferContract.h"
+#include "ui/career/ContractView.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TeamRenderForTransfer.h"
 #include "ui/framework/ListData.h"
@@ -74,11 +74,11 @@ void ChooseTeamView::onBack() {
 void ChooseTeamView::onChooseTeam(const K4RTeamVO& team) {
     if (justForView) return;
     const int teamID = team.teamID;
-    openOfferContract(teamID, whileAlive(this, [teamID](ChooseTeamView& view, bool accepted) {
-                          if (!accepted || view.gameObject()->isDestroyPending()) return;
-                          view.world().destroy(view.gameObject());
-                          callOnce(view.callBack, teamID);
-                      }));
+    ContractView::create(teamID, whileAlive(this, [teamID](ChooseTeamView& view, bool accepted) {
+                             if (!accepted || view.gameObject()->isDestroyPending()) return;
+                             view.world().destroy(view.gameObject());
+                             callOnce(view.callBack, teamID);
+                         }));
 }
 
 void ChooseTeamView::onClose() {

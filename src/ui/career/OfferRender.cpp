@@ -7,7 +7,7 @@
 #include "career/config/K4RNationConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "services/LM.h"
-#include "ui/career/OfferContract.h"
+#include "ui/career/ContractView.h"
 #include "ui/career/OfferRules.h"
 #include "ui/career/ScreenParts.h"
 #include "ui/career/TeamStars.h"
@@ -86,7 +86,7 @@ void OfferRender::onClickRender() {
     offer->isChecked = true;
     K4RGlobalSession::instance()->onOfferChecked.invoke();
     refreshView();
-    openOfferContract(offer->teamID, whileAlive(this, [](OfferRender& cell, bool signedIt) {
-                          if (signedIt) cell.refreshView();
-                      }));
+    ContractView::create(offer->teamID, whileAlive(this, [](OfferRender& cell, bool signedIt) {
+                             if (signedIt) cell.refreshView();
+                         }));
 }

@@ -3,6 +3,8 @@
 // season-end panel's gate to the next season and the team browser's cells.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "career/SeasonBooking.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -391,25 +394,73 @@ TEST_F(TransferPanel, TheStarPointsCountUpFromNothingEachTimeThePanelShows) {
     EXPECT_EQ(bar->txt->text(), "1200/6000");
 }
 
-// The whole way from the season's end: the panel's offers, an offer signed on its contract, the next season
-// started with that club and the hub back on its next match.
-TEST_F(TransferPanel, FromTheSeasonsEndThroughASignedOfferToTheNextSeason) {
+// The whole way from the season's end: the panel's offers, one negotiation (its draw seeded so that each
+// outcome is walked), an offer signed on its contract, the next season started with that club and the hub
+// back on its next match.
+struct Negotiation {
+    std::uint64_t seed;
+    bool refused;
+};
+
+class SeasonEndWalk : public TransferPanel, public ::testing::WithParamInterface<Negotiation> {};
+
+TEST_P(SeasonEndWalk, FromTheSeasonsEndThroughANegotiatedOfferToTheNextSeason) {
     newCareer();
     for (int i = 0; i < 200 && SeasonBooking::simNextMatch(K4RMatchResult::WIN, false); ++i)
         OfferUtil::tryGenerate();  // as each hub start does
     endSeason();
+    // Two open offers, so that signing is not the last contract's (which allows no negotiation).
+    for (int other : otherClubs(40)) {
+        if (OfferUtil::enableOfferList().size() >= 2) break;
+        if (!OfferUtil::getOfferVO(other))
+            career().offerList.push_back(offerOf(other, career().playedTotalLeagueMatchs, 3));
+    }
     enterHub();
-    ASSERT_FALSE(OfferUtil::enableOfferList().empty());
+    ASSERT_GE(OfferUtil::enableOfferList().size(), 2u);
     const std::string base = "LeagueMainView/pages/NextMatchView/endView/TransferView/";
-    EXPECT_NE(world->find(base + "chooseBtn/newOffer/badge"), nullptr) << "an offer not yet looked at";
+    EXPECT_NE(world->find(base + "chooseBtn/newOffer/badge"), nullptr) << "offers not yet looked at";
 
     driver->click(base + "chooseBtn");
     world->runFrames(2);
-    OfferRender* open = rows().front();
-    const int club = open->dataAs<K4ROfferVO>()->teamID;
-    ASSERT_TRUE(offerIsOpen(*open->dataAs<K4ROfferVO>(), career().playedTotalLeagueMatchs));
-    tap(*open);
+    const int first = rows()[0]->dataAs<K4ROfferVO>()->teamID;
+    const int second = rows()[1]->dataAs<K4ROfferVO>()->teamID;
+    tap(*rows()[0]);
     world->runFrames(31);
+    engine::Random::InitState(GetParam().seed);
+    driver->click("ContractView/Panel/btns/negBtn");
+    world->runFrames(31);
+    driver->click("Alert/Panel/btns/okBtn");
+    world->runFrames(60 * 3 + 10);
+    const bool refused = world->find("NegotiateView/Panel/badView") != nullptr;
+    driver->click(refused ? "NegotiateView/Panel/badView/closeBtn" : "NegotiateView/Panel/goodView/closeBtn");
+    world->runFrames(2);
+    const K4ROfferVO* onDisk = nullptr;
+    const std::optional<K4RGlobalStatusVO> saved =
+        K4RGlobalCookie::getData(K4RGlobalCookie::current_data_name());
+    for (const K4ROfferVO& o : saved->offerList)
+        if (o.teamID == first) onDisk = &o;
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_TRUE(onDisk->negotiated);
+    EXPECT_EQ(onDisk->rejected, refused);
+    if (!refused) {
+        EXPECT_GT(onDisk->extraSalary + onDisk->extraAwardCoins, 0);
+    }
+
+    // A refused offer is closed: the other one is signed.
+    ASSERT_EQ(refused, GetParam().refused) << "the seed no longer draws this outcome: pick another";
+    const int club = refused ? second : first;
+    if (refused) {
+        driver->click("ContractView/Panel/closeBtn");
+        world->runFrames(2);
+        for (OfferRender* r : rows()) {
+            if (r->dataAs<K4ROfferVO>()->teamID == first) {
+                EXPECT_EQ(text(r->timeTxt), LM::getText("closed"));
+            }
+        }
+        for (OfferRender* r : rows())
+            if (r->dataAs<K4ROfferVO>()->teamID == club) tap(*r);
+        world->runFrames(31);
+    }
     driver->click("ContractView/Panel/btns/signBtn");
     world->runFrames(31);
     if (Alert::instance()) driver->click("Alert/Panel/btns/okBtn");  // the last offer signs without one
@@ -433,6 +484,9 @@ TEST_F(TransferPanel, FromTheSeasonsEndThroughASignedOfferToTheNextSeason) {
     const std::string name = K4RTeamsConfigProxy::instance().getTeamVOByID(club)->name;
     EXPECT_TRUE(text(page->team1NameTxt) == name || text(page->team2NameTxt) == name);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOutcomes, SeasonEndWalk,
+                         ::testing::Values(Negotiation{1, false}, Negotiation{2, true}));
 
 class TeamBrowser : public OfferScreens {
 protected:

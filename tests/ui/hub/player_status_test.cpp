@@ -115,6 +115,22 @@ TEST_F(StatusPage, ACareerWithNoMatchesShowsNoughts) {
         << "first place during the season is no title";
 }
 
+TEST_F(StatusPage, FirstPlaceReadsAsTheTitleOnlyOnceTheLeagueIsOver) {
+    ASSERT_NE(LM::getOrderStr(1, true), LM::getOrderStr(1, false));
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over ? "league over" : "during the season");
+        K4RGlobalStatusVO& c = newCareer();
+        c.leagueCupStatus.reset();
+        c.nationalCupStatus.reset();
+        c.shownLeagueResult = c.shownContractResult = true;  // no season-end screens over the page
+        if (over) c.round = sim().totalLeagueRounds() + 1;
+        sim().myLeagueTeamStatusVO()->win = 99;
+        PlayerStatusView* page = open();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(text(page->clubTeamOrderTxt), LM::getOrderStr(1, over));
+    }
+}
+
 // Without cups both panels read "no cup" under their hints; the national one says how to be called up
 // when the club is not strong enough, and names the next tournament.
 TEST_F(StatusPage, WithoutCupsBothPanelsAreCoveredByTheirHints) {
@@ -212,6 +228,11 @@ TEST_F(StatusPage, BackFromCustomisationThePageShowsTheNewLooks) {
     CustomPlayerView* custom = find<CustomPlayerView>();
     ASSERT_NE(custom, nullptr);
     EXPECT_FALSE(page->gameObject()->activeSelf());
+    // A swipe over the customisation is not one on the hub below it.
+    seconds(0.3f);
+    const engine::Vector2 right{1500, 400};
+    driver->drag(right, right + engine::Vector2{-400, 0}, 5);
+    EXPECT_EQ(tabs()->currentTab(), 1);
     career().myKit = 12;  // as a kit cell would have written it
     custom->onClose();
     world->runFrames(2);
