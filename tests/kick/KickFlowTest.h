@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "career/GMTTimer.h"
 #include "career/SeasonFixture.h"
 #include "content/Scenes.h"
 #include "core/GamePhysics.h"
@@ -23,7 +22,6 @@
 #include "kick/KickStatusManager.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "platform/SettingsStore.h"
 
 // The game's world over the real tables, a fresh data folder and real Bullet, with every scene and
 // template the game registers, the kick's statics as at the start of a run. The scene loads happen at
@@ -34,9 +32,6 @@ protected:
 
     void SetUp() override {
         SeasonFixture::SetUp();
-        // The start-up scene's server clock asks nothing beyond this machine; nothing listens there.
-        for (const char* key : GMTTimer::URL_SETTINGS)
-            platform::SettingsStore::shared().setString(key, "http://127.0.0.1:9/");
         resetKick();
         ASSERT_TRUE(GamePhysics::setUp());
         world = std::make_unique<engine::World>();
