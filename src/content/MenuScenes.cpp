@@ -77,6 +77,8 @@ engine::TextMesh* title(engine::World& world, const char* name, Vector3 at) {
 
 void buildInitScene(engine::World& world) {
     menuCamera(world);
+    // The daily gift's clock: it asks its servers from the start and lives on through every scene.
+    world.createObject("GMTTimer")->addComponent<GMTTimer>();
     world.createObject("InitScene")->addComponent<InitScene>();
 }
 
