@@ -18,8 +18,9 @@ inline std::string testDataHome() {
 }
 
 // A game started by a test reaches no public server: its web requests go to a proxy port that refuses.
+// The test's own loopback servers are reached directly.
 inline std::string offlineNetwork() {
-    return "http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 ";
+    return "http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 no_proxy=127.0.0.1,localhost ";
 }
 
 inline bool haveXvfb() {

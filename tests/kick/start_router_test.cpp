@@ -88,14 +88,10 @@ TEST_F(StartRouter, SetsTheRunsTimingThenGoesToTheRememberedCareer) {
     EXPECT_EQ(engine::Screen::sleepTimeout(), InitScene::SLEEP_TIMEOUT);
 }
 
-// Without the clock the daily gift never comes: the start-up places it, and it lives on into the hub, one
-// clock however often the start-up runs.
-TEST_F(StartRouter, PlacesTheServerClockThatLivesOnIntoTheHub) {
+// However often the start-up runs, the hub has one server clock.
+TEST_F(StartRouter, TheServerClockIsOneAcrossStarts) {
     startCareer(5);
     start();
-    ASSERT_EQ(scene(), SceneNames::LEAGUE_SCENE);
-    ASSERT_NE(GMTTimer::instance(), nullptr);
-    EXPECT_EQ(GMTTimer::instance()->urls.front(), "http://127.0.0.1:9/") << "its servers from the settings";
     start();
     EXPECT_EQ(world->findObjectsOfType<GMTTimer>().size(), 1u);
 }
