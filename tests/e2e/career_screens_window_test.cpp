@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowRun.h"
+#include "WindowCareer.h"
 #include "career/GMTTimer.h"
 #include "career/K4ROfferVO.h"
 #include "career/SeasonBooking.h"
@@ -147,20 +147,11 @@ protected:
 
     // The game's data folder under the environment the window run gives it, holding the same career.
     std::string gameDataFolder(const std::function<void()>& make) {
-        const std::string env = testDataHome();  // "XDG_DATA_HOME=<dir> "
-        const std::string home = env.substr(env.find('=') + 1, env.size() - env.find('=') - 2);
-        std::string folder = home + "/striker-career";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::setRoot(folder);
-        make();
-        K4RGlobalCookie::saveCurrentLeague();
-        K4RGlobalCookie::setLastUsedDataName("NEW_DATA1");
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        return folder;
+        return windowDataFolder([&] {
+            make();
+            K4RGlobalCookie::saveCurrentLeague();
+            K4RGlobalCookie::setLastUsedDataName("NEW_DATA1");
+        });
     }
     // Runs the game in the window through the taps, keeping each picture; the game's exit status.
     int runTour(int display) {
@@ -187,19 +178,7 @@ protected:
     void expectPicturesDrawn() const {
         for (const Shot& p : pictures) {
             SCOPED_TRACE(p.name);
-            std::ifstream in(picture(p.name), std::ios::binary);
-            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-            engine::Texture2D image(1, 1);
-            ASSERT_TRUE(image.loadImage(bytes));
-            ASSERT_EQ(image.width(), kWidth);
-            int differing = 0;
-            const engine::Color32 corner = image.getPixel32(0, 0);
-            for (int y = 0; y < kHeight; y += 8)
-                for (int x = 0; x < kWidth; x += 8) {
-                    const engine::Color32 c = image.getPixel32(x, y);
-                    differing += c.r != corner.r || c.g != corner.g || c.b != corner.b;
-                }
-            EXPECT_GT(differing, 100);
+            expectPictureDrawn(picture(p.name), kWidth, kHeight);
         }
     }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowRun.h"
+#include "WindowCareer.h"
 #include "platform/DataFolder.h"
 #include "ui/career/TableView.h"
 #include "ui/framework/UiLayouts.h"
@@ -82,18 +82,7 @@ protected:
 
     // The game's data folder under the environment the window run gives it, holding the same career.
     std::string gameDataFolder() {
-        const std::string env = testDataHome();  // "XDG_DATA_HOME=<dir> "
-        const std::string home = env.substr(env.find('=') + 1, env.size() - env.find('=') - 2);
-        std::string folder = home + "/striker-career";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::setRoot(folder);
-        makeCareer();
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        return folder;
+        return windowDataFolder([this] { makeCareer(); });
     }
 
     std::string script(const std::vector<Step>& steps) const {

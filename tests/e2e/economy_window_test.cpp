@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowRun.h"
+#include "WindowCareer.h"
 #include "engine/graphics/Texture2D.h"
 #include "platform/DataFolder.h"
 #include "ui/economy/ArcadeView.h"
@@ -71,18 +71,7 @@ protected:
 
     // The game's data folder under the environment the window run gives it, holding the same career.
     std::string gameDataFolder() {
-        const std::string env = testDataHome();  // "XDG_DATA_HOME=<dir> "
-        const std::string home = env.substr(env.find('=') + 1, env.size() - env.find('=') - 2);
-        std::string folder = home + "/striker-career";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::setRoot(folder);
-        makeCareer();
-        K4RGlobalCookie::reset();
-        platform::SettingsStore::resetShared();
-        return folder;
+        return windowDataFolder([this] { makeCareer(); });
     }
 
     // The taps, then the developer key that ends each kick a goal, every few seconds from `firstKey`.
@@ -111,21 +100,7 @@ protected:
         return K4RGlobalCookie::getData("NEW_DATA1").value_or(K4RGlobalStatusVO{});
     }
     // A picture of the window's last frame: drawn, not one flat colour.
-    static void expectDrawn(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        engine::Texture2D image(1, 1);
-        ASSERT_TRUE(image.loadImage(bytes));
-        ASSERT_EQ(image.width(), kWidth);
-        int differing = 0;
-        const engine::Color32 corner = image.getPixel32(0, 0);
-        for (int y = 0; y < kHeight; y += 8)
-            for (int x = 0; x < kWidth; x += 8) {
-                const engine::Color32 c = image.getPixel32(x, y);
-                differing += c.r != corner.r || c.g != corner.g || c.b != corner.b;
-            }
-        EXPECT_GT(differing, 100);
-    }
+    static void expectDrawn(const std::string& file) { expectPictureDrawn(file, kWidth, kHeight); }
 
     std::filesystem::path base;
 };
