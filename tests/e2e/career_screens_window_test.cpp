@@ -6,12 +6,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WindowCareer.h"
@@ -193,6 +195,12 @@ TEST_F(CareerScreensWindow, ThePlayerPageAndTheMorePageReachEachOfTheirScreens) 
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     midSeason();
     auto* clock = world->createObject("GMTTimer")->addComponent<GMTTimer>();
+    // The answer comes in real time, the frames run as fast as they can: wait for it (up to 10 s) before
+    // the hub, whose frames must match the window's.
+    for (int i = 0; i < 5000 && !clock->isReady(); ++i) {
+        world->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     enterAsTheWindow();
     ASSERT_TRUE(clock->isReady()) << "the loopback server's time";
     const std::string CUSTOM = "CustomPlayerView";
