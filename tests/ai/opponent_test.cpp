@@ -2,7 +2,8 @@
 // reaction time of the match difficulty before he goes for the ball; installed with no delay he goes at
 // once. The striker running past before the ball is in play staggers him or slides him aside. A touch
 // is ignored too early or too high, and deflected when early or off his facing. When play freezes, those
-// near the ball and goal-side of it set themselves to block the shot.
+// near the ball and goal-side of it set themselves to block the shot. While the keeper holds the ball each
+// gives way once.
 #include <gtest/gtest.h>
 
 #include <vector>
