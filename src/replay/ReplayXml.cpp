@@ -79,7 +79,7 @@ struct Writer {
         real(n, "scaleX", o.scaleX);
     }
     static void objects(pugi::xml_node parent, const char* name,
-                        const std::vector<K4RReplayObjectData>& list) {
+                        const std::pmr::vector<K4RReplayObjectData>& list) {
         pugi::xml_node n = parent.append_child(name);
         for (const K4RReplayObjectData& o : list)
             object(n, "K4RReplayObjectData", o);
@@ -248,8 +248,8 @@ public:
         }
         return o;
     }
-    std::vector<K4RReplayObjectData> objects(pugi::xml_node n) {
-        std::vector<K4RReplayObjectData> out;
+    std::pmr::vector<K4RReplayObjectData> objects(pugi::xml_node n) {
+        std::pmr::vector<K4RReplayObjectData> out;
         for (pugi::xml_node c : items(n, "K4RReplayObjectData", ReplayXml::MAX_BODIES))
             out.push_back(object(c));
         return out;
@@ -328,8 +328,8 @@ private:
     }
 
     template <class T>
-    std::vector<T> bones(pugi::xml_node n, const char* itemName) {
-        std::vector<T> out;
+    std::pmr::vector<T> bones(pugi::xml_node n, const char* itemName) {
+        std::pmr::vector<T> out;
         for (pugi::xml_node c : items(n, itemName, K4RReplayObjectData::BONE_NUM)) {
             if constexpr (std::is_same_v<T, Vector3>)
                 out.push_back(vector(c));

@@ -14,8 +14,8 @@ inline K4RReplayObjectData body(float x, float z) {
     K4RReplayObjectData o;
     o.pos = {x, 0, z};
     o.rotation = {0, 0.70710677f, 0, 0.70710677f};
-    o.bonesPosArr = std::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {0.1f, 0.95f, -0.25f});
-    o.bonesRotArr = std::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {0, 0, 0, 1});
+    o.bonesPosArr = std::pmr::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {0.1f, 0.95f, -0.25f});
+    o.bonesRotArr = std::pmr::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {0, 0, 0, 1});
     return o;
 }
 

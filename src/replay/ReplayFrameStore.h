@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <memory_resource>
+
+// One recording's memory for its frames: blocks taken as the recording grows, never moved, all given back
+// together once the last frame made here is gone. A kick frame's records then cost no heap allocation of
+// their own (a block holds a dozen frames and more), and the store costs nothing before its first frame.
+//
+// Its frames may be dropped on any thread while it hands out more on the game's: giving back does nothing.
+class ReplayFrameStore final : public std::pmr::memory_resource {
+public:
+    static constexpr std::size_t BLOCK = 256 * 1024;
+
+    ReplayFrameStore() = default;
+    ReplayFrameStore(const ReplayFrameStore&) = delete;
+    ReplayFrameStore& operator=(const ReplayFrameStore&) = delete;
+    ~ReplayFrameStore() override;
+
+    std::size_t blocks() const { return _blocks; }
+
+    // For std::allocate_shared: what it makes keeps the store.
+    template <class T>
+    struct Allocator {
+        using value_type = T;
+        std::shared_ptr<ReplayFrameStore> store;
+
+        Allocator(std::shared_ptr<ReplayFrameStore> s)
+            : store(std::move(s)) {}  // NOLINT(google-explicit-constructor)
+        template <class U>
+        Allocator(const Allocator<U>& o) : store(o.store) {}  // NOLINT(google-explicit-constructor)
+        T* allocate(std::size_t n) { return static_cast<T*>(store->allocate(n * sizeof(T), alignof(T))); }
+        void deallocate(T*, std::size_t) noexcept {}
+        template <class U>
+        bool operator==(const Allocator<U>& o) const {
+            return store == o.store;
+        }
+    };
+
+private:
+    struct Block {
+        Block* previous;
+    };
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+    // A block of its own for what would not fit a quarter of a block.
+    void* alone(std::size_t bytes, std::size_t alignment);
+
+    Block* _last = nullptr;
+    std::byte* _at = nullptr;
+    std::byte* _end = nullptr;
+    std::size_t _blocks = 0;
+};
