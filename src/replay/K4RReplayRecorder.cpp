@@ -142,6 +142,7 @@ void K4RReplayRecorder::startRecord() {
     recordLooks(*d);
     if (scene && scene->bullEye) d->bullEyePos = scene->bullEye->transform()->position();
     d->frames.reserve(static_cast<std::size_t>(maxFrames) + 1);
+    d->events.reserve(static_cast<std::size_t>(maxEvents));
     _store = std::make_shared<ReplayFrameStore>();
     recording = std::move(d);
 }

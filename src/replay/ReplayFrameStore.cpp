@@ -18,7 +18,7 @@ ReplayFrameStore::~ReplayFrameStore() {
 }
 
 void* ReplayFrameStore::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (bytes > BLOCK / 4 || alignment > kHeader) return alone(bytes, alignment);
+    if (bytes + alignment > BLOCK / 4) return alone(bytes, alignment);
     auto at = reinterpret_cast<std::uintptr_t>(_at);
     const std::uintptr_t aligned = (at + alignment - 1) & ~(alignment - 1);
     if (!_at || aligned + bytes > reinterpret_cast<std::uintptr_t>(_end)) {

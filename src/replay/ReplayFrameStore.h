@@ -2,15 +2,17 @@
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
+#include <utility>
 
 // One recording's memory for its frames: blocks taken as the recording grows, never moved, all given back
 // together once the last frame made here is gone. A kick frame's records then cost no heap allocation of
-// their own (a block holds a dozen frames and more), and the store costs nothing before its first frame.
+// their own (a block holds some sixty frames of a full field), and the store costs nothing before its first
+// frame.
 //
 // Its frames may be dropped on any thread while it hands out more on the game's: giving back does nothing.
 class ReplayFrameStore final : public std::pmr::memory_resource {
 public:
-    static constexpr std::size_t BLOCK = 256 * 1024;
+    static constexpr std::size_t BLOCK = 1024 * 1024;
 
     ReplayFrameStore() = default;
     ReplayFrameStore(const ReplayFrameStore&) = delete;
@@ -25,10 +27,9 @@ public:
         using value_type = T;
         std::shared_ptr<ReplayFrameStore> store;
 
-        Allocator(std::shared_ptr<ReplayFrameStore> s)
-            : store(std::move(s)) {}  // NOLINT(google-explicit-constructor)
+        Allocator(std::shared_ptr<ReplayFrameStore> s) : store(std::move(s)) {}
         template <class U>
-        Allocator(const Allocator<U>& o) : store(o.store) {}  // NOLINT(google-explicit-constructor)
+        Allocator(const Allocator<U>& o) : store(o.store) {}
         T* allocate(std::size_t n) { return static_cast<T*>(store->allocate(n * sizeof(T), alignof(T))); }
         void deallocate(T*, std::size_t) noexcept {}
         template <class U>
