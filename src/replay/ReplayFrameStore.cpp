@@ -7,6 +7,11 @@ namespace {
 
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
+std::byte* alignUp(std::byte* p, std::size_t alignment) {
+    const std::size_t off = reinterpret_cast<std::uintptr_t>(p) & (alignment - 1);
+    return off ? p + (alignment - off) : p;
+}
+
 }  // namespace
 
 ReplayFrameStore::~ReplayFrameStore() {
@@ -19,9 +24,8 @@ ReplayFrameStore::~ReplayFrameStore() {
 
 void* ReplayFrameStore::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (bytes + alignment > BLOCK / 4) return alone(bytes, alignment);
-    auto at = reinterpret_cast<std::uintptr_t>(_at);
-    const std::uintptr_t aligned = (at + alignment - 1) & ~(alignment - 1);
-    if (!_at || aligned + bytes > reinterpret_cast<std::uintptr_t>(_end)) {
+    std::byte* aligned = _at ? alignUp(_at, alignment) : nullptr;
+    if (!aligned || bytes > static_cast<std::size_t>(_end - aligned)) {
         auto* block = static_cast<Block*>(::operator new(BLOCK));
         block->previous = _last;
         _last = block;
@@ -30,8 +34,8 @@ void* ReplayFrameStore::do_allocate(std::size_t bytes, std::size_t alignment) {
         _end = reinterpret_cast<std::byte*>(block) + BLOCK;
         return do_allocate(bytes, alignment);
     }
-    _at = reinterpret_cast<std::byte*>(aligned + bytes);
-    return reinterpret_cast<void*>(aligned);
+    _at = aligned + bytes;
+    return aligned;
 }
 
 void* ReplayFrameStore::alone(std::size_t bytes, std::size_t alignment) {
@@ -40,6 +44,5 @@ void* ReplayFrameStore::alone(std::size_t bytes, std::size_t alignment) {
     block->previous = _last;
     _last = block;
     ++_blocks;
-    auto at = reinterpret_cast<std::uintptr_t>(block) + kHeader;
-    return reinterpret_cast<void*>((at + alignment - 1) & ~(alignment - 1));
+    return alignUp(reinterpret_cast<std::byte*>(block) + kHeader, alignment);
 }

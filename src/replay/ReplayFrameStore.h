@@ -12,7 +12,7 @@
 // Its frames may be dropped on any thread while it hands out more on the game's: giving back does nothing.
 class ReplayFrameStore final : public std::pmr::memory_resource {
 public:
-    static constexpr std::size_t BLOCK = 1024 * 1024;
+    static constexpr std::size_t BLOCK = std::size_t{1024} * 1024;
 
     ReplayFrameStore() = default;
     ReplayFrameStore(const ReplayFrameStore&) = delete;

@@ -47,8 +47,9 @@ void* large(std::size_t size, int alignment) {
     const auto align = static_cast<std::size_t>(std::max(alignment, 1));
     void* real = std::malloc(size + align - 1 + sizeof(void*));
     if (!real) return nullptr;
-    auto at = (reinterpret_cast<std::uintptr_t>(real) + sizeof(void*) + align - 1) & ~(align - 1);
-    auto* block = reinterpret_cast<void**>(at);
+    auto* at = static_cast<std::byte*>(real) + sizeof(void*);
+    const std::size_t off = reinterpret_cast<std::uintptr_t>(at) & (align - 1);
+    auto* block = reinterpret_cast<void**>(off ? at + (align - off) : at);
     block[-1] = real;
     std::memset(block, 0, size);
     return block;

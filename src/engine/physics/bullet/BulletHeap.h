@@ -13,7 +13,7 @@ namespace engine {
 // from a slab can only be given back here. Builds with a sanitizer keep Bullet's own, which they watch.
 class BulletHeap {
 public:
-    static constexpr std::size_t SLAB = 64 * 1024;
+    static constexpr std::size_t SLAB = std::size_t{64} * 1024;
     static constexpr std::size_t LARGEST = 512;  // bytes: larger blocks are the C library's
 
     static void install();
