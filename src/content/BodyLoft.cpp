@@ -148,7 +148,7 @@ std::vector<float> Loft::columnAngles() const {
         if (r.halfWidth + r.frontDepth + r.backDepth >
             widest->halfWidth + widest->frontDepth + widest->backDepth)
             widest = &r;
-    const int samples = columns_ * 6;
+    const int samples = columns_ * 4;
     const float turn = 2.0f * std::numbers::pi_v<float>;
     std::vector<float> arc(static_cast<std::size_t>(samples) + 1, 0.0f);
     Vector3 last = pointOf(*widest, unitPoint(0, widest->power, widest->backPower));

@@ -355,8 +355,8 @@ ShapedPart handShape(const Joints& joints, BodySide side, bool glove) {
     hand.appendTo(part.geometry);
 
     // The thumb, from the heel of the palm outward and down.
-    const Vector3 dir = (down * 0.75f + width * (thumbSide * 0.45f) + palm * 0.5f).normalized();
-    const Vector3 base = wrist + (down * 0.035f + width * (thumbSide * 0.026f) + palm * 0.006f) * grow;
+    const Vector3 dir = (down * 0.85f + width * (thumbSide * 0.2f) + palm * 0.45f).normalized();
+    const Vector3 base = wrist + (down * 0.03f + width * (thumbSide * 0.03f) + palm * 0.006f) * grow;
     Loft thumb(8, 0.0f, true);
     const Vector3 across = (width - dir * Vector3::Dot(width, dir)).normalized();
     const std::pair<float, float> thumbRings[] = {{0.0f, 0.014f}, {0.03f, 0.013f}, {0.055f, 0.011f}};
