@@ -155,12 +155,12 @@ void trunk(PartGeometry& g, const Joints& j) {
     // The shorts, closed between the legs, their top under the shirt.
     Loft shorts(36, 0.125f, false);
     addSections(shorts, body,
-                {{-0.12f, 0.14f, 0.09f, 0.095f, Region::Shorts},
-                 {-0.08f, 0.165f, 0.103f, 0.112f, Region::Shorts},
-                 {-0.02f, 0.175f, 0.105f, 0.118f, Region::Shorts},
+                {{-0.12f, 0.15f, 0.095f, 0.102f, Region::Shorts},
+                 {-0.08f, 0.165f, 0.103f, 0.108f, Region::Shorts},
+                 {-0.02f, 0.175f, 0.105f, 0.114f, Region::Shorts},
                  {0.03f, 0.168f, 0.102f, 0.11f, Region::Shorts},
                  {0.06f, 0.162f, 0.1f, 0.104f, Region::Shorts}});
-    shorts.closeStart(0.04f, 6);
+    shorts.closeStart(0.05f, 6);
     shorts.appendTo(g);
 
     // The shirt from its hem over the shorts, the chest and shoulders, in to the collar.
@@ -279,11 +279,11 @@ ShapedPart legShape(const Joints& joints, BodySide side) {
     };
     Loft loft(24, 0.5f, side == BodySide::Right);  // the outer side at u 0.75, the kit's stripe
     addSections(loft, leg,
-                {{0.0f, 0.09f, 0.092f, 0.102f, Region::LegShorts},
-                 {0.07f, 0.094f, 0.095f, 0.102f, Region::LegShorts},
-                 {0.15f, 0.097f, 0.097f, 0.1f, Region::LegShorts},
-                 {0.15f, 0.079f, 0.081f, 0.079f, Region::Skin, true},
-                 {0.21f, 0.075f, 0.077f, 0.073f, Region::Skin},
+                {{0.0f, 0.078f, 0.08f, 0.085f, Region::LegShorts},
+                 {0.07f, 0.09f, 0.092f, 0.098f, Region::LegShorts},
+                 {0.15f, 0.097f, 0.097f, 0.101f, Region::LegShorts},
+                 {0.15f, 0.082f, 0.083f, 0.081f, Region::Skin, true},
+                 {0.21f, 0.077f, 0.079f, 0.075f, Region::Skin},
                  {0.28f, 0.068f, 0.071f, 0.064f, Region::Skin},
                  {k - 0.07f, 0.059f, 0.062f, 0.055f, Region::Skin},
                  {k - 0.02f, 0.052f, 0.056f, 0.05f, Region::Skin},
@@ -298,7 +298,7 @@ ShapedPart legShape(const Joints& joints, BodySide side) {
                  {a - 0.04f, 0.035f, 0.037f, 0.036f, Region::Sock},
                  {a, 0.034f, 0.038f, 0.04f, Region::Sock},
                  {a + 0.03f, 0.034f, 0.04f, 0.042f, Region::Sock}});
-    loft.closeStart(0.09f, 6).closeEnd(0.02f, 6);
+    loft.closeStart(0.07f, 6).closeEnd(0.02f, 6);
     ShapedPart part{{}, {"thigh" + s, "shin" + s, "foot" + s}};
     loft.appendTo(part.geometry);
     return part;

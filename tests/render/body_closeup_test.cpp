@@ -1,6 +1,6 @@
 // Close-ups of dressed bodies in a real window: a team-mate in the kick's batched model from the front,
-// behind and the side, standing and in mid-strike, and the keeper in a dive. The shirt number reads on
-// the back and nowhere on the front. With K4R_KEEP_SHOTS set, the pictures are kept in that folder.
+// behind and the side, standing and in mid-strike, the keeper in a dive and a wall player. The shirt number
+// reads on the back and nowhere on the front. With K4R_KEEP_SHOTS set, the pictures are kept in that folder.
 #include <gtest/gtest.h>
 
 #include "FrameCapture.h"
@@ -148,7 +148,35 @@ TEST_F(BodyCloseUp, TheKeeperWearsGlovesAndLongSleevesInHisDive) {
     engine::Time::setTimeScale(0);
     look("keeper", 20, 3.2f, 1.0f);
     pose(keeper, "SaveHighFly", 20);
-    look("keeper_dive", 0, 4.2f, 1.0f);
+    auto dive = look("keeper_dive", 0, 5.0f, 1.3f);
+    for (const char* hand : {BodyPaths::HAND_L, BodyPaths::HAND_R}) {
+        SCOPED_TRACE(hand);
+        engine::Transform* h = keeper->transform()->find(hand);
+        const Vector3 palm = h->transformPoint({0, -0.08f, 0});
+        const Vector3 forearm = (h->position() + h->parent()->position()) * 0.5f;
+        EXPECT_GT(
+            count(*dive, palm, 3,
+                  [](Color32 c) { return c.r > 80 && std::abs(c.r - c.g) < 20 && std::abs(c.r - c.b) < 25; }),
+            25)
+            << "a glove, white in the shade";
+        EXPECT_GT(count(*dive, forearm, 3, [](Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }), 25)
+            << "his sleeve";
+    }
+}
+
+TEST_F(BodyCloseUp, AWallPlayerStandsWithHisHandsCrossed) {
+    GameObject* wall = stand(buildStaticPlayerModel(world));
+    engine::Time::setTimeScale(0);
+    const Vector3 hands = (wall->transform()->find(BodyPaths::HAND_L)->position() +
+                           wall->transform()->find(BodyPaths::HAND_R)->position()) *
+                          0.5f;
+    auto image = look("wall", 0, 3.2f, 1.0f);
+    EXPECT_GT(count(*image, hands + Vector3{0, -0.06f, 0}, 14,
+                    [](Color32 c) {
+                        return c.r > c.b + 30 && c.g > c.b + 10 && c.r > 90;  // skin
+                    }),
+              40)
+        << "the hands over the shorts";
 }
 
 }  // namespace
