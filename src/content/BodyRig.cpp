@@ -34,7 +34,6 @@
 #include "looks/SetNumber.h"
 #include "looks/SetSkin.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;

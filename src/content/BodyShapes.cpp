@@ -8,7 +8,6 @@
 #include "content/KitLayout.h"
 
 using engine::Color;
-using engine::Vector2;
 using engine::Vector3;
 
 namespace {
