@@ -109,11 +109,29 @@ TEST_F(LMTest, TheLanguageIndexStaysInTheList) {
     EXPECT_EQ(LM::getLangNameByID(99), "tr");
 }
 
-TEST(LMCase, UpperCaseOfTheGamesScripts) {
-    EXPECT_EQ(LM::toUpper("Grüße, été"), "GRÜßE, ÉTÉ");
-    EXPECT_EQ(LM::toUpper("şampiyon ığ"), "ŞAMPIYON IĞ");
-    EXPECT_EQ(LM::toUpper("łódź"), "ŁÓDŹ");
-    EXPECT_EQ(LM::toUpper("冠军 챔피언"), "冠军 챔피언");
+// Titles are upper-cased by the rules of the language the player reads.
+TEST(LMCase, UpperCaseFollowsTheCurrentLanguage) {
+    struct Row {
+        int lang;
+        const char* in;
+        const char* out;
+    };
+    const Row rows[] = {
+        {7, "Лучшие бомбардиры, ёлка", "ЛУЧШИЕ БОМБАРДИРЫ, ЁЛКА"},
+        {12, "şampiyon istanbul ılık", "ŞAMPİYON İSTANBUL ILIK"},
+        {1, "champion istanbul ılık", "CHAMPION ISTANBUL ILIK"},
+        {8, "Torjäger der Straße", "TORJÄGER DER STRASSE"},
+        {6, "été à l'œil", "ÉTÉ À L'ŒIL"},
+        {3, "campeón, año", "CAMPEÓN, AÑO"},
+        {4, "coração, são", "CORAÇÃO, SÃO"},
+        {0, "冠军 ｆｉｎａｌ", "冠军 ＦＩＮＡＬ"},
+        {9, "챔피언", "챔피언"},
+    };
+    for (const Row& r : rows) {
+        LM::setCURRENT_LANG(r.lang);
+        EXPECT_EQ(LM::toUpper(r.in), r.out) << LM::currentLangName();
+    }
+    LM::reset();
 }
 
 // The game's own table: every row speaks all thirteen languages, with the placeholders of its English text.
