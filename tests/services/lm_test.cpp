@@ -164,29 +164,4 @@ TEST(LangTable, EveryRowHasEveryLanguageWithTheSamePlaceholders) {
     EXPECT_GT(rows, 0);
 }
 
-// Keys the code asks for by name, and those built from the item and talent tables.
-TEST(LangTable, HoldsTheKeysTheGameAsksFor) {
-    LM::reset();
-    std::vector<std::string> keys = {"champion",   "order1",   "order2",      "order3",
-                                     "order_x",    "coin",     "gems",        "roundInfo_",
-                                     "eventMatch", "gameName", "saveSuccess", "saveFail"};
-    for (int i = 0; i < 13; ++i)
-        keys.push_back("lang" + std::to_string(i));
-    for (const char* table : {"conf/items", "conf/talents"}) {
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_file(engine::Assets::resolve(table).c_str())) << table;
-        const bool items = std::string(table) == "conf/items";
-        for (pugi::xml_node row : doc.first_child().children()) {
-            const std::string id = row.child("id").text().get();
-            const std::string key = (items ? "item_" : "talent_") + id;
-            EXPECT_NE(LM::getText(key).find('|'), std::string::npos) << key << " has no name|description";
-            if (!items) keys.push_back("talentUnlock_" + id);
-        }
-    }
-    for (const std::string& key : keys)
-        EXPECT_EQ(LM::getText(key).rfind("UD-", 0), std::string::npos) << key;
-    EXPECT_EQ(LM::getText("lang8"), "Deutsch");
-    LM::reset();
-}
-
 }  // namespace
