@@ -52,11 +52,6 @@ std::string pathOf(const engine::Transform* t, const engine::Transform* root) {
     return out;
 }
 
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 // Why a text does not fit a rectangle, or empty when it does.
 std::string overflow(engine::Font& font, const std::string& text, engine::TextLayout::Settings s,
                      engine::Vector2 size) {
@@ -69,7 +64,7 @@ std::string overflow(engine::Font& font, const std::string& text, engine::TextLa
         while (words >> word) {
             bool cuttable = false;
             for (char32_t c : engine::decodeUtf8(word))
-                cuttable = cuttable || breaksAnywhere(c);
+                cuttable = cuttable || engine::TextLayout::breaksAnywhere(c);
             if (cuttable) continue;
             const float w = engine::TextLayout::measureWidth(font, word, s);
             if (w > size.x + slack)
