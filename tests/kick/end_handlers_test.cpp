@@ -199,6 +199,42 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
 }
 
+TEST_F(EndHandlers, ALeagueMatchIsPaidInTheSaveThatBooksItTheTitlesLastOneToo) {
+    for (bool title : {false, true}) {
+        SCOPED_TRACE(title ? "the title's last match" : "a league match");
+        if (title) {
+            career().round = sim().totalLeagueRounds();
+            for (K4RTeamStatusVO& row : career().leagueTeamsStatus)
+                if (row.teamID == career().myClub) row.win += 40;  // top of the table, whatever the result
+            career().leagueCupStatus.reset();
+            career().nationalCupStatus.reset();
+        }
+        K4RLeagueMatch& match = leagueKick();
+        const K4RGlobalStatusVO before = career();
+        match.setUsedChances(match.winData.totalChances - 1);
+        endKick(true);
+        seconds(0.2f);
+        find<KickEndView>()->onContinue();
+        world->step();
+        ASSERT_TRUE(match.paid.has_value());
+        EXPECT_GT(match.paid->money, 0);
+        // The app may end right here: the slot holds the round and its pay.
+        const K4RGlobalStatusVO onDisk = K4RGlobalCookie::readSlot(K4RGlobalCookie::current_data_name())
+                                             .record.value_or(K4RGlobalStatusVO{});
+        EXPECT_EQ(onDisk.round, before.round + 1);
+        EXPECT_EQ(onDisk.coin, before.coin + match.paid->money);
+        EXPECT_EQ(onDisk.starPoints, before.starPoints + match.paid->movedStarPoints);
+        world->runFrames(2);
+        EXPECT_EQ(scene() == SceneNames::CHAMPION_SCENE, title);
+        if (!title) {
+            ASSERT_NE(find<MatchResultView>(), nullptr);
+            EXPECT_EQ(find<MatchResultView>()->paidMoney, match.paid->money);
+            world->loadScene(SceneNames::LEAGUE_SCENE);
+            world->runFrames(2);
+        }
+    }
+}
+
 TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
     K4REventMatchVO event;
     event.myTeam = career().myClub;

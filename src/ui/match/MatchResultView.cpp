@@ -91,10 +91,37 @@ void MatchResultView::awake() {
     onClick("Panel/adsPart/adsBtn", [this] { onAds(); });
 }
 
+bool MatchResultView::payMatch() {
+    K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    if (!K4RGlobalCookie::currentLeagueData() || !match) {
+        engine::Log::error("MatchResultView: no career or no match to pay");
+        return false;
+    }
+    if (match->paid) return false;
+    const MatchPayFacts f = currentFacts();
+    K4RLeagueMatch::Paid paid;
+    paid.starPointsBefore = f.starPoints;
+    paid.money = matchMoney(f);
+    paid.starPoints = matchStarPoints(f);
+    K4RCoinUtil::updateCoin(paid.money, false);
+    K4RStarPointsUtil::updateStarPoint(paid.starPoints, false);
+    paid.movedStarPoints = K4RStarPointsUtil::starPoints() - f.starPoints;
+    match->paid = paid;
+    return true;
+}
+
 void MatchResultView::start() {
-    const MatchPayFacts facts = currentFacts();
+    MatchPayFacts facts = currentFacts();
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    if (match && match->paid) {
+        // The rules shown are those the payment used, before the points it moved.
+        facts.starPoints = match->paid->starPointsBefore;
+        paidMoney = match->paid->money;
+        paidStarPoints = match->paid->movedStarPoints;
+    } else {
+        engine::Log::error("MatchResultView: the match was not paid when it ended");
+    }
     refreshView(facts);
-    payMatch(facts);
     if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
 }
 
@@ -136,19 +163,6 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
     setText("Panel/adsPart/adsCoinsTxt", std::to_string(MatchAwards::BONUS_COINS));
     setText("Panel/adsPart/adsStarPointTxt", std::to_string(MatchAwards::BONUS_STAR_POINTS));
     show("Panel/adsPart/adsPlayedObj", false);
-}
-
-void MatchResultView::payMatch(const MatchPayFacts& f) {
-    if (!K4RGlobalCookie::currentLeagueData() || !K4RLeagueMatch::instance()) {
-        engine::Log::error("MatchResultView: no career or no match to pay");
-        return;
-    }
-    paidMoney = matchMoney(f);
-    const int before = K4RStarPointsUtil::starPoints();
-    K4RCoinUtil::updateCoin(paidMoney, false);
-    K4RStarPointsUtil::updateStarPoint(starPoints, false);
-    paidStarPoints = K4RStarPointsUtil::starPoints() - before;
-    K4RGlobalCookie::saveCurrentLeague();
 }
 
 void MatchResultView::onAds() {
