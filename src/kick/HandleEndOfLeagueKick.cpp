@@ -203,10 +203,10 @@ void HandleEndOfLeagueKick::onMatchEnd() {
         else
             endCupFixture(fixture, result);
     } else if (fixture.isEvent()) {
-        K4REventsManager::handeEndOfMatch(result.result);
+        K4REventsManager::handeEndOfMatch(result.result, *fixture.eventMatchVO);
         EventMatchResultView::create(result.result == K4RMatchResult::WIN, *fixture.eventMatchVO);
     } else if (fixture.isFreeKick()) {
-        K4RFreeKickMatchManager::handeEndOfMatch(result.result);
+        K4RFreeKickMatchManager::handeEndOfMatch(result.result, *fixture.freeKickVO);
         FreeKickMatchResultView::create(result.result == K4RMatchResult::WIN, *fixture.freeKickVO);
     }
 }
