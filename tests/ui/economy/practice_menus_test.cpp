@@ -11,6 +11,7 @@
 #include "core/KickSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "meta/GPlay.h"
 #include "ui/economy/ArcadeView.h"
 #include "ui/economy/PracticeRules.h"
 #include "ui/economy/TrainingRender.h"
@@ -110,6 +111,24 @@ TEST_F(PracticeMenus, TheArcadePanelCountsTheMatchesToPlayAndTheChooserShowsTheB
     EXPECT_TRUE(starts.empty());
     runFor(1.05f);
     EXPECT_EQ(starts, std::vector<std::string>{"coin kick"}) << "the start command a second later";
+}
+
+TEST_F(PracticeMenus, TheArcadesLeaderboardButtonsComeBackWhateverTheSignInAnswers) {
+    startAds();  // the phone's services, the games service among them
+    platform::SettingsStore& store = platform::SettingsStore::shared();
+    Cookie::setBestDartPoints(31);
+    auto* part = EconomyLayouts::instantiate("ui/league/KickDartPart")->getComponent<KickDartPart>();
+    frames();
+    const std::string score = "games.score." + GPlay::identifier(GPlay::LEADER_BOARD_ID_FOR_DART);
+    for (const char* silent : {"fail", "ok"}) {
+        SCOPED_TRACE(silent);
+        store.setString("games.silent", silent);
+        part->onLeaderBoard1();
+        EXPECT_FALSE(part->scoreBtn1->interactable());
+        frames(5);
+        EXPECT_TRUE(part->scoreBtn1->interactable());
+        EXPECT_EQ(store.getInt(score, 0), std::string(silent) == "ok" ? 31 : 0);
+    }
 }
 
 TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
