@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/GPlay.h"
+#include "support/AssetsWithout.h"
 #include "support/LayoutBinding.h"
 #include "ui/career/TableView.h"
 #include "ui/framework/StarPointsBar.h"
@@ -118,6 +119,19 @@ TEST_F(MatchResult, TheScreenPaysNothingItselfWithOrWithoutAMatch) {
         EXPECT_EQ(saved().coin, coins);
     }
     EXPECT_TRUE(logged(errors_, "not paid when it ended"));
+}
+
+TEST_F(MatchResult, ATableOrNewsScreenThatCannotOpenLeavesTheRoadGoingOn) {
+    const AssetsWithout assets({"ui/league/TableView.xml", "ui/league/NewsView.xml"});
+    career().starPoints = 100;
+    paidMatch(K4RMatchResult::WIN, 1, 0);
+    MatchResultView* view = openResult();
+    view->onContinie();
+    seconds(MatchResultView::NEXT_DELAY + 0.1f);
+    EXPECT_EQ(find<TableView>(), nullptr);
+    EXPECT_TRUE(logged(errors_, "table screen could not open"));
+    world->runFrames(2);
+    EXPECT_NE(find<PlayerLevelView>(), nullptr) << "on to the player level screen, not stuck behind nothing";
 }
 
 TEST_F(MatchResult, ADrawShowsTheDrawPointsAndGoesStraightToTheHub) {

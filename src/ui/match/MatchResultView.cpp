@@ -1,6 +1,7 @@
 #include "ui/match/MatchResultView.h"
 
 #include <optional>
+#include <string>
 
 #include "career/BuffUtil.h"
 #include "career/K4RCoinUtil.h"
@@ -215,24 +216,32 @@ void MatchResultView::onContinie() {
 }
 
 void MatchResultView::handleNext() {
-    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    showCanvas(false);
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     engine::Ref<MatchResultView> self(this);
     auto next = [self] {
         if (self && !self->destroyed()) self->checkNews();
     };
-    if (match && match->againstVO.isLeague()) {
-        TableView::create(0, next);
-        return;
-    }
+    std::optional<int> table;
+    if (match && match->againstVO.isLeague()) table = 0;
     if (match && match->againstVO.isCup()) {
         const K4RCupVO* cup = K4RCupConfProxy::instance().getCupVO(match->againstVO.cupID);
-        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage()) {
-            TableView::create(match->againstVO.cupID, next);
-            return;
-        }
+        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage())
+            table = match->againstVO.cupID;
     }
+    if (table && TableView::create(*table, next)) return;
+    if (table) notOpened("table");
     checkNews();
+}
+
+void MatchResultView::showCanvas(bool on) {
+    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(on);
+}
+
+void MatchResultView::notOpened(const char* screen) {
+    engine::Log::error(std::string("MatchResultView: the ") + screen +
+                       " screen could not open; the result shows again and the road goes on");
+    showCanvas(true);
 }
 
 void MatchResultView::checkNews() {
@@ -241,14 +250,17 @@ void MatchResultView::checkNews() {
         onEnd();
         return;
     }
-    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    showCanvas(false);
     engine::Ref<MatchResultView> self(this);
-    NewsView::create(
-        news->msg,
-        [self] {
-            if (self && !self->destroyed()) self->onEnd();
-        },
-        news->isChampion);
+    if (NewsView::create(
+            news->msg,
+            [self] {
+                if (self && !self->destroyed()) self->onEnd();
+            },
+            news->isChampion))
+        return;
+    notOpened("news");
+    onEnd();
 }
 
 void MatchResultView::onEnd() {

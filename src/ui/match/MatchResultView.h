@@ -39,6 +39,9 @@ public:
 
 private:
     void refreshView(const MatchPayFacts& facts);
+    void showCanvas(bool on);
+    // The table or news screen this one hid for could not be made: shown again, logged.
+    void notOpened(const char* screen);
 
     // Shared with the bonus ad's reward, which may come after the screen is gone: it pays once.
     struct Bonus {
