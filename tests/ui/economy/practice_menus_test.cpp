@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta/GPlay.h"
+#include "ui/MatchStarts.h"
 #include "ui/economy/ArcadeView.h"
 #include "ui/economy/PracticeRules.h"
 #include "ui/economy/TrainingRender.h"
@@ -154,12 +155,30 @@ TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
     later->onClickRender();  // not reached: nothing
     EXPECT_EQ(saved().energy, energy);
     one->onClickRender();
-    EXPECT_EQ(saved().energy, energy - 1) << "one energy spent and saved at the tap";
     EXPECT_TRUE(find("TrainingView/blockClick") != nullptr);
     runFor(0.9f);
     EXPECT_NE(StageLoading::instance(), nullptr);
+    EXPECT_EQ(career().energy, energy) << "nothing spent before the start is taken";
     runFor(0.5f);
     EXPECT_EQ(starts, std::vector<std::string>{"training 2"});
+    EXPECT_EQ(saved().energy, energy - 1) << "one energy spent and saved as the level starts";
+}
+
+TEST_F(PracticeMenus, AStartThatIsRefusedSpendsNothingAndUnblocksTheList) {
+    MatchStarts::training = nullptr;  // no way into a training kick
+    TrainingView::create();
+    frames();
+    runFor(0.05f);
+    const int energy = career().energy;
+    levelCell(1)->onClickRender();
+    EXPECT_TRUE(find("TrainingView/blockClick") != nullptr);
+    runFor(TrainingRender::START_DELAY + TrainingRender::LOAD_DELAY + 0.1f);
+    EXPECT_TRUE(logged(errors_, "no way into a kick for training"));
+    EXPECT_EQ(career().energy, energy);
+    EXPECT_EQ(saved().energy, energy);
+    EXPECT_EQ(find("TrainingView/blockClick"), nullptr) << "the list takes taps again";
+    EXPECT_EQ(StageLoading::instance(), nullptr);
+    EXPECT_EQ(levelCell(1)->getComponent<engine::Image>()->color, levelCell(1)->goodColor);
 }
 
 TEST_F(PracticeMenus, TheThirdRunAtOneLeagueMatchCountIsRefusedWithTheLimit) {
