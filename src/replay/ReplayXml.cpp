@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "replay/XmlScanner.h"
+
 namespace {
 
 using engine::Quaternion;
@@ -162,275 +164,328 @@ public:
 
 // ---- reading ----------------------------------------------------------------
 
-// Reads one record tree; the first fault stops it with its reason.
+// Reads one record tree from the text as it goes; the first fault stops it with its reason, and a list
+// is refused at the first item beyond its bound, before more is kept.
 class Reader {
 public:
-    std::string error;
+    explicit Reader(std::string_view text) : xml_(text) {}
 
-    bool ok() const { return error.empty(); }
-    void fail(std::string why) {
-        if (error.empty()) error = std::move(why);
-    }
-
-    int integer(pugi::xml_node n) {
-        const std::string_view t = trimmed(n.child_value());
-        int value = 0;
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-            fail(std::string("bad integer in ") + n.name());
-        return value;
-    }
-    float real(pugi::xml_node n) {
-        auto v = ReplayXml::parseFloat(n.child_value());
-        if (!v) fail(std::string("bad number in ") + n.name());
-        return v.value_or(0.0f);
-    }
-    bool boolean(pugi::xml_node n) {
-        const std::string_view t = trimmed(n.child_value());
-        if (t == "true" || t == "1") return true;
-        if (t != "false" && t != "0") fail(std::string("bad boolean in ") + n.name());
-        return false;
-    }
-    template <std::size_t N>
-    int name(pugi::xml_node n, const std::array<const char*, N>& names) {
-        const std::string_view t = trimmed(n.child_value());
-        for (std::size_t i = 0; i < N; ++i)
-            if (t == names[i]) return static_cast<int>(i);
-        fail(std::string("unknown value in ") + n.name());
-        return 0;
-    }
-    Vector3 vector(pugi::xml_node n) {
-        Vector3 v{0.0f, 0.0f, 0.0f};
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "x"))
-                v.x = real(c);
-            else if (is(c, "y"))
-                v.y = real(c);
-            else if (is(c, "z"))
-                v.z = real(c);
+    std::optional<FullReplayData> read(std::string& error) {
+        FullReplayData replay;
+        std::string_view root;
+        if (xml_.openRoot(root)) {
+            if (root != "FullReplayData") fail("root element " + std::string(root));
+            std::string_view c;
+            while (xml_.nextChild(c)) {
+                if (c == "name")
+                    replay.name = text(c);
+                else if (c == "data")
+                    replay.data = data();
+                else if (c == "desc")
+                    replay.desc = text(c);
+                else if (c == "title")
+                    replay.title = text(c);
+                else
+                    xml_.skip();
+            }
+            xml_.finish();
         }
-        return v;
-    }
-    Quaternion rotation(pugi::xml_node n) {
-        Quaternion q{0.0f, 0.0f, 0.0f, 0.0f};
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "x"))
-                q.x = real(c);
-            else if (is(c, "y"))
-                q.y = real(c);
-            else if (is(c, "z"))
-                q.z = real(c);
-            else if (is(c, "w"))
-                q.w = real(c);
+        if (ok() && !replay.data) fail("no recording");
+        if (ok() && replay.data->frames.empty()) fail("a recording without frames");
+        if (!ok()) {
+            error = xml_.error();
+            return std::nullopt;
         }
-        return q;
-    }
-    std::vector<int> ints(pugi::xml_node n) {
-        std::vector<int> out;
-        for (pugi::xml_node c : items(n, "int", ReplayXml::MAX_LOOKS))
-            out.push_back(integer(c));
-        return out;
-    }
-
-    K4RReplayObjectData object(pugi::xml_node n) {
-        K4RReplayObjectData o;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "rotation"))
-                o.rotation = rotation(c);
-            else if (is(c, "pos"))
-                o.pos = vector(c);
-            else if (is(c, "bonesPosArr"))
-                o.bonesPosArr = bones<Vector3>(c, "Vector3");
-            else if (is(c, "bonesRotArr"))
-                o.bonesRotArr = bones<Quaternion>(c, "Quaternion");
-            else if (is(c, "scaleX"))
-                o.scaleX = real(c);
-        }
-        return o;
-    }
-    std::vector<K4RReplayObjectData> objects(pugi::xml_node n) {
-        std::vector<K4RReplayObjectData> out;
-        for (pugi::xml_node c : items(n, "K4RReplayObjectData", ReplayXml::MAX_BODIES))
-            out.push_back(object(c));
-        return out;
-    }
-
-    K4RReaplayFrameData frame(pugi::xml_node n) {
-        K4RReaplayFrameData f;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "ballData"))
-                f.ballData = object(c);
-            else if (is(c, "keeperData"))
-                f.keeperData = object(c);
-            else if (is(c, "friendsData"))
-                f.friendsData = objects(c);
-            else if (is(c, "enemeysData"))
-                f.enemeysData = objects(c);
-            else if (is(c, "wallsData"))
-                f.wallsData = objects(c);
-            else if (is(c, "frameInteval"))
-                f.frameInteval = integer(c);
-        }
-        return f;
-    }
-
-    K4RReplayEventData event(pugi::xml_node n) {
-        K4RReplayEventData e;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "frame"))
-                e.frame = integer(c);
-            else if (is(c, "sound"))
-                e.sound = std::string(c.child_value());
-            else if (is(c, "soundVol"))
-                e.soundVol = real(c);
-            else if (is(c, "type"))
-                e.type = integer(c);
-            else if (is(c, "goalPlayer"))
-                e.goalPlayer = integer(c);
-            else if (is(c, "goalNetDex"))
-                e.goalNetDex = integer(c);
-            else if (is(c, "ballVel"))
-                e.ballVel = vector(c);
-            else if (is(c, "ballPos"))
-                e.ballPos = vector(c);
-        }
-        return e;
-    }
-
-    std::shared_ptr<K4RReplayData> data(pugi::xml_node n) {
-        auto d = std::make_shared<K4RReplayData>();
-        for (pugi::xml_node c : n.children()) {
-            if (!ok()) break;
-            field(*d, c);
-        }
-        return d;
+        return replay;
     }
 
 private:
-    static bool is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+    bool ok() const { return !xml_.failed(); }
+    void fail(const std::string& why) { xml_.fail(why); }
 
-    // The elements of a list, all named after the item type and no more than max of them.
-    std::vector<pugi::xml_node> items(pugi::xml_node list, const char* itemName, int max) {
-        std::vector<pugi::xml_node> out;
-        for (pugi::xml_node c : list.children()) {
-            if (c.type() != pugi::node_element) continue;
-            if (!is(c, itemName)) {
-                fail(std::string("unexpected ") + c.name() + " in " + list.name());
-                break;
-            }
-            if (static_cast<int>(out.size()) >= max) {
-                fail(std::string("too many items in ") + list.name());
-                break;
-            }
-            out.push_back(c);
+    int integer(std::string_view name) {
+        const std::string_view t = trimmed(xml_.text());
+        int value = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+        if (ok() && (t.empty() || ec != std::errc() || end != t.data() + t.size()))
+            fail("bad integer in " + std::string(name));
+        return value;
+    }
+    float real(std::string_view name) {
+        auto v = ReplayXml::parseFloat(xml_.text());
+        if (ok() && !v) fail("bad number in " + std::string(name));
+        return v.value_or(0.0f);
+    }
+    bool boolean(std::string_view name) {
+        const std::string_view t = trimmed(xml_.text());
+        if (t == "true" || t == "1") return true;
+        if (ok() && t != "false" && t != "0") fail("bad boolean in " + std::string(name));
+        return false;
+    }
+    std::string text(std::string_view name) {
+        const std::string_view t = xml_.text();
+        if (t.size() > static_cast<std::size_t>(ReplayXml::MAX_TEXT))
+            fail("a text of more than " + std::to_string(ReplayXml::MAX_TEXT) + " bytes in " +
+                 std::string(name));
+        return std::string(t);
+    }
+    template <std::size_t N>
+    int named(std::string_view name, const std::array<const char*, N>& names) {
+        const std::string_view t = trimmed(xml_.text());
+        for (std::size_t i = 0; i < N; ++i)
+            if (t == names[i]) return static_cast<int>(i);
+        if (ok()) fail("unknown value in " + std::string(name));
+        return 0;
+    }
+    Vector3 vector() {
+        Vector3 v{0.0f, 0.0f, 0.0f};
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "x")
+                v.x = real(c);
+            else if (c == "y")
+                v.y = real(c);
+            else if (c == "z")
+                v.z = real(c);
+            else
+                xml_.skip();
         }
+        return v;
+    }
+    Quaternion rotation() {
+        Quaternion q{0.0f, 0.0f, 0.0f, 0.0f};
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "x")
+                q.x = real(c);
+            else if (c == "y")
+                q.y = real(c);
+            else if (c == "z")
+                q.z = real(c);
+            else if (c == "w")
+                q.w = real(c);
+            else
+                xml_.skip();
+        }
+        return q;
+    }
+
+    // The next item of the list open now; false at the list's end, and (refused) at an element of
+    // another name or one beyond max.
+    bool nextItem(std::string_view list, std::string_view itemName, std::size_t count, int max) {
+        std::string_view c;
+        if (!xml_.nextChild(c)) return false;
+        if (c != itemName) {
+            fail("unexpected " + std::string(c) + " in " + std::string(list));
+            return false;
+        }
+        if (count >= static_cast<std::size_t>(max)) {
+            fail("too many items in " + std::string(list));
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<int> ints(std::string_view name) {
+        std::vector<int> out;
+        while (nextItem(name, "int", out.size(), ReplayXml::MAX_LOOKS))
+            out.push_back(integer("int"));
         return out;
     }
 
     template <class T>
-    std::vector<T> bones(pugi::xml_node n, const char* itemName) {
+    std::vector<T> bones(std::string_view name, std::string_view itemName) {
+        constexpr auto kBones = static_cast<std::size_t>(K4RReplayObjectData::BONE_NUM);
         std::vector<T> out;
-        for (pugi::xml_node c : items(n, itemName, K4RReplayObjectData::BONE_NUM)) {
+        out.reserve(kBones);
+        while (nextItem(name, itemName, out.size(), K4RReplayObjectData::BONE_NUM)) {
             if constexpr (std::is_same_v<T, Vector3>)
-                out.push_back(vector(c));
+                out.push_back(vector());
             else
-                out.push_back(rotation(c));
+                out.push_back(rotation());
         }
-        if (ok() && static_cast<int>(out.size()) != K4RReplayObjectData::BONE_NUM)
-            fail(std::string("a skeleton of ") + std::to_string(out.size()) + " bones");
+        if (ok() && out.size() != kBones) fail("a skeleton of " + std::to_string(out.size()) + " bones");
         return out;
     }
 
-    void field(K4RReplayData& d, pugi::xml_node c) {
-        if (is(c, "haveKeepr"))
-            d.haveKeepr = boolean(c);
-        else if (is(c, "team1"))
-            d.team1 = integer(c);
-        else if (is(c, "team2"))
-            d.team2 = integer(c);
-        else if (is(c, "kit1"))
-            d.kit1 = integer(c);
-        else if (is(c, "kit2"))
-            d.kit2 = integer(c);
-        else if (is(c, "slot"))
-            d.slot = integer(c);
-        else if (is(c, "camType"))
-            d.camType = static_cast<CamType>(name(c, kCamTypes));
-        else if (is(c, "camPos"))
-            d.camPos = vector(c);
-        else if (is(c, "camRot"))
-            d.camRot = rotation(c);
-        else if (is(c, "mode"))
-            d.mode = static_cast<KickGameMode>(name(c, kModes));
-        else if (is(c, "goalFrame"))
-            d.goalFrame = integer(c);
-        else if (is(c, "frames"))
-            frames(d, c);
-        else if (is(c, "skinsFriend"))
-            d.skinsFriend = ints(c);
-        else if (is(c, "numbersFriend"))
-            d.numbersFriend = ints(c);
-        else if (is(c, "skinsEnemey"))
-            d.skinsEnemey = ints(c);
-        else if (is(c, "numbersEnemey"))
-            d.numbersEnemey = ints(c);
-        else if (is(c, "hairsEnemey"))
-            d.hairsEnemey = ints(c);
-        else if (is(c, "hairsFriend"))
-            d.hairsFriend = ints(c);
-        else if (is(c, "hairsColorEnemey"))
-            d.hairsColorEnemey = ints(c);
-        else if (is(c, "hairsColorFriend"))
-            d.hairsColorFriend = ints(c);
-        else if (is(c, "beardEnemey"))
-            d.beardEnemey = ints(c);
-        else if (is(c, "beardFriend"))
-            d.beardFriend = ints(c);
-        else if (is(c, "shoesColorEnemey"))
-            d.shoesColorEnemey = ints(c);
-        else if (is(c, "shoesColorFriend"))
-            d.shoesColorFriend = ints(c);
-        else if (is(c, "keeperSkin"))
-            d.keeperSkin = integer(c);
-        else if (is(c, "keeperHairStyle"))
-            d.keeperHairStyle = integer(c);
-        else if (is(c, "keeperHairColor"))
-            d.keeperHairColor = integer(c);
-        else if (is(c, "keeperBeardStyle"))
-            d.keeperBeardStyle = integer(c);
-        else if (is(c, "goalMan"))
-            d.goalMan = integer(c);
-        else if (is(c, "time"))
-            d.time = integer(c);
-        else if (is(c, "groundID"))
-            d.groundID = integer(c);
-        else if (is(c, "events"))
-            events(d, c);
-        else if (is(c, "saved"))
-            d.saved = boolean(c);
-        else if (is(c, "bullEyePos"))
-            d.bullEyePos = vector(c);
-        else if (is(c, "myNumber"))
-            d.myNumber = integer(c);
-        else if (is(c, "whRatio"))
-            d.whRatio = real(c);
-        else if (is(c, "preferCam"))
-            d.preferCam = integer(c);
-    }
-
-    void frames(K4RReplayData& d, pugi::xml_node n) {
-        d.frames.clear();
-        for (pugi::xml_node c : items(n, "K4RReaplayFrameData", ReplayXml::MAX_FRAMES)) {
-            if (!ok()) return;
-            d.frames.push_back(std::make_shared<const K4RReaplayFrameData>(frame(c)));
+    K4RReplayObjectData object() {
+        K4RReplayObjectData o;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "rotation")
+                o.rotation = rotation();
+            else if (c == "pos")
+                o.pos = vector();
+            else if (c == "bonesPosArr")
+                o.bonesPosArr = bones<Vector3>(c, "Vector3");
+            else if (c == "bonesRotArr")
+                o.bonesRotArr = bones<Quaternion>(c, "Quaternion");
+            else if (c == "scaleX")
+                o.scaleX = real(c);
+            else
+                xml_.skip();
         }
+        return o;
+    }
+    // bodies: the frame's count so far, over all its lists.
+    std::vector<K4RReplayObjectData> objects(std::string_view name, std::size_t& bodies) {
+        std::vector<K4RReplayObjectData> out;
+        while (nextItem(name, "K4RReplayObjectData", bodies, ReplayXml::MAX_BODIES)) {
+            ++bodies;
+            out.push_back(object());
+        }
+        return out;
     }
 
-    void events(K4RReplayData& d, pugi::xml_node n) {
-        d.events.clear();
-        for (pugi::xml_node c : items(n, "K4RReplayEventData", ReplayXml::MAX_EVENTS))
-            d.events.push_back(std::make_shared<const K4RReplayEventData>(event(c)));
+    K4RReaplayFrameData frame() {
+        K4RReaplayFrameData f;
+        std::size_t bodies = 0;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "ballData")
+                f.ballData = object();
+            else if (c == "keeperData")
+                f.keeperData = object();
+            else if (c == "friendsData")
+                f.friendsData = objects(c, bodies);
+            else if (c == "enemeysData")
+                f.enemeysData = objects(c, bodies);
+            else if (c == "wallsData")
+                f.wallsData = objects(c, bodies);
+            else if (c == "frameInteval")
+                f.frameInteval = integer(c);
+            else
+                xml_.skip();
+        }
+        return f;
     }
+
+    K4RReplayEventData event() {
+        K4RReplayEventData e;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "frame")
+                e.frame = integer(c);
+            else if (c == "sound")
+                e.sound = text(c);
+            else if (c == "soundVol")
+                e.soundVol = real(c);
+            else if (c == "type")
+                e.type = integer(c);
+            else if (c == "goalPlayer")
+                e.goalPlayer = integer(c);
+            else if (c == "goalNetDex")
+                e.goalNetDex = integer(c);
+            else if (c == "ballVel")
+                e.ballVel = vector();
+            else if (c == "ballPos")
+                e.ballPos = vector();
+            else
+                xml_.skip();
+        }
+        return e;
+    }
+
+    void frames(K4RReplayData& d, std::string_view name) {
+        d.frames.clear();
+        while (nextItem(name, "K4RReaplayFrameData", d.frames.size(), ReplayXml::MAX_FRAMES))
+            d.frames.push_back(std::make_shared<const K4RReaplayFrameData>(frame()));
+    }
+
+    void events(K4RReplayData& d, std::string_view name) {
+        d.events.clear();
+        while (nextItem(name, "K4RReplayEventData", d.events.size(), ReplayXml::MAX_EVENTS))
+            d.events.push_back(std::make_shared<const K4RReplayEventData>(event()));
+    }
+
+    std::shared_ptr<K4RReplayData> data() {
+        auto d = std::make_shared<K4RReplayData>();
+        std::string_view c;
+        while (xml_.nextChild(c))
+            field(*d, c);
+        return d;
+    }
+
+    void field(K4RReplayData& d, std::string_view c) {
+        if (c == "haveKeepr")
+            d.haveKeepr = boolean(c);
+        else if (c == "team1")
+            d.team1 = integer(c);
+        else if (c == "team2")
+            d.team2 = integer(c);
+        else if (c == "kit1")
+            d.kit1 = integer(c);
+        else if (c == "kit2")
+            d.kit2 = integer(c);
+        else if (c == "slot")
+            d.slot = integer(c);
+        else if (c == "camType")
+            d.camType = static_cast<CamType>(named(c, kCamTypes));
+        else if (c == "camPos")
+            d.camPos = vector();
+        else if (c == "camRot")
+            d.camRot = rotation();
+        else if (c == "mode")
+            d.mode = static_cast<KickGameMode>(named(c, kModes));
+        else if (c == "goalFrame")
+            d.goalFrame = integer(c);
+        else if (c == "frames")
+            frames(d, c);
+        else if (c == "skinsFriend")
+            d.skinsFriend = ints(c);
+        else if (c == "numbersFriend")
+            d.numbersFriend = ints(c);
+        else if (c == "skinsEnemey")
+            d.skinsEnemey = ints(c);
+        else if (c == "numbersEnemey")
+            d.numbersEnemey = ints(c);
+        else if (c == "hairsEnemey")
+            d.hairsEnemey = ints(c);
+        else if (c == "hairsFriend")
+            d.hairsFriend = ints(c);
+        else if (c == "hairsColorEnemey")
+            d.hairsColorEnemey = ints(c);
+        else if (c == "hairsColorFriend")
+            d.hairsColorFriend = ints(c);
+        else if (c == "beardEnemey")
+            d.beardEnemey = ints(c);
+        else if (c == "beardFriend")
+            d.beardFriend = ints(c);
+        else if (c == "shoesColorEnemey")
+            d.shoesColorEnemey = ints(c);
+        else if (c == "shoesColorFriend")
+            d.shoesColorFriend = ints(c);
+        else if (c == "keeperSkin")
+            d.keeperSkin = integer(c);
+        else if (c == "keeperHairStyle")
+            d.keeperHairStyle = integer(c);
+        else if (c == "keeperHairColor")
+            d.keeperHairColor = integer(c);
+        else if (c == "keeperBeardStyle")
+            d.keeperBeardStyle = integer(c);
+        else if (c == "goalMan")
+            d.goalMan = integer(c);
+        else if (c == "time")
+            d.time = integer(c);
+        else if (c == "groundID")
+            d.groundID = integer(c);
+        else if (c == "events")
+            events(d, c);
+        else if (c == "saved")
+            d.saved = boolean(c);
+        else if (c == "bullEyePos")
+            d.bullEyePos = vector();
+        else if (c == "myNumber")
+            d.myNumber = integer(c);
+        else if (c == "whRatio")
+            d.whRatio = real(c);
+        else if (c == "preferCam")
+            d.preferCam = integer(c);
+        else
+            xml_.skip();
+    }
+
+    XmlScanner xml_;
 };
 
 }  // namespace
@@ -469,36 +524,5 @@ std::string ReplayXml::write(const FullReplayData& replay) {
 }
 
 std::optional<FullReplayData> ReplayXml::read(std::string_view text, std::string& error) {
-    pugi::xml_document doc;
-    const unsigned flags = pugi::parse_default | pugi::parse_embed_pcdata;
-    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
-    if (!parsed) {
-        error = std::string("not XML: ") + parsed.description();
-        return std::nullopt;
-    }
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "FullReplayData") != 0) {
-        error = std::string("root element ") + root.name();
-        return std::nullopt;
-    }
-    Reader reader;
-    FullReplayData replay;
-    for (pugi::xml_node c : root.children()) {
-        if (!reader.ok()) break;
-        if (std::strcmp(c.name(), "name") == 0)
-            replay.name = std::string(c.child_value());
-        else if (std::strcmp(c.name(), "data") == 0)
-            replay.data = reader.data(c);
-        else if (std::strcmp(c.name(), "desc") == 0)
-            replay.desc = std::string(c.child_value());
-        else if (std::strcmp(c.name(), "title") == 0)
-            replay.title = std::string(c.child_value());
-    }
-    if (reader.ok() && !replay.data) reader.fail("no recording");
-    if (reader.ok() && replay.data->frames.empty()) reader.fail("a recording without frames");
-    if (!reader.ok()) {
-        error = reader.error;
-        return std::nullopt;
-    }
-    return replay;
+    return Reader(text).read(error);
 }
