@@ -1,12 +1,10 @@
 #include "replay/ReplayXml.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <system_error>
 
 #include "replay/XmlScanner.h"
@@ -23,144 +21,284 @@ constexpr std::array<const char*, 10> kModes = {"TUTO",      "LEAGUE",    "TEST_
                                                 "DART_KICK", "COIN_KICK", "EVENTS",      "FIRST_KICK",
                                                 "FREE_KICK", "TRAINING"};
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view trimmed(std::string_view s) {
-    const char* blanks = " \t\r\n";
-    const std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 // ---- writing ----------------------------------------------------------------
 
-struct Writer {
-    static void text(pugi::xml_node parent, const char* name, const char* value) {
-        parent.append_child(name).text().set(value);
-    }
-    static void integer(pugi::xml_node parent, const char* name, int value) {
-        parent.append_child(name).text().set(value);
-    }
-    static void real(pugi::xml_node parent, const char* name, float value) {
-        text(parent, name, ReplayXml::floatText(value).c_str());
-    }
-    static void boolean(pugi::xml_node parent, const char* name, bool value) {
-        text(parent, name, value ? "true" : "false");
-    }
-    static void vector(pugi::xml_node parent, const char* name, Vector3 v) {
-        pugi::xml_node n = parent.append_child(name);
-        real(n, "x", v.x);
-        real(n, "y", v.y);
-        real(n, "z", v.z);
-    }
-    static void rotation(pugi::xml_node parent, const char* name, Quaternion q) {
-        pugi::xml_node n = parent.append_child(name);
-        real(n, "x", q.x);
-        real(n, "y", q.y);
-        real(n, "z", q.z);
-        real(n, "w", q.w);
-    }
-    static void ints(pugi::xml_node parent, const char* name, const std::vector<int>& list) {
-        pugi::xml_node n = parent.append_child(name);
-        for (int v : list)
-            integer(n, "int", v);
+// The text straight into one buffer, as the XML serializer of the format writes it: no indentation,
+// items named by their type, a list without items as an empty element.
+class Writer {
+public:
+    explicit Writer(std::size_t expected) { grow(expected); }
+
+    std::string take() {
+        out_.resize(size());
+        return std::move(out_);
     }
 
-    static void object(pugi::xml_node parent, const char* name, const K4RReplayObjectData& o) {
-        pugi::xml_node n = parent.append_child(name);
-        rotation(n, "rotation", o.rotation);
-        vector(n, "pos", o.pos);
+    void replay(const FullReplayData& r) {
+        raw(R"(<?xml version="1.0" encoding="utf-8"?>)");
+        raw(R"(<FullReplayData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+            R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema">)");
+        const std::size_t start = size();
+        if (r.name) text("name", *r.name);
+        if (r.data) data(*r.data);
+        if (r.desc) text("desc", *r.desc);
+        if (r.title) text("title", *r.title);
+        close("FullReplayData", start);
+    }
+
+private:
+    // Room for n more bytes.
+    void need(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) grow(n);
+    }
+    void grow(std::size_t n) {
+        const std::size_t used = size();
+        out_.resize(std::max(out_.size() * 2, used + n + 4096));
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+    std::size_t size() const { return out_.empty() ? 0 : static_cast<std::size_t>(at_ - out_.data()); }
+    void put(std::string_view s) {
+        std::memcpy(at_, s.data(), s.size());
+        at_ += s.size();
+    }
+    void raw(std::string_view s) {
+        need(s.size());
+        put(s);
+    }
+    // "<name>", with room for a value and its end tag after it.
+    void open(std::string_view name, std::size_t room = 0) {
+        need(name.size() * 2 + 5 + room);
+        *at_++ = '<';
+        put(name);
+        *at_++ = '>';
+    }
+    void end(std::string_view name) {
+        need(name.size() + 3);
+        *at_++ = '<';
+        *at_++ = '/';
+        put(name);
+        *at_++ = '>';
+    }
+    // The end of an element opened at start; "<name/>" when nothing was written in it.
+    void close(std::string_view name, std::size_t start) {
+        if (size() != start) {
+            end(name);
+            return;
+        }
+        need(2);
+        at_[-1] = '/';
+        *at_++ = '>';
+    }
+
+    // The element's text as the serializer escapes it: markup characters and control characters as
+    // references, and nothing from the first NUL on.
+    void text(std::string_view name, std::string_view value) {
+        value = value.substr(0, value.find('\0'));
+        open(name, value.size() * 5);
+        for (char c : value) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '&') {
+                put("&amp;");
+            } else if (c == '<') {
+                put("&lt;");
+            } else if (c == '>') {
+                put("&gt;");
+            } else if (u < 32 && c != '\t' && c != '\n' && c != '\r') {
+                const char ref[5] = {'&', '#', static_cast<char>('0' + u / 10),
+                                     static_cast<char>('0' + u % 10), ';'};
+                put({ref, sizeof ref});
+            } else {
+                *at_++ = c;
+            }
+        }
+        end(name);
+    }
+    void integer(std::string_view name, int value) {
+        open(name, 16);
+        at_ = std::to_chars(at_, end_, value).ptr;
+        end(name);
+    }
+    void real(std::string_view name, float value) {
+        open(name, 32);
+        at_ = std::to_chars(at_, end_, value).ptr;
+        end(name);
+    }
+    void boolean(std::string_view name, bool value) {
+        open(name, 5);
+        put(value ? "true" : "false");
+        end(name);
+    }
+    void word(std::string_view name, const char* value) {
+        const std::string_view v(value);
+        open(name, v.size());
+        put(v);
+        end(name);
+    }
+    void vector(std::string_view name, Vector3 v) {
+        open(name);
+        real("x", v.x);
+        real("y", v.y);
+        real("z", v.z);
+        end(name);
+    }
+    void rotation(std::string_view name, Quaternion q) {
+        open(name);
+        real("x", q.x);
+        real("y", q.y);
+        real("z", q.z);
+        real("w", q.w);
+        end(name);
+    }
+    void ints(std::string_view name, const std::vector<int>& list) {
+        open(name);
+        const std::size_t start = size();
+        for (int v : list)
+            integer("int", v);
+        close(name, start);
+    }
+
+    void object(std::string_view name, const K4RReplayObjectData& o) {
+        open(name);
+        rotation("rotation", o.rotation);
+        vector("pos", o.pos);
         if (o.bonesPosArr) {
-            pugi::xml_node list = n.append_child("bonesPosArr");
+            open("bonesPosArr");
+            const std::size_t start = size();
             for (const Vector3& v : *o.bonesPosArr)
-                vector(list, "Vector3", v);
+                vector("Vector3", v);
+            close("bonesPosArr", start);
         }
         if (o.bonesRotArr) {
-            pugi::xml_node list = n.append_child("bonesRotArr");
+            open("bonesRotArr");
+            const std::size_t start = size();
             for (const Quaternion& q : *o.bonesRotArr)
-                rotation(list, "Quaternion", q);
+                rotation("Quaternion", q);
+            close("bonesRotArr", start);
         }
-        real(n, "scaleX", o.scaleX);
+        real("scaleX", o.scaleX);
+        end(name);
     }
-    static void objects(pugi::xml_node parent, const char* name,
-                        const std::vector<K4RReplayObjectData>& list) {
-        pugi::xml_node n = parent.append_child(name);
+    void objects(std::string_view name, const std::vector<K4RReplayObjectData>& list) {
+        open(name);
+        const std::size_t start = size();
         for (const K4RReplayObjectData& o : list)
-            object(n, "K4RReplayObjectData", o);
+            object("K4RReplayObjectData", o);
+        close(name, start);
     }
 
-    static void frame(pugi::xml_node parent, const K4RReaplayFrameData& f) {
-        pugi::xml_node n = parent.append_child("K4RReaplayFrameData");
-        if (f.ballData) object(n, "ballData", *f.ballData);
-        if (f.keeperData) object(n, "keeperData", *f.keeperData);
-        objects(n, "friendsData", f.friendsData);
-        objects(n, "enemeysData", f.enemeysData);
-        objects(n, "wallsData", f.wallsData);
-        integer(n, "frameInteval", f.frameInteval);
+    void frame(const K4RReaplayFrameData& f) {
+        open("K4RReaplayFrameData");
+        if (f.ballData) object("ballData", *f.ballData);
+        if (f.keeperData) object("keeperData", *f.keeperData);
+        objects("friendsData", f.friendsData);
+        objects("enemeysData", f.enemeysData);
+        objects("wallsData", f.wallsData);
+        integer("frameInteval", f.frameInteval);
+        end("K4RReaplayFrameData");
     }
 
-    static void event(pugi::xml_node parent, const K4RReplayEventData& e) {
-        pugi::xml_node n = parent.append_child("K4RReplayEventData");
-        integer(n, "frame", e.frame);
-        if (e.sound) text(n, "sound", e.sound->c_str());
-        real(n, "soundVol", e.soundVol);
-        integer(n, "type", e.type);
-        integer(n, "goalPlayer", e.goalPlayer);
-        integer(n, "goalNetDex", e.goalNetDex);
-        vector(n, "ballVel", e.ballVel);
-        vector(n, "ballPos", e.ballPos);
+    void event(const K4RReplayEventData& e) {
+        open("K4RReplayEventData");
+        integer("frame", e.frame);
+        if (e.sound) text("sound", *e.sound);
+        real("soundVol", e.soundVol);
+        integer("type", e.type);
+        integer("goalPlayer", e.goalPlayer);
+        integer("goalNetDex", e.goalNetDex);
+        vector("ballVel", e.ballVel);
+        vector("ballPos", e.ballPos);
+        end("K4RReplayEventData");
     }
 
-    static void data(pugi::xml_node parent, const K4RReplayData& d) {
-        pugi::xml_node n = parent.append_child("data");
-        boolean(n, "haveKeepr", d.haveKeepr);
-        integer(n, "team1", d.team1);
-        integer(n, "team2", d.team2);
-        integer(n, "kit1", d.kit1);
-        integer(n, "kit2", d.kit2);
-        integer(n, "slot", d.slot);
-        text(n, "camType", kCamTypes[static_cast<std::size_t>(d.camType)]);
-        vector(n, "camPos", d.camPos);
-        rotation(n, "camRot", d.camRot);
-        text(n, "mode", kModes[static_cast<std::size_t>(d.mode)]);
-        integer(n, "goalFrame", d.goalFrame);
-        pugi::xml_node frames = n.append_child("frames");
+    void data(const K4RReplayData& d) {
+        open("data");
+        boolean("haveKeepr", d.haveKeepr);
+        integer("team1", d.team1);
+        integer("team2", d.team2);
+        integer("kit1", d.kit1);
+        integer("kit2", d.kit2);
+        integer("slot", d.slot);
+        word("camType", kCamTypes[static_cast<std::size_t>(d.camType)]);
+        vector("camPos", d.camPos);
+        rotation("camRot", d.camRot);
+        word("mode", kModes[static_cast<std::size_t>(d.mode)]);
+        integer("goalFrame", d.goalFrame);
+        open("frames");
+        std::size_t start = size();
         for (const auto& f : d.frames)
-            if (f) frame(frames, *f);
-        ints(n, "skinsFriend", d.skinsFriend);
-        ints(n, "numbersFriend", d.numbersFriend);
-        ints(n, "skinsEnemey", d.skinsEnemey);
-        ints(n, "numbersEnemey", d.numbersEnemey);
-        ints(n, "hairsEnemey", d.hairsEnemey);
-        ints(n, "hairsFriend", d.hairsFriend);
-        ints(n, "hairsColorEnemey", d.hairsColorEnemey);
-        ints(n, "hairsColorFriend", d.hairsColorFriend);
-        ints(n, "beardEnemey", d.beardEnemey);
-        ints(n, "beardFriend", d.beardFriend);
-        ints(n, "shoesColorEnemey", d.shoesColorEnemey);
-        ints(n, "shoesColorFriend", d.shoesColorFriend);
-        integer(n, "keeperSkin", d.keeperSkin);
-        integer(n, "keeperHairStyle", d.keeperHairStyle);
-        integer(n, "keeperHairColor", d.keeperHairColor);
-        integer(n, "keeperBeardStyle", d.keeperBeardStyle);
-        integer(n, "goalMan", d.goalMan);
-        integer(n, "time", d.time);
-        integer(n, "groundID", d.groundID);
-        pugi::xml_node events = n.append_child("events");
+            if (f) frame(*f);
+        close("frames", start);
+        ints("skinsFriend", d.skinsFriend);
+        ints("numbersFriend", d.numbersFriend);
+        ints("skinsEnemey", d.skinsEnemey);
+        ints("numbersEnemey", d.numbersEnemey);
+        ints("hairsEnemey", d.hairsEnemey);
+        ints("hairsFriend", d.hairsFriend);
+        ints("hairsColorEnemey", d.hairsColorEnemey);
+        ints("hairsColorFriend", d.hairsColorFriend);
+        ints("beardEnemey", d.beardEnemey);
+        ints("beardFriend", d.beardFriend);
+        ints("shoesColorEnemey", d.shoesColorEnemey);
+        ints("shoesColorFriend", d.shoesColorFriend);
+        integer("keeperSkin", d.keeperSkin);
+        integer("keeperHairStyle", d.keeperHairStyle);
+        integer("keeperHairColor", d.keeperHairColor);
+        integer("keeperBeardStyle", d.keeperBeardStyle);
+        integer("goalMan", d.goalMan);
+        integer("time", d.time);
+        integer("groundID", d.groundID);
+        open("events");
+        start = size();
         for (const auto& e : d.events)
-            if (e) event(events, *e);
+            if (e) event(*e);
+        close("events", start);
         // The flag tells what the game did with this recording in memory; a file is never "saved".
-        boolean(n, "saved", false);
-        vector(n, "bullEyePos", d.bullEyePos);
-        integer(n, "myNumber", d.myNumber);
-        real(n, "whRatio", d.whRatio);
-        integer(n, "preferCam", d.preferCam);
+        boolean("saved", false);
+        vector("bullEyePos", d.bullEyePos);
+        integer("myNumber", d.myNumber);
+        real("whRatio", d.whRatio);
+        integer("preferCam", d.preferCam);
+        end("data");
     }
+
+    std::string out_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
 };
 
-class StringWriter : public pugi::xml_writer {
-public:
-    std::string out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
+// Bytes a recording's text takes, give or take: a buffer this large is written without growing.
+std::size_t expectedSize(const FullReplayData& r) {
+    constexpr std::size_t kBones = 3500;  // a body with its skeleton (about 2.9 kB in a kick)
+    constexpr std::size_t kPose = 320;    // a body without one
+    std::size_t n = 8192;
+    if (!r.data) return n;
+    for (const auto& f : r.data->frames) {
+        if (!f) continue;
+        n += 128;
+        auto add = [&n](const K4RReplayObjectData& o) {
+            n += o.bonesPosArr || o.bonesRotArr ? kBones : kPose;
+        };
+        if (f->ballData) add(*f->ballData);
+        if (f->keeperData) add(*f->keeperData);
+        for (const auto* list : {&f->friendsData, &f->enemeysData, &f->wallsData})
+            for (const K4RReplayObjectData& o : *list)
+                add(o);
+    }
+    return n + r.data->events.size() * 512;
+}
 
 // ---- reading ----------------------------------------------------------------
 
@@ -507,20 +645,9 @@ std::optional<float> ReplayXml::parseFloat(std::string_view text) {
 }
 
 std::string ReplayXml::write(const FullReplayData& replay) {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child("FullReplayData");
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    if (replay.name) Writer::text(root, "name", replay.name->c_str());
-    if (replay.data) Writer::data(root, *replay.data);
-    if (replay.desc) Writer::text(root, "desc", replay.desc->c_str());
-    if (replay.title) Writer::text(root, "title", replay.title->c_str());
-    StringWriter out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(out.out);
+    Writer out(expectedSize(replay));
+    out.replay(replay);
+    return out.take();
 }
 
 std::optional<FullReplayData> ReplayXml::read(std::string_view text, std::string& error) {

@@ -1,5 +1,6 @@
 #include "replay/XmlScanner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -10,13 +11,24 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Bit 1: may begin a name; bit 2: may be in one.
+constexpr std::array<unsigned char, 256> kNameChars = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>((start ? 1 : 0) | (inside ? 2 : 0));
+    }
+    return t;
+}();
+
 bool isNameStart(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return ((u | 0x20u) >= 'a' && (u | 0x20u) <= 'z') || u == '_' || u == ':' || u >= 0x80;
+    return (kNameChars[static_cast<unsigned char>(c)] & 1) != 0;
 }
 
 bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (kNameChars[static_cast<unsigned char>(c)] & 2) != 0;
 }
 
 bool startsWith(const char* at, const char* end, std::string_view s) {
@@ -25,6 +37,13 @@ bool startsWith(const char* at, const char* end, std::string_view s) {
 
 const char* find(const char* at, const char* end, char c) {
     return static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+}
+
+// The next '<': most are a few bytes on, too near for memchr to pay.
+const char* nextTag(const char* at, const char* end) {
+    for (const char* near = std::min(end, at + 32); at < near; ++at)
+        if (*at == '<') return at;
+    return at < end ? find(at, end, '<') : nullptr;
 }
 
 // Line ends read as "\n", as XML asks.
@@ -116,7 +135,7 @@ bool XmlScanner::nextChild(std::string_view& name) {
     }
     while (!failed()) {
         // Character data between elements carries nothing here.
-        const char* lt = find(at_, end_, '<');
+        const char* lt = nextTag(at_, end_);
         if (!lt) {
             at_ = end_;
             fail("not XML: cut short");
@@ -144,7 +163,7 @@ std::string_view XmlScanner::text() {
         return {};
     }
     const char* start = at_;
-    const char* lt = find(at_, end_, '<');
+    const char* lt = nextTag(at_, end_);
     if (!lt) {
         at_ = end_;
         fail("not XML: cut short");
@@ -155,14 +174,14 @@ std::string_view XmlScanner::text() {
         const std::string_view raw(start, static_cast<std::size_t>(lt - start));
         at_ = lt;
         if (!endTag()) return {};
-        if (raw.find_first_of("&\r") == std::string_view::npos) return raw;
+        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '&' || c == '\r'; })) return raw;
         text_.clear();
         decodeInto(raw);
         return text_;
     }
     text_.clear();
     while (!failed()) {
-        lt = find(at_, end_, '<');
+        lt = nextTag(at_, end_);
         if (!lt) {
             at_ = end_;
             fail("not XML: cut short");
