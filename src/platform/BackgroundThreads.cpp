@@ -1,7 +1,6 @@
 #include "platform/BackgroundThreads.h"
 
 #include <condition_variable>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,29 +13,11 @@
 namespace platform {
 namespace {
 
-struct Thread {
-    std::thread thread;
-    bool ended = false;
-};
-
 struct Threads {
     std::mutex mutex;
     std::condition_variable ended;
-    std::list<Thread> list;
     int running = 0;
     bool finished = false;
-
-    // Joins the threads that have ended; each is past its last use of the lock, so the join is short.
-    void reap() {
-        for (auto it = list.begin(); it != list.end();) {
-            if (!it->ended) {
-                ++it;
-                continue;
-            }
-            it->thread.join();
-            it = list.erase(it);
-        }
-    }
 };
 
 // Never destroyed: a thread still running when the process ends must still find it.
@@ -54,22 +35,21 @@ void BackgroundThreads::start(std::function<void()> work) {
     {
         std::lock_guard lock(t.mutex);
         if (!t.finished) {
-            t.reap();
-            auto entry = t.list.emplace(t.list.end());
             try {
-                entry->thread = std::thread([&t, entry, job] {
+                // Detached: it counts as ended once its work and all the work held are gone, and
+                // after that it touches nothing of the game's.
+                std::thread([&t, job]() mutable {
                     std::function<void()> mine = std::exchange(*job, nullptr);
+                    job.reset();
                     mine();
-                    mine = nullptr;  // what it holds goes here, before the thread counts as ended
+                    mine = nullptr;
                     std::lock_guard done(t.mutex);
-                    entry->ended = true;
                     --t.running;
                     t.ended.notify_all();
-                });
+                }).detach();
                 ++t.running;
                 return;
             } catch (const std::system_error& e) {
-                t.list.erase(entry);
                 engine::Log::error(std::string("no thread for background work, done at once: ") + e.what());
             }
         }
@@ -80,9 +60,7 @@ void BackgroundThreads::start(std::function<void()> work) {
 bool BackgroundThreads::wait(std::chrono::milliseconds bound) {
     Threads& t = threads();
     std::unique_lock lock(t.mutex);
-    t.ended.wait_for(lock, bound, [&t] { return t.running == 0; });
-    t.reap();
-    return t.running == 0;
+    return t.ended.wait_for(lock, bound, [&t] { return t.running == 0; });
 }
 
 bool BackgroundThreads::finish(std::chrono::milliseconds bound) {

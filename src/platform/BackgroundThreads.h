@@ -11,6 +11,7 @@ class BackgroundThreads {
 public:
     // Runs work on a thread of its own; what it captured is destroyed on that thread before the thread
     // counts as ended. Once finish() was called (and when no thread can be made) it runs on the caller.
+    // The error of a thread that cannot be made is logged.
     static void start(std::function<void()> work);
 
     // Waits until every thread started has ended, or the bound has passed; true when none is left.

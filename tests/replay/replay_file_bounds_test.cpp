@@ -39,7 +39,17 @@ std::string readWithin(const std::string& bytes, std::size_t budget) {
     });
 }
 
+// Under the race detector a quarter of a gigabyte of text takes minutes, and its memory is no measure.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kRaceDetector = true;
+#elif defined(__has_feature)
+constexpr bool kRaceDetector = __has_feature(thread_sanitizer);
+#else
+constexpr bool kRaceDetector = false;
+#endif
+
 TEST(ReplayFileBounds, TheLargestRecordingTheFormatAllowsIsTheBoundAndReadsWithinThreeTimesIt) {
+    if (kRaceDetector) GTEST_SKIP() << "no measure under the race detector";
     FullReplayData full;
     full.name = full.desc = full.title = std::string(ReplayXml::MAX_TEXT, '&');
     full.data = replay_test::largestLegal();
