@@ -143,7 +143,6 @@ void K4RReplayRecorder::startRecord() {
     if (scene && scene->bullEye) d->bullEyePos = scene->bullEye->transform()->position();
     d->frames.reserve(static_cast<std::size_t>(maxFrames) + 1);
     d->events.reserve(static_cast<std::size_t>(maxEvents));
-    _store = std::make_shared<ReplayFrameStore>();
     recording = std::move(d);
 }
 
@@ -204,7 +203,8 @@ void K4RReplayRecorder::record() {
 
     const int n = recording->frameCount();
     const K4RReaplayFrameData* last = n > 0 ? recording->frames.back().get() : nullptr;
-    if (!_store) _store = std::make_shared<ReplayFrameStore>();
+    // Each recording's frames have memory of their own, which goes with the last of them.
+    if (!_store || n == 0) _store = std::make_shared<ReplayFrameStore>();
     auto f = std::allocate_shared<K4RReaplayFrameData>(
         ReplayFrameStore::Allocator<K4RReaplayFrameData>(_store), _store.get());
     if (_keeper || (last && last->keeperData))

@@ -82,7 +82,7 @@ private:
     void recordLooks(K4RReplayData& d) const;
     engine::GameObject* still(engine::GameObject* body) const;
 
-    // The memory of the frames being recorded.
+    // The memory of the frames being recorded, made with a recording's first.
     std::shared_ptr<ReplayFrameStore> _store;
     engine::Ref<engine::GameObject> _ball;
     engine::Ref<engine::GameObject> _keeper;

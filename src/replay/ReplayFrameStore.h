@@ -10,9 +10,12 @@
 // frame.
 //
 // Its frames may be dropped on any thread while it hands out more on the game's: giving back does nothing.
+// The blocks of a store that is gone are kept for the next recording's (up to a whole recording's worth),
+// so a new kick writes into memory already in use instead of fresh pages.
 class ReplayFrameStore final : public std::pmr::memory_resource {
 public:
     static constexpr std::size_t BLOCK = std::size_t{1024} * 1024;
+    static constexpr std::size_t SPARE_BLOCKS = 16;
 
     ReplayFrameStore() = default;
     ReplayFrameStore(const ReplayFrameStore&) = delete;
@@ -20,6 +23,9 @@ public:
     ~ReplayFrameStore() override;
 
     std::size_t blocks() const { return _blocks; }
+    // Blocks kept for the next store; tests drop them.
+    static std::size_t spareBlocks();
+    static void dropSpareBlocks();
 
     // For std::allocate_shared: what it makes keeps the store.
     template <class T>
@@ -41,6 +47,7 @@ public:
 private:
     struct Block {
         Block* previous;
+        std::size_t size;
     };
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;

@@ -28,6 +28,7 @@ bool apart(const std::vector<std::pair<std::byte*, std::size_t>>& taken) {
 // Every piece where its alignment asks, none over another; pieces share a block until it is full, and
 // one too large for a quarter of a block has one of its own while the others go on where they were.
 TEST(ReplayFrameStore, HandsOutAlignedPiecesFromSharedBlocks) {
+    ReplayFrameStore::dropSpareBlocks();
     const Piece pieces[] = {{1, 1},   {264, 4}, {352, 4},  {24, 8},   {3, 2},
                             {96, 16}, {0, 8},   {616, 32}, {1000, 64}};
     ReplayFrameStore store;
@@ -52,8 +53,10 @@ TEST(ReplayFrameStore, HandsOutAlignedPiecesFromSharedBlocks) {
     EXPECT_TRUE(apart(taken));
 }
 
-// The lists of a frame made in the store keep it: the store goes with the last of them.
-TEST(ReplayFrameStore, LivesAsLongAsWhatItMade) {
+// The lists of a frame made in the store keep it: the store goes with the last of them, and its whole
+// blocks are kept for the next store (a whole recording's worth at most).
+TEST(ReplayFrameStore, LivesAsLongAsWhatItMadeAndLeavesItsBlocksToTheNext) {
+    ReplayFrameStore::dropSpareBlocks();
     auto store = std::make_shared<ReplayFrameStore>();
     std::weak_ptr<ReplayFrameStore> watch = store;
     auto list =
@@ -64,6 +67,19 @@ TEST(ReplayFrameStore, LivesAsLongAsWhatItMade) {
     EXPECT_EQ(*list, (std::pmr::vector<int>{1, 2, 3}));
     list.reset();
     EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(ReplayFrameStore::spareBlocks(), 1u);
+
+    {
+        ReplayFrameStore next;
+        void* at = next.allocate(64, 16);
+        EXPECT_EQ(ReplayFrameStore::spareBlocks(), 0u) << "the next store starts in the kept block";
+        EXPECT_NE(at, nullptr);
+        while (next.blocks() <= ReplayFrameStore::SPARE_BLOCKS)
+            EXPECT_NE(next.allocate(ReplayFrameStore::BLOCK / 4 - 64, 16), nullptr);
+    }
+    EXPECT_EQ(ReplayFrameStore::spareBlocks(), ReplayFrameStore::SPARE_BLOCKS);
+    ReplayFrameStore::dropSpareBlocks();
+    EXPECT_EQ(ReplayFrameStore::spareBlocks(), 0u);
 }
 
 }  // namespace
