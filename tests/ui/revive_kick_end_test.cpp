@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "MatchRoadTest.h"
 #include "content/KickShot.h"
@@ -355,7 +358,7 @@ namespace {
 std::string pathOf(const engine::GameObject* o) {
     std::string out = o->name();
     for (const engine::Transform* t = o->transform()->parent(); t; t = t->parent())
-        out = t->gameObject()->name() + "/" + out;
+        out.insert(0, t->gameObject()->name() + "/");
     return out;
 }
 
