@@ -40,7 +40,7 @@ void ChooseLangView::start() {
     std::vector<std::string> codes(CODES.begin(), CODES.end());
     if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::make(codes));
     chooseLangID = LM::CURRENT_LANG();
-    show(helpObj, RemoteConfigLoader::getIntValue("helpTranslation") == 1);
+    show(helpObj, RemoteConfigLoader::getIntValue(RemoteConfigLoader::HELP_TRANSLATION) == 1);
 }
 
 void ChooseLangView::onChoose(int dex) {

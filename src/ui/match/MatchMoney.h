@@ -34,5 +34,7 @@ int winStarPoints(int starPoints, int difficulty);
 // What the match adds to the star points (negative: removes), the booster counted.
 int matchStarPoints(const MatchPayFacts& f);
 
-// Whether the interstitial follows the match: fullAdRound the remote key (3 when absent).
+// The remote key "fullAdRound", 3 when absent: the interstitial follows every fullAdRound-th round played.
+int fullAdRound();
+// Whether the interstitial follows the match.
 bool interstitialDue(bool bonusWatched, int playedRounds, int fullAdRound, int playedTotalLeagueMatchs);

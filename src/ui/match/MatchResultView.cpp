@@ -10,7 +10,6 @@
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RStarPointsUtil.h"
 #include "career/NewsUtil.h"
-#include "career/RemoteConfigLoader.h"
 #include "career/TalentsUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "core/DelayCall.h"
@@ -49,10 +48,6 @@ bool rewardedAdReady() {
     const UAManager* video = UAManager::instance();
     const ADManager* admob = ADManager::instance();
     return (video && video->isRewardADLoadedWithCB()) || (admob && admob->isRewardADLoaded());
-}
-
-int fullAdRound() {
-    return RemoteConfigLoader::haveValue("fullAdRound") ? RemoteConfigLoader::getIntValue("fullAdRound") : 3;
 }
 
 void payBonus() {

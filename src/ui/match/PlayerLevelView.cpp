@@ -5,7 +5,6 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RStarPointsUtil.h"
-#include "career/RemoteConfigLoader.h"
 #include "core/SceneNames.h"
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
@@ -106,10 +105,9 @@ void PlayerLevelView::close() {
     setInteractable(btn_, false);
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     const int played = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
-    const int round =
-        RemoteConfigLoader::haveValue("fullAdRound") ? RemoteConfigLoader::getIntValue("fullAdRound") : 3;
     float delay = 0;
-    if (canPlayAds && interstitialDue(false, played, round, career ? career->playedTotalLeagueMatchs : 0) &&
+    if (canPlayAds &&
+        interstitialDue(false, played, fullAdRound(), career ? career->playedTotalLeagueMatchs : 0) &&
         ShowFullAdCommand().excute())
         delay = 0.2f;
     if (!closeCB_) {

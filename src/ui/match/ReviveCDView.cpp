@@ -71,9 +71,7 @@ AD_SHOW_ENUM ReviveCDView::getAdType() const {
     ReviveAdFacts f;
     if (const K4RLeagueMatch* match = K4RLeagueMatch::instance())
         f.adUsedThisMatch = match->watchedAdmobAdsForRewind || match->watchedKovaxAdsForRewind;
-    f.threshold = RemoteConfigLoader::haveValue("adMobReviveRound")
-                      ? RemoteConfigLoader::getIntValue("adMobReviveRound")
-                      : 4;
+    f.threshold = RemoteConfigLoader::intOr(RemoteConfigLoader::ADMOB_REVIVE_ROUND, f.threshold);
     f.playedRounds = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
     f.lastClickAdmobRound = lastClickAdmobRound;
     const ADManager* admob = ADManager::instance();
