@@ -39,6 +39,10 @@ int matchStarPoints(const MatchPayFacts& f) {
     return -std::max(1, engine::Mathf::RoundToInt(static_cast<float>(win) / ratio));
 }
 
+bool bonusAdDue(int result, int round) {
+    return result == K4RMatchResult::WIN && round % MatchAwards::BONUS_AD_ROUNDS == 0;
+}
+
 int fullAdRound() {
     return RemoteConfigLoader::intOr(RemoteConfigLoader::FULL_AD_ROUND, 3);
 }

@@ -76,7 +76,7 @@ MatchPayFacts MatchResultView::currentFacts() {
         f.coinKickNum = match->coinKickNum;
         f.result = match->resultData().result;
     }
-    f.assistAsGoal = TalentsUtil::isObtained(4);
+    f.assistAsGoal = TalentsUtil::isObtained(TalentsID::PASS_GET_COINS);
     f.coinKickItem = BuffUtil::coinKick();
     f.starPointsItem = BuffUtil::addStarPoints();
     f.starPoints = K4RStarPointsUtil::starPoints();
@@ -176,7 +176,7 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
     }
     const bool editor = engine::World::current() && engine::World::current()->developerMode();
     const int round = career ? career->round : 0;
-    show(adsPart_, editor || (rewardedAdReady() && f.result == K4RMatchResult::WIN && round % 3 == 0));
+    show(adsPart_, editor || (rewardedAdReady() && bonusAdDue(f.result, round)));
     setText(adsCoinsTxt_, std::to_string(MatchAwards::BONUS_COINS));
     setText(adsStarPointTxt_, std::to_string(MatchAwards::BONUS_STAR_POINTS));
     show(adsPlayedObj_, false);

@@ -98,7 +98,7 @@ void ReviveCDView::awake() {
 void ReviveCDView::start() {
     K4RGlobalSession* session = K4RGlobalSession::instance();
     if (session) session->reviveNum += 1;
-    if (TalentsUtil::isObtained(2) && KickSession::mode != KickGameMode::TRAINING)
+    if (TalentsUtil::isObtained(TalentsID::FREE_REWIND) && KickSession::mode != KickGameMode::TRAINING)
         isFreeByTalent = freeReviveByTalent(engine::Random::value(), session ? session->reviveNum : 0);
     // The top bar only shows the coins and gems here: its plus buttons would open shops over the ring.
     if (TopBar* bar = TopBar::instance() ? TopBar::instance() : TopBar::create()) {
