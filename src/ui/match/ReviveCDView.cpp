@@ -87,7 +87,7 @@ void ReviveCDView::awake() {
     cost2Obj_ = object(*this, "Panel/cost2Obj");
     cost2Txt_ = part<engine::Text>(*this, "Panel/cost2Obj/Text");
     freeObj_ = object(*this, "Panel/freeObj");
-    gemTxt_ = part<engine::Text>(*this, "Panel/gemTxt");
+    gemTxt_ = part<engine::Text>(*this, "Panel/gems/gemTxt");
     hintTxt_ = part<engine::Text>(*this, "Panel/hintTxt");
     adObj_ = object(*this, "Panel/adObj");
     mask_ = part<engine::Image>(*this, "Panel/mask");
