@@ -11,7 +11,7 @@ void MatchScreen::close() {
 }
 
 bool MatchScreen::shown(std::string_view path) const {
-    const engine::GameObject* o = screen_parts::object(*this, path);
+    const engine::GameObject* o = childObject(path);
     return o && o->activeInHierarchy();
 }
 

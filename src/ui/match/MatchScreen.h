@@ -40,6 +40,7 @@ public:
     T* child(std::string_view path) const {
         return screen_parts::part<T>(*this, path);
     }
+    engine::GameObject* childObject(std::string_view path) const { return screen_parts::object(*this, path); }
     bool shown(std::string_view path) const;
     std::string textOf(std::string_view path) const;
     bool interactable(std::string_view path) const;
