@@ -3,7 +3,14 @@
 
 #include "career/config/ItemVO.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Toggle;
+}  // namespace engine
 
 // One boost item of the preparation screen: owned count and a toggle to take it into the match, or its
 // price and a buy button.
@@ -26,9 +33,7 @@ public:
 
     void awake() override;
     void start() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     int owned() const;
@@ -39,4 +44,7 @@ private:
     engine::Event<>::Token coinToken_ = 0;
     bool subscribed_ = false;
     bool toggled_ = false;
+    engine::Ref<engine::GameObject> ownObj_, toggleObj_, buyBtn_;
+    engine::Ref<engine::Text> ownTxt_, nameTxt_, priceTxt_;
+    engine::Ref<engine::Toggle> toggle_;
 };
