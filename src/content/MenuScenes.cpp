@@ -121,6 +121,13 @@ void buildChampionScene(engine::World& world) {
         model->isMyPlayer = false;  // the scene dresses them
         scene->players.emplace_back(model);
     }
+    if (GameObject* canvas = HubLayouts::of(world).instantiate(SetChampionScene::LAYOUT)) {
+        engine::Transform* t = canvas->transform();
+        if (engine::Transform* b = t->find(SetChampionScene::CONTINUE_BTN))
+            scene->continueBtn = b->gameObject();
+        if (engine::Transform* b = t->find(SetChampionScene::SHARE_BTN)) scene->shareBtn = b->gameObject();
+    }
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     buildStadium(world);
     if (GameObject* ground = world.find("Ground")) {
         const K4RLeagueMatch* match = K4RLeagueMatch::instance();
