@@ -30,6 +30,7 @@
 #include "ui/hub/HubLayouts.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/SlotsView.h"
+#include "ui/hub/TestNewLeaguePanel.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -100,6 +101,11 @@ void buildHubDevPage(engine::World& world) {
         return;
     }
     HubLayouts::of(world).instantiate(MainView::LAYOUT);
+}
+
+void buildTestNewLeague(engine::World& world) {
+    menuCamera(world);
+    HubLayouts::of(world).instantiate(TestNewLeaguePanel::LAYOUT);
 }
 
 void buildChampionScene(engine::World& world) {
