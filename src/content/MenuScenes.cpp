@@ -27,6 +27,8 @@
 #include "kick/InitScene.h"
 #include "kick/SetChampionScene.h"
 #include "looks/PlayerModel.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 #include "ui/hub/HubLayouts.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/SlotsView.h"
@@ -47,6 +49,9 @@ void menuCamera(engine::World& world) {
     GameObject* go = world.createObject("Main Camera");
     go->setTag(engine::Camera::kMainCameraTag);
     go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+    // The settings screen's change of grade reaches this one at once.
+    go->addComponent<PostProcessLayer>();
+    go->addComponent<QualityForFastAA2>();
     world.createObject("EventSystem")->addComponent<engine::EventSystem>();
 }
 
@@ -146,6 +151,8 @@ void buildChampionScene(engine::World& world) {
     auto* camera = cam->addComponent<engine::Camera>();
     camera->fieldOfView = 45.0f;
     camera->backgroundColor = kSky;
+    cam->addComponent<PostProcessLayer>();
+    cam->addComponent<QualityForFastAA2>();
     cam->transform()->setPosition(centre + Vector3{0, 2.2f, -7});
     cam->transform()->lookAt(centre + Vector3{0, 1.2f, 0});
 }
