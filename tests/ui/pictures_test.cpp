@@ -1,8 +1,11 @@
-// The pictures the screens show: every one a table or a layout names is there and reads.
+// The pictures the screens show: every one a table or a layout names is there and reads, and no layout puts
+// a plain built-in shape where it names an icon.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +55,15 @@ std::vector<LayoutImage> layoutImages() {
     return out;
 }
 
+// An object's own name (the last part of its path) that says it shows a picture.
+bool namesAnIcon(const std::string& objectPath) {
+    std::string name = objectPath.substr(objectPath.rfind('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    for (const char* word : {"icon", "flag", "pointer"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
 TEST(Pictures, EveryPictureTheTablesNameReads) {
     for (const K4RNationVO* nation : K4RNationConfProxy::instance().getNationList())
         EXPECT_TRUE(loads(nation->icon())) << nation->name << ": " << nation->icon();
@@ -72,6 +84,14 @@ TEST(Pictures, EveryPictureALayoutNamesReads) {
                 << image.file << " " << image.object << ": " << image.sprite;
         else
             EXPECT_TRUE(loads(image.sprite)) << image.file << " " << image.object << ": " << image.sprite;
+    }
+}
+
+TEST(Pictures, NoLayoutShowsABuiltInShapeWhereItNamesAnIcon) {
+    for (const LayoutImage& image : layoutImages()) {
+        if (!namesAnIcon(image.object)) continue;
+        EXPECT_FALSE(image.sprite.starts_with(engine::BuiltinSprites::kPrefix))
+            << image.file << " " << image.object << " shows " << image.sprite;
     }
 }
 

@@ -111,6 +111,14 @@ void starPoint(Canvas& c, V2 centre, float radius) {
     c.fill(grow(star(centre - V2{0, 4 * k}, radius * 0.5f, radius * 0.2f, 5), 2 * k), WHITE, 0.35f);
 }
 
+void teamStar(Canvas& c, V2 centre, float radius) {
+    const float k = radius / 46;
+    const Shape s = grow(star(centre, radius - 3 * k, radius * 0.42f, 5), 3 * k);
+    c.outlined(s, vertical({255, 238, 140}, {238, 160, 20}, centre.y - radius, centre.y + radius * 0.8f),
+               {112, 62, 6}, 4 * k);
+    c.fill(grow(star(centre - V2{0, 4 * k}, radius * 0.5f, radius * 0.2f, 5), 2 * k), WHITE, 0.4f);
+}
+
 void ball(Canvas& c, V2 centre, float radius) {
     const float k = radius / 40;
     const Rgb ink{38, 40, 50};

@@ -13,6 +13,8 @@ void coin(Canvas& c, V2 centre, float radius);
 void gem(Canvas& c, V2 centre, float size);
 void bolt(Canvas& c, V2 centre, float size, Rgb light, Rgb dark, Rgb rim);
 void starPoint(Canvas& c, V2 centre, float radius);
+// A gold star of a team's strength.
+void teamStar(Canvas& c, V2 centre, float radius);
 void ball(Canvas& c, V2 centre, float radius);
 // A boot seen from its side, toe to the right.
 void boot(Canvas& c, V2 centre, float size, Rgb light, Rgb dark);

@@ -118,7 +118,15 @@ void writeInterfaceIcons(std::vector<AssetFile>& out) {
         parts::bolt(c, {50, 50}, 90, {214, 255, 140}, {70, 196, 20}, {22, 74, 10});
     });
     write(out, "icons/ui/star", UI_SIZE, [](Canvas& c) { parts::starPoint(c, {50, 52}, 46); });
+    write(out, "icons/ui/teamStar", UI_SIZE, [](Canvas& c) { parts::teamStar(c, {50, 52}, 46); });
     write(out, "icons/ui/hand", UI_SIZE, [](Canvas& c) { parts::hand(c, {50, 50}, 92); });
+    // A saved replay: a play button.
+    write(out, "icons/ui/replay", UI_SIZE, [](Canvas& c) {
+        c.shadow(circle({50, 50}, 42), {0, 3}, 4, 0.35f);
+        c.outlined(circle({50, 50}, 42), vertical({120, 200, 255}, {30, 100, 210}, 8, 92), {12, 40, 90}, 4);
+        c.fill(clip(ring({50, 50}, 36, 3), circle({26, 24}, 30)), WHITE, 0.5f);
+        c.fill(grow(polygon({{40, 30}, {70, 50}, {40, 70}}), 3), WHITE);
+    });
 }
 
 void writeTabIcons(std::vector<AssetFile>& out) {

@@ -4,6 +4,8 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RItemUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "services/AM.h"
 #include "services/LM.h"
@@ -66,6 +68,9 @@ void BoostItemRender::refresh() {
     setText("nameTxt", item_.name());
     setText("buyBtn/priceTxt", std::to_string(item_.price));
     setText("ownTxt", LM::getText("own_") + std::to_string(n));
+    engine::Transform* icon = transform()->find("icon");
+    if (auto* image = icon ? icon->gameObject()->getComponent<engine::Image>() : nullptr)
+        image->loadSprite(item_.iconPath());
 }
 
 void BoostItemRender::onToggle() {
