@@ -18,6 +18,7 @@ struct Frame {
     float len(float units) const { return units * k(); }
     std::vector<V2> points(const std::vector<V2>& local) const {
         std::vector<V2> out;
+        out.reserve(local.size());
         for (V2 p : local)
             out.push_back((*this)(p.x, p.y));
         return out;

@@ -134,8 +134,10 @@ void writeTabIcons(std::vector<AssetFile>& out) {
         {"shop", bag()},         {"player", shirt()}, {"match", footballGlyph()},
         {"challenge", trophy()}, {"more", dots()},
     };
-    for (const auto& [name, shape] : tabs)
-        write(out, std::string("icons/tabs/") + name, UI_SIZE, [&shape](Canvas& c) { glyph(c, shape); });
+    for (const auto& tab : tabs) {
+        const Shape& shape = tab.second;
+        write(out, std::string("icons/tabs/") + tab.first, UI_SIZE, [&shape](Canvas& c) { glyph(c, shape); });
+    }
 }
 
 void writeItemIcons(std::vector<AssetFile>& out) {

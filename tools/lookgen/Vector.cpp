@@ -88,27 +88,27 @@ Shape ring(V2 c, float r, float width) {
 }
 
 Shape unite(Shape a, Shape b) {
-    return [=](V2 p) { return std::min(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](V2 p) { return std::min(a(p), b(p)); };
 }
 
 Shape cut(Shape a, Shape b) {
-    return [=](V2 p) { return std::max(a(p), -b(p)); };
+    return [a = std::move(a), b = std::move(b)](V2 p) { return std::max(a(p), -b(p)); };
 }
 
 Shape clip(Shape a, Shape b) {
-    return [=](V2 p) { return std::max(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](V2 p) { return std::max(a(p), b(p)); };
 }
 
 Shape grow(Shape a, float by) {
-    return [=](V2 p) { return a(p) - by; };
+    return [a = std::move(a), by](V2 p) { return a(p) - by; };
 }
 
 Shape moved(Shape a, V2 by) {
-    return [=](V2 p) { return a(p - by); };
+    return [a = std::move(a), by](V2 p) { return a(p - by); };
 }
 
 Shape turned(Shape a, V2 c, float degrees) {
-    return [=](V2 p) { return a(c + rotate(p - c, -degrees)); };
+    return [a = std::move(a), c, degrees](V2 p) { return a(c + rotate(p - c, -degrees)); };
 }
 
 Shape halfPlane(V2 a, V2 b) {
@@ -187,13 +187,15 @@ Image Canvas::image() const {
         std::vector<bool> next = known;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * width_ + x);
+                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                      static_cast<std::size_t>(x);
                 if (known[i]) continue;
                 int sum[3] = {0, 0, 0}, count = 0;
                 for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                    const std::size_t j = static_cast<std::size_t>(ny * width_ + nx);
+                    const std::size_t j = static_cast<std::size_t>(ny) * static_cast<std::size_t>(width_) +
+                                          static_cast<std::size_t>(nx);
                     if (!known[j]) continue;
                     sum[0] += rgb[j].r;
                     sum[1] += rgb[j].g;
@@ -210,7 +212,8 @@ Image Canvas::image() const {
     Image img(width_, height_, true);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * width_ + x);
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
             const float a = std::clamp(colour_[i * 4 + 3], 0.0f, 1.0f);
             img.set(x, height_ - 1 - y, rgb[i], static_cast<int>(std::lround(a * 255.0f)));
         }

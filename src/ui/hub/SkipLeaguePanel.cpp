@@ -55,8 +55,9 @@ void SkipLeaguePanel::awake() {
         {"btns/starsBtn", &SkipLeague::onStars}, {"btns/clearBtn", &SkipLeague::onClear},
         {"btns/leftBtn", &SkipLeague::onLeft},   {"btns/rightBtn", &SkipLeague::onRight},
     };
-    for (const auto& [path, action] : buttons) {
-        if (auto* b = screen_parts::part<engine::Button>(*this, path))
+    for (const auto& button : buttons) {
+        auto action = button.second;
+        if (auto* b = screen_parts::part<engine::Button>(*this, button.first))
             b->onClick.add(whileAlive(panel, [action](SkipLeague& p) { (p.*action)(); }));
     }
 }

@@ -31,8 +31,9 @@ void TestNewLeaguePanel::awake() {
         {"btns/cupFixtureBtn", &TestNewLeague::showLeagueCupFixtrues},
         {"btns/cupTableBtn", &TestNewLeague::showLeagueCupTable},
     };
-    for (const auto& [path, action] : buttons) {
-        if (auto* b = screen_parts::part<engine::Button>(*this, path))
+    for (const auto& button : buttons) {
+        auto action = button.second;
+        if (auto* b = screen_parts::part<engine::Button>(*this, button.first))
             b->onClick.add(whileAlive(panel, [action](TestNewLeague& p) { (p.*action)(); }));
     }
     for (int dp = 0; dp < 4; ++dp) {
