@@ -18,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextCase.h"
 #include "levelgen/DifficultyUtil.h"
 #include "meta/ADManager.h"
 #include "meta/Achievements.h"
@@ -118,7 +117,7 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
     else
         setText("Panel/winAwardTxt",
                 std::to_string(career && career->contract ? career->contract->drawAwardPoints : 0));
-    setText("Panel/resultTxt", engine::toUpper(LM::getText(word)));
+    setText("Panel/resultTxt", LM::toUpper(LM::getText(word)));
     if (engine::Text* t = child<engine::Text>("Panel/resultTxt")) t->color = RESULT_COLORS[colour];
     starPoints = matchStarPoints(f);
     show("Panel/winPart", f.result == K4RMatchResult::WIN);
