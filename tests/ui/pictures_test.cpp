@@ -87,9 +87,10 @@ TEST(Pictures, EveryPictureALayoutNamesReads) {
     }
 }
 
+// The game's screens, that is: the toolkit's own developer layouts (ui/dev) show its built-in sprites.
 TEST(Pictures, NoLayoutShowsABuiltInShapeWhereItNamesAnIcon) {
     for (const LayoutImage& image : layoutImages()) {
-        if (!namesAnIcon(image.object)) continue;
+        if (image.file.starts_with("dev/") || !namesAnIcon(image.object)) continue;
         EXPECT_FALSE(image.sprite.starts_with(engine::BuiltinSprites::kPrefix))
             << image.file << " " << image.object << " shows " << image.sprite;
     }

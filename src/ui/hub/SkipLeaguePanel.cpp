@@ -55,6 +55,12 @@ void SkipLeaguePanel::awake() {
         {"btns/starsBtn", &SkipLeague::onStars}, {"btns/clearBtn", &SkipLeague::onClear},
         {"btns/leftBtn", &SkipLeague::onLeft},   {"btns/rightBtn", &SkipLeague::onRight},
     };
+    if (auto* toggle = screen_parts::part<engine::Button>(*this, "toggleBtn")) {
+        toggle->onClick.add(whileAlive(this, [](SkipLeaguePanel& p) {
+            if (engine::GameObject* column = screen_parts::object(p, "btns"))
+                column->setActive(!column->activeSelf());
+        }));
+    }
     for (const auto& button : buttons) {
         auto action = button.second;
         if (auto* b = screen_parts::part<engine::Button>(*this, button.first))

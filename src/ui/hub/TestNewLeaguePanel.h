@@ -5,7 +5,7 @@
 // result choice (random, win, draw or lose) shows which is chosen.
 class TestNewLeaguePanel : public engine::Component {
 public:
-    static constexpr const char* LAYOUT = "ui/dev/TestNewLeague";
+    static constexpr const char* LAYOUT = "ui/test/TestNewLeague";
 
     void awake() override;
     void start() override;

@@ -35,6 +35,8 @@ TEST_F(HubSceneTest, AResultBookedOnTheSeasonPanelReachesTheNextMatchPage) {
     enterHub();
     const std::string before = matchName(*world);
     ASSERT_FALSE(before.empty());
+    EXPECT_EQ(world->find(std::string(PANEL) + "/btns"), nullptr) << "closed until its button opens it";
+    driver->click(std::string(PANEL) + "/toggleBtn");
     driver->click(std::string(PANEL) + "/btns/winBtn");
     world->runFrames(2);
     ASSERT_EQ(career().roundRecords.size(), 1u);
