@@ -4,6 +4,8 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RItemUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "services/AM.h"
 #include "services/LM.h"
@@ -32,6 +34,7 @@ void BoostItemRender::awake() {
     buyBtn_ = object(*this, "buyBtn");
     nameTxt_ = part<engine::Text>(*this, "nameTxt");
     priceTxt_ = part<engine::Text>(*this, "buyBtn/priceTxt");
+    iconImg_ = part<engine::Image>(*this, "icon");
     onClick(this, "buyBtn", &BoostItemRender::onBuy);
     onClick(this, "descBtn", &BoostItemRender::onDesc);
     onClick(this, "cellBtn", &BoostItemRender::onToggle);
@@ -75,6 +78,7 @@ void BoostItemRender::refresh() {
     setText(nameTxt_, item_.name());
     setText(priceTxt_, std::to_string(item_.price));
     setText(ownTxt_, LM::getText("own_") + std::to_string(n));
+    if (engine::Image* image = iconImg_.get()) image->loadSprite(item_.iconPath());
 }
 
 void BoostItemRender::onToggle() {

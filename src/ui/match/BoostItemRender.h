@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -47,4 +48,5 @@ private:
     engine::Ref<engine::GameObject> ownObj_, toggleObj_, buyBtn_;
     engine::Ref<engine::Text> ownTxt_, nameTxt_, priceTxt_;
     engine::Ref<engine::Toggle> toggle_;
+    engine::Ref<engine::Image> iconImg_;
 };
