@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/career/HistoryView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/ShowWhenNewOffer.h"
 #include "ui/framework/Callbacks.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/LeagueMainView.h"
 #include "ui/hub/NextMatchView.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Callbacks.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace {
 
