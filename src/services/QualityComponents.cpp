@@ -39,12 +39,15 @@ void QualityForFastAA2::start() {
 }
 
 void QualityForFastAA2::update() {
-    if (!needRefresh) return;
-    apply();
-    needRefresh = false;
+    if (needRefresh) {
+        needRefresh = false;
+        ++changes_;
+    }
+    if (applied_ != changes_) apply();
 }
 
 void QualityForFastAA2::apply() {
+    applied_ = changes_;
     if (auto* layer = getComponent<PostProcessLayer>())
         layer->setEnabled(GraphicQuality::grade() != GraphicQuality::LOW);
 }

@@ -22,15 +22,24 @@ public:
 };
 
 // Its camera's post-process layer is on exactly when the grade is not low; applied when it starts and
-// again in the frame after a change of grade (the settings screen sets needRefresh).
+// again in the frame after a change of grade (the settings screen sets needRefresh). The first to see the
+// flag clears it and counts a change, so every camera that carries one (the celebration and montage rigs
+// share a scene) follows it, not only the first.
 class QualityForFastAA2 : public engine::Component {
 public:
     static inline bool needRefresh = false;
+    static void reset() {
+        needRefresh = false;
+        changes_ = 0;
+    }
 
     void start() override;
     void update() override;
 
 private:
+    static inline int changes_ = 0;
+    int applied_ = 0;  // the changes this one has followed
+
     void apply();
 };
 

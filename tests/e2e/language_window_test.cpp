@@ -1,7 +1,8 @@
 // The hub and the match preparation in the game's window in Russian, Japanese and Korean, the language the
 // player chose read from the settings as at every start; a picture of each is kept in screen-shots/ of the
 // build folder (hub_ru.png, prepare_ru.png, ...). That the font has every letter they show, and that each
-// label fits, the label tests check headless.
+// label fits, the label tests check headless; that each tab of the hub shows its picture, selected or not,
+// the pictures of the hub show.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "WindowCareer.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +27,23 @@ constexpr int kHeight = 720;
 constexpr int kHubUp = 180;     // frames: the hub is up and settled in the window
 constexpr int kPrepareUp = 40;  // frames after the tap: the preparation is in, the match not yet started
 const char* const PLAY_BTN = "LeagueMainView/pages/NextMatchView/noramlView/nextMatchBtn";
+
+// The white pixels of a picture of the window inside a box of the screen (its origin at the bottom left, as
+// the picture's rows are kept).
+int whiteIn(const std::string& file, const engine::Rect& box) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    engine::Texture2D image(1, 1);
+    if (!image.loadImage(bytes)) return 0;
+    int n = 0;
+    for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+        for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            const engine::Color32 c = image.getPixel32(x, y);
+            n += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    return n;
+}
 
 class LanguageWindow : public HubSceneTest {
 protected:
@@ -67,6 +86,12 @@ TEST_F(LanguageWindow, TheHubAndTheMatchPreparationInRussianJapaneseAndKorean) {
     engine::GameObject* play = world->find(PLAY_BTN);
     ASSERT_NE(play, nullptr);
     const engine::Vector2 at = engine::RectTransform::of(play)->worldRect().center();
+    std::vector<engine::Rect> tabIcons;
+    for (int tab = 0; tab < 5; ++tab) {
+        engine::GameObject* icon = world->find("LeagueMainView/tabBar/tab" + std::to_string(tab) + "/icon");
+        ASSERT_NE(icon, nullptr) << tab;
+        tabIcons.push_back(engine::RectTransform::of(icon)->worldRect());
+    }
     driver->click(at);
     world->runFrames(kPrepareUp);
     ASSERT_NE(world->find("PrepareMatchView"), nullptr) << "the tap opens the preparation";
@@ -94,6 +119,8 @@ TEST_F(LanguageWindow, TheHubAndTheMatchPreparationInRussianJapaneseAndKorean) {
             << "the window's tap opened the preparation\n"
             << gameLog;
         expectPictureDrawn(hub, kWidth, kHeight);
+        for (std::size_t tab = 0; tab < tabIcons.size(); ++tab)  // the white glyph over the tab's blue
+            EXPECT_GT(whiteIn(hub, tabIcons[tab]), tabIcons[tab].width * tabIcons[tab].height / 20) << tab;
         expectPictureDrawn(prepare, kWidth, kHeight);
     }
     std::error_code ec;

@@ -1,11 +1,14 @@
 // The graphics grade reaches what the kick scene and the hub hold: the gameplay cameras' fast
 // anti-aliasing, the scene's post-processing, the sun's shadows, the flat shadows under the ball and the
-// bodies, and the hub camera's layer, which follows a change in the settings in the next frame.
+// bodies, and the layers of the hub's camera and of the kick's celebration and montage cameras, which follow
+// a change in the settings in the next frame.
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "career/Cookie.h"
+#include "content/CamRigs.h"
 #include "core/ABaseCam.h"
 #include "core/BallFakeShadow.h"
 #include "core/KickSceneInit.h"
@@ -20,7 +23,7 @@ namespace {
 class GraphicsQuality : public KickFlowTest {
 protected:
     void TearDown() override {
-        QualityForFastAA2::needRefresh = false;
+        QualityForFastAA2::reset();
         KickFlowTest::TearDown();
     }
     engine::Light& sun() const { return *world->find("Sun")->getComponent<engine::Light>(); }
@@ -81,6 +84,27 @@ TEST_F(GraphicsQuality, TheHubCameraFollowsAChangeOfGradeInTheNextFrame) {
     world->step();
     EXPECT_FALSE(layer->enabled());
     EXPECT_FALSE(QualityForFastAA2::needRefresh);
+}
+
+// Two of them share the kick scene: a change reaches both, not only the first to see it.
+TEST_F(GraphicsQuality, EveryCameraOfTheSceneFollowsAChangeOfGrade) {
+    Cookie::setGraphicQuality(3);
+    kick(freeKick());
+    buildCeleCamRig(*world);  // as the goal's celebration and the montage bring them in
+    buildMontageCamRig(*world);
+    world->step();
+    std::vector<PostProcessLayer*> followers;
+    for (QualityForFastAA2* q : world->findObjectsOfType<QualityForFastAA2>())
+        if (q->gameObject()->activeInHierarchy()) followers.push_back(q->getComponent<PostProcessLayer>());
+    ASSERT_GE(followers.size(), 2u);
+    for (int grade : {1, 2, 1}) {
+        Cookie::setGraphicQuality(grade);
+        QualityForFastAA2::needRefresh = true;
+        world->step();
+        EXPECT_FALSE(QualityForFastAA2::needRefresh);
+        for (std::size_t i = 0; i < followers.size(); ++i)
+            EXPECT_EQ(followers[i]->enabled(), grade != 1) << "camera " << i << ", grade " << grade;
+    }
 }
 
 }  // namespace

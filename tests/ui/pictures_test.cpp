@@ -55,13 +55,27 @@ std::vector<LayoutImage> layoutImages() {
     return out;
 }
 
-// An object's own name (the last part of its path) that says it shows a picture.
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return text;
+}
+
+// An object's name that says it shows a picture: its own (the last part of its path), or its parent's where
+// its own is only "img" (a star's picture under the star).
 bool namesAnIcon(const std::string& objectPath) {
-    std::string name = objectPath.substr(objectPath.rfind('/') + 1);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    for (const char* word : {"icon", "flag", "pointer"})
+    const std::size_t last = objectPath.rfind('/');
+    std::string name = lower(objectPath.substr(last + 1));
+    if ((name == "img" || name == "image") && last != std::string::npos && last > 0) {
+        const std::string parent = objectPath.substr(0, last);
+        name = lower(parent.substr(parent.rfind('/') + 1));
+    }
+    for (const char* word : {"icon", "flag", "pointer", "finger", "arrow"})
         if (name.find(word) != std::string::npos) return true;
-    return false;
+    // "star", "star2", "levelStar" (not "starPointsBar" or "startPoint")
+    const std::size_t star = name.rfind("star");
+    return star != std::string::npos &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(star) + 4, name.end(),
+                       [](unsigned char ch) { return std::isdigit(ch) != 0; });
 }
 
 TEST(Pictures, EveryPictureTheTablesNameReads) {

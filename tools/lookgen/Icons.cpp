@@ -120,6 +120,14 @@ void writeInterfaceIcons(std::vector<AssetFile>& out) {
     write(out, "icons/ui/star", UI_SIZE, [](Canvas& c) { parts::starPoint(c, {50, 52}, 46); });
     write(out, "icons/ui/teamStar", UI_SIZE, [](Canvas& c) { parts::teamStar(c, {50, 52}, 46); });
     write(out, "icons/ui/hand", UI_SIZE, [](Canvas& c) { parts::hand(c, {50, 50}, 92); });
+    // A star of the player's level: white, for the screen to colour lit or unlit.
+    write(out, "icons/ui/levelStar", UI_SIZE, [](Canvas& c) {
+        glyph(c, grow(star({50, 53}, 44, 19, 5), 3));
+    });
+    // A cell that opens more: a white chevron, tinted by its layout.
+    write(out, "icons/ui/arrow", UI_SIZE, [](Canvas& c) {
+        glyph(c, unite(segment({34, 18}, {68, 50}, 13), segment({68, 50}, {34, 82}, 13)));
+    });
     // A saved replay: a play button.
     write(out, "icons/ui/replay", UI_SIZE, [](Canvas& c) {
         c.shadow(circle({50, 50}, 42), {0, 3}, 4, 0.35f);

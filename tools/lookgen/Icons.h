@@ -6,8 +6,9 @@
 namespace lookgen {
 
 // The pictures of the balances and the guidance: "icons/ui/coin", "gem", "energy", "star" (star points),
-// "teamStar" (a star of a team's strength),
-// "hand" (the pointer, its finger down) and "replay" (a saved replay's row).
+// "teamStar" (a star of a team's strength), "levelStar" (a white star of the player's level),
+// "hand" (the pointer, its finger down), "arrow" (a cell that opens more) and "replay" (a saved replay's
+// row).
 void writeInterfaceIcons(std::vector<AssetFile>& out);
 // One white picture for each tab of the hub: "icons/tabs/shop", "player", "match", "challenge", "more".
 void writeTabIcons(std::vector<AssetFile>& out);
