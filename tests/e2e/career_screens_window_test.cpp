@@ -209,6 +209,10 @@ TEST_F(CareerScreensWindow, ThePlayerPageAndTheMorePageReachEachOfTheirScreens) 
 
     ASSERT_NO_FATAL_FAILURE(walk({
         {"LeagueMainView/tabBar", "tab1", STATUS_ROOT, "status", 60},
+        {STATUS_ROOT, "starPointsBtn", "StarPointsView", "star_points"},
+        {"StarPointsView", "checkBtn", "ChooseTeamView", "teams"},
+        {"ChooseTeamView", "closeBtn", "StarPointsView", ""},
+        {"StarPointsView", "closeBtn", STATUS_ROOT, ""},
         {STATUS_ROOT, "customBtn", CUSTOM + "/pages/common", "custom_common"},
         {CUSTOM + "/tabs", "tab1", CUSTOM + "/pages/hair", "custom_hair"},
         {CUSTOM + "/tabs", "tab2", CUSTOM + "/pages/kits", "custom_kits"},
@@ -233,6 +237,7 @@ TEST_F(CareerScreensWindow, ThePlayerPageAndTheMorePageReachEachOfTheirScreens) 
         {"RateAlert", "cancelBtn", MORE_ROOT, ""},
         {MORE_ROOT, "dailyAwardBtn", "DailyAwardResultView", "daily_gift", 240},
         {"DailyAwardResultView", "btn", MORE_ROOT, ""},
+        {"LeagueMainView/tabBar", "tab0", "LeagueMainView/pages/ShopPage", "shop", 60},
     }));
     const int headlessDays = career().loginDays;
     ASSERT_EQ(headlessDays, 1) << "the gift opened and was paid headless";

@@ -1,5 +1,6 @@
 #include "ui/framework/StarPointsView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "career/K4RStarPointsUtil.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/career/ChooseTeamView.h"
 #include "ui/framework/Callbacks.h"
@@ -21,7 +23,12 @@ void StarPointsView::onClose() {
 }
 
 void StarPointsView::onCheck() {
-    ChooseTeamView::create(nullptr, true);
+    ChooseTeamView* browser = ChooseTeamView::create(nullptr, true);
+    // The pop-up stands over the top bar that opens it; the browser, one of the screens below the bar, is
+    // lifted over the pop-up, or the pop-up would take its taps.
+    auto* mine = getComponent<engine::Canvas>();
+    auto* its = browser ? browser->getComponent<engine::Canvas>() : nullptr;
+    if (mine && its) its->sortingOrder = std::max(its->sortingOrder, mine->sortingOrder + 1);
 }
 
 void StarPointsView::awake() {

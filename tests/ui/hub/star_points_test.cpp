@@ -35,6 +35,11 @@ TEST_F(HubSceneTest, TheStarPointsOfTheTopBarAndThePlayerPageOpenTheirPopUp) {
     ChooseTeamView* clubs = find<ChooseTeamView>();
     ASSERT_NE(clubs, nullptr);
     EXPECT_TRUE(clubs->justForView);
+    // The browser lies over the pop-up: its close button takes the tap, and the pop-up stays.
+    driver->click("ChooseTeamView/closeBtn");
+    world->runFrames(2);
+    EXPECT_EQ(find<ChooseTeamView>(), nullptr);
+    EXPECT_NE(find<StarPointsView>(), nullptr);
 }
 
 }  // namespace
