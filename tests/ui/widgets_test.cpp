@@ -91,6 +91,7 @@ TEST_F(StarPoints, ThePopUpShowsTheCareersPointsAndOpensTheClubsToLookAt) {
     ASSERT_NE(teams, nullptr);
     EXPECT_TRUE(teams->justForView);
     world.destroy(teams->gameObject());
+    runFor(0.05f);  // gone at the frame's end: the browser lay over the pop-up
     driver.click("StarPointsView/Panel/closeBtn");
     EXPECT_FALSE(shown("StarPointsView"));
 }
