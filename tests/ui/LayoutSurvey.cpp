@@ -14,6 +14,7 @@
 #include "engine/graphics/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -140,10 +141,43 @@ std::string overflow(engine::Font& font, const std::string& text, engine::TextLa
     return {};
 }
 
+namespace {
+
+// Where a graphic drawn later hides what lies under it: an image in a colour that lets nothing through,
+// plain or a sliced panel (a round or shaped picture leaves its corners clear), cut to its masks.
+std::vector<std::optional<engine::Rect>> coversOf(const std::vector<engine::UiDrawn>& drawn) {
+    std::vector<std::optional<engine::Rect>> out(drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto* image = dynamic_cast<const engine::Image*>(drawn[i].graphic);
+        if (!image || (image->sprite() && image->type != engine::Image::Type::Sliced)) continue;
+        if (image->type == engine::Image::Type::Filled && image->fillAmount < 1) continue;
+        if (drawn[i].alpha * image->color.a * image->tint().a * image->crossFadeAlpha() < 0.98f) continue;
+        engine::Rect r = image->rectTransform()->worldRect();
+        out[i] = drawn[i].clipped ? cut(r, drawn[i].clip) : r;
+    }
+    return out;
+}
+
+// Hidden by a cover drawn after it that is no part of it.
+bool covered(const engine::Rect& r, const engine::GameObject* o, int order, const std::vector<engine::UiDrawn>& drawn,
+             const std::vector<std::optional<engine::Rect>>& covers) {
+    for (std::size_t j = static_cast<std::size_t>(order) + 1; j < drawn.size(); ++j) {
+        if (!covers[j] || under(drawn[j].graphic->gameObject(), o)) continue;
+        const engine::Rect& c = *covers[j];
+        if (c.xMin() <= r.xMin() + kTouch && c.yMin() <= r.yMin() + kTouch && c.xMax() >= r.xMax() - kTouch &&
+            c.yMax() >= r.yMax() - kTouch)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Survey survey(engine::World& world, const std::vector<const engine::GameObject*>& screens) {
     Survey out;
     std::vector<engine::UiDrawn> drawn;
     engine::UiSystem::of(world).drawnGraphics(drawn);
+    const std::vector<std::optional<engine::Rect>> covers = coversOf(drawn);
     out.screen = {0, 0, static_cast<float>(engine::Screen::width()),
                   static_cast<float>(engine::Screen::height())};
     std::map<const engine::Graphic*, int> index;
@@ -157,7 +191,7 @@ Survey survey(engine::World& world, const std::vector<const engine::GameObject*>
         if (alpha <= 0.01f) continue;
         engine::Rect ink = worldOf(text->transform(), text->inkRect());
         if (d.clipped) ink = cut(ink, d.clip);
-        if (ink.width <= 0 || ink.height <= 0) continue;
+        if (ink.width <= 0 || ink.height <= 0 || covered(ink, text->gameObject(), i, drawn, covers)) continue;
         out.seen.push_back(
             {Seen::Kind::Text, text->gameObject(), screen, ink, i, nameOf(text->gameObject(), screen), text});
     }
@@ -171,7 +205,7 @@ Survey survey(engine::World& world, const std::vector<const engine::GameObject*>
             const engine::UiDrawn& d = drawn[static_cast<std::size_t>(found->second)];
             engine::Rect r = engine::RectTransform::of(s->gameObject())->worldRect();
             if (d.clipped) r = cut(r, d.clip);
-            if (r.width <= 0 || r.height <= 0) continue;
+            if (r.width <= 0 || r.height <= 0 || covered(r, s->gameObject(), found->second, drawn, covers)) continue;
             out.seen.push_back({Seen::Kind::Control, s->gameObject(), screen, r, found->second,
                                 nameOf(s->gameObject(), screen)});
         }

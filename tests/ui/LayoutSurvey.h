@@ -50,7 +50,8 @@ struct Seen {
 };
 
 // What some screens show at once: texts with letters in a colour that shows, controls whose graphic is
-// drawn, figures standing on shown rectangles; and the top bar's strip when the bar is one of them.
+// drawn, neither hidden whole under a panel that lets nothing through; figures standing on shown
+// rectangles; and the top bar's strip when the bar is one of them.
 struct Survey {
     std::vector<Seen> seen;
     engine::Rect screen;
