@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -159,7 +162,8 @@ std::vector<std::optional<engine::Rect>> coversOf(const std::vector<engine::UiDr
 }
 
 // Hidden by a cover drawn after it that is no part of it.
-bool covered(const engine::Rect& r, const engine::GameObject* o, int order, const std::vector<engine::UiDrawn>& drawn,
+bool covered(const engine::Rect& r, const engine::GameObject* o, int order,
+             const std::vector<engine::UiDrawn>& drawn,
              const std::vector<std::optional<engine::Rect>>& covers) {
     for (std::size_t j = static_cast<std::size_t>(order) + 1; j < drawn.size(); ++j) {
         if (!covers[j] || under(drawn[j].graphic->gameObject(), o)) continue;
@@ -169,6 +173,35 @@ bool covered(const engine::Rect& r, const engine::GameObject* o, int order, cons
             return true;
     }
     return false;
+}
+
+// Where a figure shows on the screen: its rectangle (feet to hair) and every vertex of its skin as it
+// stands now, each at its own bone and at the bone it bends with, so that arms held out count.
+engine::Rect figureRect(MenuFigure& f) {
+    engine::Rect r = engine::RectTransform::of(f.gameObject())->worldRect();
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::GameObject* figure = f.figure();
+    if (!camera || !figure) return r;
+    float x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
+    const auto add = [&](const engine::Matrix4x4& m, engine::Vector3 v) {
+        const engine::Vector3 p = camera->worldToScreenPoint(m.multiplyPoint3x4(v));
+        if (p.z <= 0) return;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    std::vector<engine::Matrix4x4> skin;
+    for (const engine::SkinnedMeshRenderer* s :
+         figure->getComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        if (!s->skinMatrices(skin)) continue;
+        const std::vector<engine::Vector3>& vertices = s->sharedMesh->vertices();
+        const std::vector<std::uint16_t>& first = s->sharedMesh->boneIndices();
+        const std::vector<engine::Mesh::SecondBone>& second = s->sharedMesh->secondBones();
+        for (std::size_t i = 0; i < vertices.size() && i < first.size(); ++i) {
+            if (first[i] < skin.size()) add(skin[first[i]], vertices[i]);
+            if (i < second.size() && second[i].weight > 0 && second[i].index < skin.size())
+                add(skin[second[i].index], vertices[i]);
+        }
+    }
+    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 }  // namespace
@@ -205,15 +238,15 @@ Survey survey(engine::World& world, const std::vector<const engine::GameObject*>
             const engine::UiDrawn& d = drawn[static_cast<std::size_t>(found->second)];
             engine::Rect r = engine::RectTransform::of(s->gameObject())->worldRect();
             if (d.clipped) r = cut(r, d.clip);
-            if (r.width <= 0 || r.height <= 0 || covered(r, s->gameObject(), found->second, drawn, covers)) continue;
+            if (r.width <= 0 || r.height <= 0 || covered(r, s->gameObject(), found->second, drawn, covers))
+                continue;
             out.seen.push_back({Seen::Kind::Control, s->gameObject(), screen, r, found->second,
                                 nameOf(s->gameObject(), screen)});
         }
         for (MenuFigure* f : screen->getComponentsInChildren<MenuFigure>()) {
             engine::Canvas* c = f->getComponentInParent<engine::Canvas>();
             if (!f->isActiveAndEnabled() || !c || !c->rootCanvas()->isShown()) continue;
-            out.seen.push_back({Seen::Kind::Figure, f->gameObject(), screen,
-                                engine::RectTransform::of(f->gameObject())->worldRect(), -1,
+            out.seen.push_back({Seen::Kind::Figure, f->gameObject(), screen, figureRect(*f), -1,
                                 nameOf(f->gameObject(), screen)});
         }
         if (screen->getComponent<TopBar>() && screen->activeInHierarchy())

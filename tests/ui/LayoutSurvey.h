@@ -41,8 +41,8 @@ struct Seen {
     Kind kind;
     const engine::GameObject* object;
     const engine::GameObject* screen;  // the root of the screen it belongs to
-    // On the screen, in pixels: a text's glyphs, a control's or a figure's rectangle, cut to the masks
-    // (scroll viewports) above it.
+    // On the screen, in pixels: a text's glyphs or a control's rectangle, cut to the masks (scroll
+    // viewports) above it; a figure's rectangle and wherever its limbs reach as it stands now.
     engine::Rect rect;
     int order;         // drawing order: higher is drawn later, on top
     std::string name;  // "Screen/path/to/it"

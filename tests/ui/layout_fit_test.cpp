@@ -16,16 +16,6 @@
 #include "ScreenFixture.h"
 #include "career/K4REventsManager.h"
 #include "career/K4RLeagueMatch.h"
-#include "levelgen/LeagueMatchStart.h"
-#include "ui/career/ChooseNationView.h"
-#include "ui/economy/ChallengeSections.h"
-#include "ui/economy/EventMatchView.h"
-#include "ui/hub/HubSceneTest.h"
-#include "ui/hub/MainBaseView.h"
-#include "ui/match/KickEndView.h"
-#include "ui/match/PrepareMatchView.h"
-#include "ui/match/ReviveCDView.h"
-#include "ui/tutorial/FirstKickDoneView.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Transform.h"
@@ -34,11 +24,21 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "levelgen/LeagueMatchStart.h"
+#include "ui/career/ChooseNationView.h"
+#include "ui/economy/ChallengeSections.h"
+#include "ui/economy/EventMatchView.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/TopBar.h"
 #include "ui/hub/HubLayouts.h"
+#include "ui/hub/HubSceneTest.h"
+#include "ui/hub/MainBaseView.h"
+#include "ui/match/KickEndView.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/match/MiniGameLayouts.h"
+#include "ui/match/PrepareMatchView.h"
+#include "ui/match/ReviveCDView.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ const std::set<std::string> kWithoutTopBar = {"ui/SlotsView",
                                               "ui/league/ReviveCDViewForTraining",
                                               "ui/ChampionScene",
                                               "ui/league/CustomPlayerView",
-                                              "ui/test/TestNewLeague", "ui/upgrade/ShopView"};
+                                              "ui/test/TestNewLeague",
+                                              "ui/upgrade/ShopView"};
 
 // Screens over a career match's kick, drawn with the kick's own controls.
 const std::set<std::string> kOverTheKick = {"ui/league/ReviveCDView", "ui/league/KickEndView", "ui/ReplayUI"};
@@ -106,7 +107,8 @@ const Allowed kAllowed[] = {
      "a pop-up's backdrop covers the screen under its panel and the top bar and takes the taps beside "
      "the panel"},
     {"BoostItemRender/cellBtn", "",
-     "the whole item cell toggles the item; its buy and description buttons sit on it and take their own taps"},
+     "the whole item cell toggles the item; its buy and description buttons sit on it and take their own "
+     "taps"},
 };
 
 bool endsWith(const std::string& s, const char* end) {
@@ -206,9 +208,7 @@ protected:
 };
 
 bool about(const Fault& f, const std::string& part) {
-    const auto in = [&](const std::string& name) {
-        return name == part || name.rfind(part + "/", 0) == 0;
-    };
+    const auto in = [&](const std::string& name) { return name == part || name.rfind(part + "/", 0) == 0; };
     return part.empty() || in(f.a) || in(f.b);
 }
 
@@ -224,13 +224,16 @@ TEST_F(LayoutFit, EveryLayoutFitsEveryScreen) {
                 apart == kShownApart.end() ? std::vector<std::vector<std::string>>{{}} : apart->second;
             for (const std::vector<std::string>& hidden : ways) {
                 const Laid laid = layOut(path, hidden);
-                // A text its screen fills shows something there; a field shows its placeholder until typed in.
+                // A text its screen fills shows something there; a field shows its placeholder until typed
+                // in.
                 for (engine::GameObject* o : laid.made)
                     for (engine::Text* t : o->getComponentsInChildren<engine::Text>())
-                        if (t->text().empty() && !t->getComponentInParent<engine::InputField>()) t->setText("0");
+                        if (t->text().empty() && !t->getComponentInParent<engine::InputField>())
+                            t->setText("0");
                 engine::UiSystem::of(world).updateLayout();
                 for (const Fault& f : layout_survey::faults(layout_survey::survey(world, laid.screens)))
-                    if (!allowed(f) && about(f, laid.only)) found[path + ": " + f.describe()].insert(shape.name);
+                    if (!allowed(f) && about(f, laid.only))
+                        found[path + ": " + f.describe()].insert(shape.name);
                 for (engine::GameObject* o : laid.made)
                     world.destroy(o);
                 world.step();
@@ -268,14 +271,22 @@ protected:
         c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;
     }
     engine::GameObject* root(const char* name) const { return world->find(name); }
-    engine::GameObject* topBar() const { return TopBar::instance() ? TopBar::instance()->gameObject() : nullptr; }
-    // What these screens show now breaks no rule.
-    void expectFits(const std::string& what, const std::vector<const engine::GameObject*>& screens) {
+    engine::GameObject* topBar() const {
+        return TopBar::instance() ? TopBar::instance()->gameObject() : nullptr;
+    }
+    // The rules these screens break as they show now.
+    std::vector<std::string> faultsNow(const std::vector<const engine::GameObject*>& screens) {
         engine::Canvas::forceUpdateCanvases();
+        std::vector<std::string> out;
+        for (const Fault& f : layout_survey::faults(layout_survey::survey(*world, screens)))
+            if (!allowed(f)) out.push_back(f.describe());
+        return out;
+    }
+    void expectFits(const std::string& what, const std::vector<const engine::GameObject*>& screens) {
         for (const engine::GameObject* s : screens)
             ASSERT_NE(s, nullptr) << what;
-        for (const Fault& f : layout_survey::faults(layout_survey::survey(*world, screens)))
-            if (!allowed(f)) ADD_FAILURE() << what << ": " << f.describe();
+        for (const std::string& f : faultsNow(screens))
+            ADD_FAILURE() << what << ": " << f;
     }
 };
 
@@ -291,6 +302,15 @@ TEST_F(ScreensInPlay, TheHubsPagesTheEventListAndThePreparationFitEveryScreen) {
             seconds(1.5f);
             expectFits(std::string("hub page ") + std::to_string(tab), {root("LeagueMainView"), topBar()});
         }
+        // The match page's figures greet and then idle, arms out at times: judged as they move.
+        driver->click("LeagueMainView/tabBar/tab2");
+        seconds(1.5f);
+        std::set<std::string> moving;
+        for (int step = 0; step < 100; ++step, seconds(0.2f))
+            for (const std::string& f : faultsNow({root("LeagueMainView"), topBar()}))
+                moving.insert(f);
+        for (const std::string& f : moving)
+            ADD_FAILURE() << "the match page as its figures move: " << f;
         driver->click("LeagueMainView/tabBar/tab3");
         seconds(1.5f);
         driver->click(std::string("LeagueMainView/pages/ChallengeView/") + ChallengeView::EVENTS_BTN);
