@@ -302,15 +302,18 @@ TEST_F(ScreensInPlay, TheHubsPagesTheEventListAndThePreparationFitEveryScreen) {
             seconds(1.5f);
             expectFits(std::string("hub page ") + std::to_string(tab), {root("LeagueMainView"), topBar()});
         }
-        // The match page's figures greet and then idle, arms out at times: judged as they move.
-        driver->click("LeagueMainView/tabBar/tab2");
-        seconds(1.5f);
-        std::set<std::string> moving;
-        for (int step = 0; step < 100; ++step, seconds(0.2f))
-            for (const std::string& f : faultsNow({root("LeagueMainView"), topBar()}))
-                moving.insert(f);
-        for (const std::string& f : moving)
-            ADD_FAILURE() << "the match page as its figures move: " << f;
+        // The player page's and the match page's figures greet and then idle, arms out at times: judged as
+        // they move.
+        for (int tab : {1, 2}) {
+            driver->click("LeagueMainView/tabBar/tab" + std::to_string(tab));
+            seconds(1.5f);
+            std::set<std::string> moving;
+            for (int step = 0; step < 100; ++step, seconds(0.2f))
+                for (const std::string& f : faultsNow({root("LeagueMainView"), topBar()}))
+                    moving.insert(f);
+            for (const std::string& f : moving)
+                ADD_FAILURE() << "hub page " << tab << " as its figures move: " << f;
+        }
         driver->click("LeagueMainView/tabBar/tab3");
         seconds(1.5f);
         driver->click(std::string("LeagueMainView/pages/ChallengeView/") + ChallengeView::EVENTS_BTN);
