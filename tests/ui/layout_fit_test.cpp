@@ -288,9 +288,21 @@ protected:
         for (const std::string& f : faultsNow(screens))
             ADD_FAILURE() << what << ": " << f;
     }
+    // The same every fifth of a second for twenty seconds of play, each fault told once.
+    void expectFitsAsTheyMove(const std::string& what,
+                              const std::vector<const engine::GameObject*>& screens) {
+        for (const engine::GameObject* s : screens)
+            ASSERT_NE(s, nullptr) << what;
+        std::set<std::string> found;
+        for (int step = 0; step < 100; ++step, seconds(0.2f))
+            for (const std::string& f : faultsNow(screens))
+                found.insert(f);
+        for (const std::string& f : found)
+            ADD_FAILURE() << what << " as its figures move: " << f;
+    }
 };
 
-TEST_F(ScreensInPlay, TheHubsPagesTheEventListAndThePreparationFitEveryScreen) {
+TEST_F(ScreensInPlay, TheHubsPagesCustomisationTheEventListAndThePreparationFitEveryScreen) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         engine::Screen::setSize(shape.width, shape.height);
@@ -304,16 +316,16 @@ TEST_F(ScreensInPlay, TheHubsPagesTheEventListAndThePreparationFitEveryScreen) {
         }
         // The player page's and the match page's figures greet and then idle, arms out at times: judged as
         // they move.
-        for (int tab : {1, 2}) {
+        for (int tab : {2, 1}) {
             driver->click("LeagueMainView/tabBar/tab" + std::to_string(tab));
             seconds(1.5f);
-            std::set<std::string> moving;
-            for (int step = 0; step < 100; ++step, seconds(0.2f))
-                for (const std::string& f : faultsNow({root("LeagueMainView"), topBar()}))
-                    moving.insert(f);
-            for (const std::string& f : moving)
-                ADD_FAILURE() << "hub page " << tab << " as its figures move: " << f;
+            expectFitsAsTheyMove("hub page " + std::to_string(tab), {root("LeagueMainView"), topBar()});
         }
+        driver->click("LeagueMainView/pages/PlayerPage/PlayerStatusView/figure/customBtn");
+        seconds(1);
+        expectFitsAsTheyMove("customisation", {root("CustomPlayerView")});
+        driver->click("CustomPlayerView/closeBtn");
+        seconds(1);
         driver->click("LeagueMainView/tabBar/tab3");
         seconds(1.5f);
         driver->click(std::string("LeagueMainView/pages/ChallengeView/") + ChallengeView::EVENTS_BTN);
