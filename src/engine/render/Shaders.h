@@ -5,7 +5,7 @@ namespace engine::shaders {
 // One program draws everything: colour x texture x vertex colour, lit by the ambient
 // light and up to four directional lights when asked. Vertices without a normal
 // (zero) are not shaded. A skinned mesh moves each vertex by its bone's matrix instead
-// of the model matrix. u_mode picks the surface: 0 plain, 1 character (cloth and
+// of the model matrix, blended with a second bone's by its weight where it has one. u_mode picks the surface: 0 plain, 1 character (cloth and
 // hair in u_color, skin in u_skinColor), 2 decal at the second coordinates, 3 a frame
 // of a flipbook strip, 4 scan lines over the whole picture.
 inline constexpr int kMaxLights = 4;
@@ -18,6 +18,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in float a_bone;
 layout(location = 5) in vec2 a_uv2;
+layout(location = 6) in vec2 a_bone2;  // second bone, its weight
 
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
@@ -34,6 +35,8 @@ out vec4 v_color;
 void main() {
     if (u_skinned != 0) {
         mat4 bone = u_bones[int(a_bone + 0.5)];
+        float w = clamp(a_bone2.y, 0.0, 1.0);
+        if (w > 0.0) bone = bone * (1.0 - w) + u_bones[int(a_bone2.x + 0.5)] * w;
         gl_Position = u_viewProjection * (bone * vec4(a_position, 1.0));
         v_normal = mat3(bone) * a_normal;
     } else {
