@@ -26,6 +26,7 @@ public:
 class QualityForFastAA2 : public engine::Component {
 public:
     static inline bool needRefresh = false;
+    static void resetStatics() { needRefresh = false; }
 
     void start() override;
     void update() override;

@@ -51,7 +51,6 @@ TEST(KickModes, ARecordingPlaysInASavedReplayOrThisKicksOwn) {
         KickSession::isReplay = r.isReplay;
         EXPECT_EQ(KickSession::playingRecording(), r.plays) << static_cast<int>(r.mode) << " " << r.isReplay;
     }
-    KickSession::resetStatics();
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ TEST(DataFolderDefault, FollowsXdgThenHome) {
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override { DataFolder::setRoot(dir_.path() + "/"); }
-    void TearDown() override { DataFolder::resetRoot(); }
 
     std::string under(const std::string& rest) const { return dir_.path() + rest; }
 

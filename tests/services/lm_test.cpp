@@ -28,8 +28,6 @@ std::string table(const std::vector<std::pair<std::string, std::map<std::string,
 
 class LMTest : public ::testing::Test {
 protected:
-    void SetUp() override { LM::reset(); }
-    void TearDown() override { LM::reset(); }
     void writeTable(const std::string& xml) { assets.write("lang/lang.xml", xml); }
 
     TempAssets assets;

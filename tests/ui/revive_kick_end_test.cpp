@@ -37,12 +37,7 @@ class Revive : public MatchRoadTest {
 protected:
     void SetUp() override {
         MatchRoadTest::SetUp();
-        ReviveCDView::resetStatics();
         KickSession::mode = KickGameMode::LEAGUE;
-    }
-    void TearDown() override {
-        ReviveCDView::resetStatics();
-        MatchRoadTest::TearDown();
     }
     // A league match on its third chance of five, no goal yet: missing it makes a win impossible.
     K4RLeagueMatch& decidingChance() {

@@ -32,7 +32,6 @@ protected:
         cam->orthographicSize = 4.0f;
         cam->fieldOfView = 50.0f;
     }
-    void TearDown() override { Screen::reset(); }
 
     // A point d metres ahead of the camera, offset across the view.
     Vector3 ahead(float right, float up, float d) const {

@@ -66,15 +66,8 @@ class ChallengeMenus : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        EventsPartView::resetStatics();
-        FreeKickMatchPart::resetStatics();
         K4REventsManager::refreshEvents();
         ASSERT_EQ(K4REventsManager::allEvents().size(), 5u);
-    }
-    void TearDown() override {
-        EventsPartView::resetStatics();
-        FreeKickMatchPart::resetStatics();
-        EconomyTest::TearDown();
     }
     EventsPartView* eventSection() {
         auto* s = EconomyLayouts::instantiate("ui/league/EventsPartView")->getComponent<EventsPartView>();

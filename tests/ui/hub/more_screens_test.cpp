@@ -50,12 +50,6 @@ protected:
         world.registerScene("LeagueScene", [](engine::World&) {});
         world.sceneLoaded().add([this](const std::string& name) { loads.push_back(name); });
     }
-    void TearDown() override {
-        DeviceFacts::fake(std::nullopt);
-        platform::setProgramLauncher({});
-        LM::reset();
-        EconomyTest::TearDown();
-    }
     void clickObject(engine::GameObject* o) {
         engine::Canvas::forceUpdateCanvases();
         driver.click(engine::RectTransform::of(o)->worldRect().center());
