@@ -185,7 +185,9 @@ TEST(BodyShapes, EachPlaceOfTheBodyWearsItsPartOfTheKit) {
         EXPECT_GE(uv.y, r.place.yMin() - 1e-5f);
         EXPECT_LE(uv.y, r.place.yMax() + 1e-5f);
         EXPECT_EQ(mesh.colors()[i].a, r.place.width > 0 ? 1.0f : 0.0f) << "cloth, or skin";
-        if (r.u >= 0) EXPECT_NEAR((uv.x - r.place.x) / r.place.width, r.u, 0.04f);
+        if (r.u >= 0) {
+            EXPECT_NEAR((uv.x - r.place.x) / r.place.width, r.u, 0.04f);
+        }
     }
 }
 
@@ -267,12 +269,12 @@ TEST(BodyShapes, SurfacesAreSmoothAndFaceOutward) {
 TEST(BodyLoft, NormalsFollowTheSurfaceAndColumnsSpreadEvenly) {
     Loft tube(8, 0.0f, true);
     auto ring = [](float y, float r, bool crease) {
-        LoftRing ring;
-        ring.centre = {0, y, 0};
-        ring.halfWidth = ring.frontDepth = ring.backDepth = r;
-        ring.crease = crease;
-        ring.cloth.place = {0, 0, 1, 1};
-        return ring;
+        LoftRing made;
+        made.centre = {0, y, 0};
+        made.halfWidth = made.frontDepth = made.backDepth = r;
+        made.crease = crease;
+        made.cloth.place = {0, 0, 1, 1};
+        return made;
     };
     tube.add(ring(0, 1, false)).add(ring(1, 1, false)).add(ring(1, 1, true)).add(ring(1, 0.5f, false));
     tube.add(ring(1, 0.5f, true)).add(ring(2, 0.5f, false)).closeEnd(0.5f, 6);
@@ -284,11 +286,18 @@ TEST(BodyLoft, NormalsFollowTheSurfaceAndColumnsSpreadEvenly) {
         const Vector3 p = g.vertices[i], n = g.normals[i];
         EXPECT_NEAR(n.magnitude(), 1.0f, 1e-4f);
         const std::size_t row = i / 9;
-        if (row == 0 || row == 1 || row == 4)
+        if (row == 0 || row == 1 || row == 4) {
             EXPECT_TRUE(Vector3::Approximately(n, Vector3{p.x, 0, p.z}.normalized(), 1e-3f)) << "the sides";
-        if (row == 2 || row == 3) EXPECT_TRUE(Vector3::Approximately(n, Vector3::up, 1e-3f)) << "the fold";
-        if (row == 11) EXPECT_TRUE(Vector3::Approximately(n, Vector3::up, 1e-3f)) << "the end";
-        if (row == 0) EXPECT_NEAR(g.uv[i].x, static_cast<float>(i % 9) / 8.0f, 1e-5f);
+        }
+        if (row == 2 || row == 3) {
+            EXPECT_TRUE(Vector3::Approximately(n, Vector3::up, 1e-3f)) << "the fold";
+        }
+        if (row == 11) {
+            EXPECT_TRUE(Vector3::Approximately(n, Vector3::up, 1e-3f)) << "the end";
+        }
+        if (row == 0) {
+            EXPECT_NEAR(g.uv[i].x, static_cast<float>(i % 9) / 8.0f, 1e-5f);
+        }
     }
     // Columns a quarter turn apart from u = 0 at the front.
     EXPECT_TRUE(Vector3::Approximately(g.vertices[0], {0, 0, 1}, 1e-3f));

@@ -122,7 +122,7 @@ void ReviveCDView::start() {
 
 void ReviveCDView::onGemChange() {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
-    setText("Panel/gemTxt", std::to_string(career ? career->gem : 0));
+    setText("Panel/gems/gemTxt", std::to_string(career ? career->gem : 0));
 }
 
 void ReviveCDView::startCountdown(float delay) {
