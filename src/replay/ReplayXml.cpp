@@ -191,7 +191,7 @@ private:
         real("scaleX", o.scaleX);
         end(name);
     }
-    void objects(std::string_view name, const std::vector<K4RReplayObjectData>& list) {
+    void objects(std::string_view name, const std::pmr::vector<K4RReplayObjectData>& list) {
         open(name);
         const std::size_t start = size();
         for (const K4RReplayObjectData& o : list)
@@ -432,9 +432,9 @@ private:
     }
 
     template <class T>
-    std::vector<T> bones(std::string_view name, std::string_view itemName) {
+    std::pmr::vector<T> bones(std::string_view name, std::string_view itemName) {
         constexpr auto kBones = static_cast<std::size_t>(K4RReplayObjectData::BONE_NUM);
-        std::vector<T> out;
+        std::pmr::vector<T> out;
         out.reserve(kBones);
         while (nextItem(name, itemName, out.size(), K4RReplayObjectData::BONE_NUM)) {
             if constexpr (std::is_same_v<T, Vector3>)
@@ -466,8 +466,8 @@ private:
         return o;
     }
     // bodies: the frame's count so far, over all its lists.
-    std::vector<K4RReplayObjectData> objects(std::string_view name, std::size_t& bodies) {
-        std::vector<K4RReplayObjectData> out;
+    std::pmr::vector<K4RReplayObjectData> objects(std::string_view name, std::size_t& bodies) {
+        std::pmr::vector<K4RReplayObjectData> out;
         while (nextItem(name, "K4RReplayObjectData", bodies, ReplayXml::MAX_BODIES)) {
             ++bodies;
             out.push_back(object());

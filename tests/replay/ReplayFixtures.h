@@ -16,8 +16,8 @@ inline K4RReplayObjectData body(float x, float z) {
     K4RReplayObjectData o;
     o.pos = {x, 0, z};
     o.rotation = {0, 0.70710677f, 0, 0.70710677f};
-    o.bonesPosArr = std::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {0.1f, 0.95f, -0.25f});
-    o.bonesRotArr = std::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {0, 0, 0, 1});
+    o.bonesPosArr = std::pmr::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {0.1f, 0.95f, -0.25f});
+    o.bonesRotArr = std::pmr::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {0, 0, 0, 1});
     return o;
 }
 
@@ -93,8 +93,8 @@ inline std::shared_ptr<K4RReplayData> largestLegal() {
     K4RReplayObjectData o;
     o.pos = {f, f, f};
     o.rotation = {f, f, f, f};
-    o.bonesPosArr = std::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {f, f, f});
-    o.bonesRotArr = std::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {f, f, f, f});
+    o.bonesPosArr = std::pmr::vector<engine::Vector3>(K4RReplayObjectData::BONE_NUM, {f, f, f});
+    o.bonesRotArr = std::pmr::vector<engine::Quaternion>(K4RReplayObjectData::BONE_NUM, {f, f, f, f});
     o.scaleX = f;
     auto fr = std::make_shared<K4RReaplayFrameData>();
     fr->ballData = o;

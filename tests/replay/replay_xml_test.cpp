@@ -28,8 +28,8 @@ FullReplayData small() {
     auto fr = std::make_shared<K4RReaplayFrameData>();
     fr->ballData = replay_test::pose(0.5f, 0.11f, 20);
     K4RReplayObjectData mate = replay_test::pose(1, 0, 2);
-    mate.bonesPosArr = std::vector<engine::Vector3>{{0, 0.95f, 0}};
-    mate.bonesRotArr = std::vector<engine::Quaternion>{{0, 0, 0, 1}};
+    mate.bonesPosArr = std::pmr::vector<engine::Vector3>{{0, 0.95f, 0}};
+    mate.bonesRotArr = std::pmr::vector<engine::Quaternion>{{0, 0, 0, 1}};
     fr->friendsData.push_back(mate);
     fr->frameInteval = 16;
     d.frames.push_back(fr);

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/Callbacks.h"
 
-// How the career screens find their parts by path when they wake, and fill them.
+// How the screens find their parts by path once, when they wake, and fill them.
 namespace screen_parts {
 
 inline engine::GameObject* object(const engine::Component& c, std::string_view path) {
@@ -32,6 +32,10 @@ inline void setText(const engine::Ref<engine::Text>& t, std::string_view text) {
 
 inline void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (engine::GameObject* x = o.get()) x->setActive(on);
+}
+
+inline void setInteractable(const engine::Ref<engine::Button>& b, bool on) {
+    if (engine::Button* x = b.get()) x->setInteractable(on);
 }
 
 // A flag or badge by asset path; the image keeps its look when the game has no such picture.
