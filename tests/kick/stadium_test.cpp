@@ -62,7 +62,6 @@ TEST_F(StadiumTest, TheGroundShowsTheKicksGroundAndItsCloseUpShade) {
     EXPECT_EQ(ground()->sharedMaterial(), groundMat("groundMatCele3"));
     manager->init();  // once per ground only
     EXPECT_EQ(ground()->sharedMaterial(), groundMat("groundMatCele3"));
-    LevelDataGenerator::reset();
 }
 
 TEST_F(StadiumTest, AReplayShowsTheRecordedGround) {

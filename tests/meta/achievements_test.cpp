@@ -178,7 +178,6 @@ TEST_F(AchievementRules, TheLastShotsAnimationNamesItsStyle) {
     session->lastShootAni = "ShootBicycle_R";
     Achievements::checkShootAni();
     EXPECT_EQ(unlocked(), Set{Achievements::FIRST_BICYCLE});
-    KickSession::resetStatics();
 }
 
 TEST_F(AchievementRules, SigningWithABigClubAbroad) {

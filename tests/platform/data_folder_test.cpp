@@ -49,7 +49,6 @@ TEST(DataFolderDefault, FollowsXdgThenHome) {
         DataFolder::resetRoot();
         EXPECT_EQ(DataFolder::root(), c.expected) << "XDG_DATA_HOME=" << c.xdg.value_or("(unset)");
     }
-    DataFolder::resetRoot();
 }
 
 class DataFolderTest : public ::testing::Test {

@@ -390,7 +390,6 @@ TEST_F(SwitchCamHint, ShowsInOneReplayFromTheListUntilAFingerLifts) {
         EXPECT_EQ(Cookie::isTouch2SwichCamHintted(), c.hinted || c.stays) << "set by the finger lifted";
         engine::Input::reset();
     }
-    KickSession::resetStatics();
 }
 
 }  // namespace

@@ -129,7 +129,6 @@ TEST(LMCase, UpperCaseFollowsTheCurrentLanguage) {
         LM::setCURRENT_LANG(r.lang);
         EXPECT_EQ(LM::toUpper(r.in), r.out) << LM::currentLangName();
     }
-    LM::reset();
 }
 
 // The game's own table: every row speaks all thirteen languages, with the placeholders of its English text.

@@ -173,7 +173,6 @@ TEST(Screen, HeadlessDefaultIsFullHdAndSetSizeReachesTheCamera) {
     Screen::setSize(0, -5);  // never a zero-sized screen to divide by
     EXPECT_EQ(Screen::width(), 1);
     EXPECT_EQ(Screen::height(), 1);
-    Screen::reset();
 }
 
 TEST(CameraLookup, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {

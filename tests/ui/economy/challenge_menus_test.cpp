@@ -164,7 +164,6 @@ TEST_F(ChallengeMenus, TheRefreshLabelCountsDownBySecondsInTheLanguageItIsShownI
     frames(EventsPartView::COUNT_EVERY);
     EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
     EXPECT_EQ(section->refreshTxt->text().rfind(LM::getText("refreshevents"), 0), 0u);
-    LM::reset();
 }
 
 TEST_F(ChallengeMenus, PlayingTheCurrentMatchSetsTheKitsAndOpensThePreparation) {

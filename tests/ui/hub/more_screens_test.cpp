@@ -248,8 +248,6 @@ TEST_F(MoreScreens, TheDevelopersPanelWritesDifficultyQualityAndFrameRate) {
     driver.click("TempSettingView/Panel/fps30Btn");
     EXPECT_EQ(GameConfig::FRAME_RATE, 30);
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
-    DifficultyUtil::resetStatics();
-    GameConfig::reset();
     engine::Time::setTargetFrameRate(60);
 }
 
