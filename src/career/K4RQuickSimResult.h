@@ -11,5 +11,4 @@ struct K4RQuickSimResult {
     bool isWin(int team) const { return team == team1 ? team1Goals > team2Goals : team2Goals > team1Goals; }
     bool isLose(int team) const { return team == team1 ? team1Goals < team2Goals : team2Goals < team1Goals; }
     bool isDraw(int) const { return team1Goals == team2Goals; }
-    int goalsOf(int team) const { return team == team1 ? team1Goals : team2Goals; }
 };

@@ -19,25 +19,16 @@ bool in(int kit, std::initializer_list<int> kits) {
     return std::find(kits.begin(), kits.end(), kit) != kits.end();
 }
 
-bool usesMatchKits() {
-    return KickSession::mode == KickGameMode::LEAGUE || KickSession::mode == KickGameMode::EVENTS ||
-           KickSession::mode == KickGameMode::FREE_KICK;
-}
-
-bool numberedMode() {
-    return KickSession::mode == KickGameMode::LEAGUE || KickSession::mode == KickGameMode::EVENTS;
-}
-
 }  // namespace
 
 int KitAndSkinHelper::myKit() {
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
-    return usesMatchKits() && match ? match->myKit : myTrainKitDefault;
+    return isCareerMatch(KickSession::mode) && match ? match->myKit : myTrainKitDefault;
 }
 
 int KitAndSkinHelper::enemeyKit() {
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
-    return usesMatchKits() && match ? match->enemeyKit : enemeyTrainKitDefault;
+    return isCareerMatch(KickSession::mode) && match ? match->enemeyKit : enemeyTrainKitDefault;
 }
 
 int KitAndSkinHelper::getKit(bool isFriend) {
@@ -59,7 +50,7 @@ engine::Color KitAndSkinHelper::getNumberColor(bool isFriend) {
 }
 
 int KitAndSkinHelper::getNumber(bool isMyPlayer, bool isFriend) {
-    if (!numberedMode()) return isFriend ? 9 : 10;
+    if (!isClubMatch(KickSession::mode)) return isFriend ? 9 : 10;
     KickSession* session = KickSession::instance();
     std::map<int, bool>* used = nullptr;
     if (session) used = isFriend || isMyPlayer ? &session->usedFriendNumbers : &session->usedEnemeyNumbers;

@@ -146,8 +146,6 @@ void buildKickScene(engine::World& world) {
     world.createObject("ReloadSceneWhenSpace")->addComponent<ReloadSceneWhenSpace>();
     replayRecorder(world);
     // Career matches may be left from the kick; the tutorial and the side modes have their own ways out.
-    const KickGameMode mode = KickSession::mode;
-    if (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK)
-        KickSceneUI::create();
+    if (isCareerMatch(KickSession::mode)) KickSceneUI::create();
     world.createObject("ShowInGameHint")->addComponent<ShowInGameHint>();
 }

@@ -30,8 +30,6 @@ public:
     static ChooseDirAndPower* create(CallBack callBack);
 
     engine::Vector3 getDirection() const;
-    float getPowerPercent() const { return _currentPower; }
-    bool dirChoosed() const { return _dirChoosed; }
 
     void start() override;
     void update() override;

@@ -43,8 +43,7 @@ APlayer* holderOf(const KickSession& session) {
 }
 
 bool offerMode(KickGameMode mode) {
-    return mode == KickGameMode::TUTO || mode == KickGameMode::LEAGUE || mode == KickGameMode::TEST_LEAGUE ||
-           mode == KickGameMode::EVENTS;
+    return isClubMatch(mode) || mode == KickGameMode::TEST_LEAGUE || mode == KickGameMode::TUTO;
 }
 
 bool cameToTheBall(ShootType action) {

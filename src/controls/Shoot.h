@@ -33,7 +33,6 @@ public:
     bool isShootBlocked() const;
 
     engine::Vector3 preparedForce() const { return _force; }
-    engine::Vector3 preparedTouchPoint() const { return _touchPoint; }
 
 private:
     void launch(engine::Vector3 f);

@@ -9,5 +9,5 @@ int ShotTuto::step() {
 }
 
 bool ShotTuto::isTutoKick() {
-    return !KickSession::isReplay && KickSession::mode != KickGameMode::REPLAY && step() != 0;
+    return !KickSession::playingRecording() && step() != 0;
 }

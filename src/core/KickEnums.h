@@ -13,6 +13,36 @@ enum class KickGameMode {
     TRAINING = 9,
 };
 
+// What the game asks of a mode, each question answered here only.
+
+// A match of the career, with its match in progress: a league or cup fixture, an event match or a
+// free-kick challenge. It wears and records the match's kits, can be left from the kick and ends
+// through the league handler.
+constexpr bool isCareerMatch(KickGameMode mode) {
+    return mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK;
+}
+
+// A career match against a club: the fixture's teams wear their skins and numbers, the career's striker
+// his own looks.
+constexpr bool isClubMatch(KickGameMode mode) {
+    return mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS;
+}
+
+// A career match beside the league, an event or a free-kick challenge: it ends once a draw is out of reach.
+constexpr bool isChallengeMatch(KickGameMode mode) {
+    return mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK;
+}
+
+// The arcade's target games.
+constexpr bool isMiniGame(KickGameMode mode) {
+    return mode == KickGameMode::DART_KICK || mode == KickGameMode::COIN_KICK;
+}
+
+// Kicks to learn and to train on.
+constexpr bool isPractice(KickGameMode mode) {
+    return mode == KickGameMode::TUTO || mode == KickGameMode::TRAINING;
+}
+
 enum class KickType {
     NORMAL = 0,
     CORNOR = 1,

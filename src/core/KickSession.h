@@ -27,6 +27,9 @@ public:
     static inline bool canUseForceLevel = true;
     static inline bool isReplay = false;
 
+    // A recording plays: this kick's instant replay or rewind, or a saved replay.
+    static bool playingRecording() { return isReplay || mode == KickGameMode::REPLAY; }
+
     // Null in a replay and outside a kick scene.
     static KickSession* instance() { return _instance.get(); }
     // Back to the values at the first use of the class.

@@ -1,10 +1,10 @@
 #include "core/MovePredict.h"
 
-#include "core/GameConfig.h"
-#include "core/BallPredictUtil.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
 #include "core/BallFlight.h"
+#include "core/BallPredictUtil.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -41,7 +41,7 @@ Vector3 MovePredict::getEstBallPos(const BallBody& rig, float t, bool useSpin) c
 }
 
 void MovePredict::start() {
-    if (KickSession::mode == KickGameMode::REPLAY || KickSession::isReplay) {
+    if (KickSession::playingRecording()) {
         setEnabled(false);
         return;
     }

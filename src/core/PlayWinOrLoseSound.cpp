@@ -2,25 +2,8 @@
 
 #include "services/SoundManager.h"
 
-namespace {
-
-bool inReplay() {
-    return KickSession::isReplay || KickSession::mode == KickGameMode::REPLAY;
-}
-
-// Modes that are practice or mini-games rather than a match.
-bool isPractice(KickGameMode mode) {
-    return mode == KickGameMode::TUTO || mode == KickGameMode::TRAINING;
-}
-
-bool isMiniGame(KickGameMode mode) {
-    return mode == KickGameMode::DART_KICK || mode == KickGameMode::COIN_KICK;
-}
-
-}  // namespace
-
 void PlayWinOrLoseSound::start() {
-    if (inReplay()) {
+    if (KickSession::playingRecording()) {
         setEnabled(false);
         return;
     }
@@ -35,7 +18,7 @@ void PlayWinOrLoseSound::start() {
 
 void PlayWinOrLoseSound::lateUpdate() {
     KickSession* session = session_.get();
-    if (playedSound || !session || inReplay()) return;
+    if (playedSound || !session || KickSession::playingRecording()) return;
     const KickGameMode mode = KickSession::mode;
     if (session->isWin()) {
         if (isPractice(mode)) {

@@ -35,7 +35,7 @@ void PlayerAct::awake() {
 
 void PlayerAct::start() {
     // The replay poses the bodies itself.
-    if (KickSession::isReplay || KickSession::mode == KickGameMode::REPLAY) {
+    if (KickSession::playingRecording()) {
         _disabled = true;
         setEnabled(false);
         return;

@@ -52,7 +52,6 @@ public:
     void turnTo(engine::Transform* body, engine::Vector3 targetPos, float spdRatio = 3);
     void rotHeadBack(engine::Transform* body, engine::Transform* head, float spdRatio = 3);
 
-    float playerSpd() const { return _playerSpd; }
     bool disabled() const { return _disabled; }
 
     void awake() override;

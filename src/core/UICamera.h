@@ -12,6 +12,7 @@ public:
     static UICamera* Instance() { return _instance.get(); }
     // The layer number of "UI", read when the interface camera is created.
     static inline int layerUI = -1;
+    static void resetStatics() { layerUI = -1; }
 
     static bool hasInstnace() { return Instance() != nullptr; }
     engine::Camera* camera() const { return getComponent<engine::Camera>(); }

@@ -172,8 +172,7 @@ void HandleEndOfLeagueKick::onContinue() {
     }
     match->setUsedChances(match->usedChances() + 1);
     const WinConData& win = match->winData;
-    const bool challenge =
-        KickSession::mode == KickGameMode::EVENTS || KickSession::mode == KickGameMode::FREE_KICK;
+    const bool challenge = isChallengeMatch(KickSession::mode);
     // An event or challenge ends as soon as even a draw is out of reach.
     const bool noDrawLeft =
         challenge && match->goals() + (win.totalChances - match->usedChances()) == win.drawGolas - 1;

@@ -188,14 +188,13 @@ bool KickStatusManager::kickKindLoses(Vector3 v, Vector3 pos) const {
 void KickStatusManager::onGameOver(bool win) {
     if (GS) GS->isEnd = true;
     engine::Log::debug(std::string("IS WIN ") + (win ? "True" : "False"));
+    if (isCareerMatch(KickSession::mode)) {
+        HandleEndOfLeagueKick::create();
+        return;
+    }
     switch (KickSession::mode) {
         case KickGameMode::TUTO:
             HandleEndOfTutoKick::create();
-            break;
-        case KickGameMode::LEAGUE:
-        case KickGameMode::EVENTS:
-        case KickGameMode::FREE_KICK:
-            HandleEndOfLeagueKick::create();
             break;
         case KickGameMode::DART_KICK:
             HandleEndOfKickDart::create();

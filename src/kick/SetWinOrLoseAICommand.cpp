@@ -65,11 +65,6 @@ float distanceTo(const GameObject& other, const APlayer& player) {
     return (other.transform()->position() - player.transform()->position()).magnitude();
 }
 
-bool miniMode(KickGameMode mode) {
-    return mode == KickGameMode::TUTO || mode == KickGameMode::DART_KICK || mode == KickGameMode::COIN_KICK ||
-           mode == KickGameMode::TRAINING;
-}
-
 template <class T>
 T* install(APlayer& player) {
     T* state = player.setAI<T>();
@@ -118,7 +113,7 @@ void SetWinOrLoseAICommand::excute(APlayer& player, bool canWalk) {
     f.isTeamMate = player.isFriend();
     f.isHolder = holder && holder == player.gameObject();
     f.isLastToucher = session->lastHitBallPlayer && session->lastHitBallPlayer.get() == player.gameObject();
-    f.miniMode = miniMode(KickSession::mode);
+    f.miniMode = isPractice(KickSession::mode) || isMiniGame(KickSession::mode);
     f.coinWithoutBullEye = KickSession::mode == KickGameMode::COIN_KICK && !session->hitBullEyeForArcade;
     Vector3 walkDir = Vector3::zero;
     if (!f.isPassKick && (f.won || f.lost) && !(f.lost && f.keeperHolds && f.turnedFromBall && f.nearBall)) {

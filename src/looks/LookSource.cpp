@@ -12,7 +12,7 @@
 namespace LookSource {
 
 bool isCareerKicker(const engine::GameObject& body) {
-    if (KickSession::mode != KickGameMode::LEAGUE && KickSession::mode != KickGameMode::EVENTS) return false;
+    if (!isClubMatch(KickSession::mode)) return false;
     const KickSession* session = KickSession::instance();
     return session && session->playerKicker.get() == &body && career();
 }

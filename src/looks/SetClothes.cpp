@@ -17,9 +17,7 @@ Randomor& SetClothes::randomer() {
 void SetClothes::setClothes() {
     const bool isFriend = LookSource::isFriend(*gameObject());
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
-    const bool matchKits = KickSession::mode == KickGameMode::LEAGUE ||
-                           KickSession::mode == KickGameMode::EVENTS ||
-                           KickSession::mode == KickGameMode::FREE_KICK;
+    const bool matchKits = isCareerMatch(KickSession::mode);
     int kit = KitAndSkinHelper::getKit(isFriend);
     if (KickSession::isReplay)
         kit = currentKit;

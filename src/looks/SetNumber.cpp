@@ -37,9 +37,7 @@ void SetNumber::chooseNumber() {
 void SetNumber::setNumberForKick(engine::Drawable* combined) {
     if (currentNumber == 0) chooseNumber();
     const KickGameMode mode = KickSession::mode;
-    if (mode == KickGameMode::TUTO || mode == KickGameMode::DART_KICK || mode == KickGameMode::COIN_KICK ||
-        mode == KickGameMode::TRAINING)
-        return;
+    if (isPractice(mode) || isMiniGame(mode)) return;
     const bool isFriend = LookSource::isFriend(*gameObject());
     if (!combined || !matNumberForKick || (!isFriend && !GraphicQuality::haveOpponentKitNumber())) return;
     auto number = std::make_shared<engine::Material>(*matNumberForKick);

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool leagueOrEvents() {
-    return KickSession::mode == KickGameMode::LEAGUE || KickSession::mode == KickGameMode::EVENTS;
-}
-
 void setSkinColor(engine::Drawable* r, engine::Color c) {
     if (!r) return;
     if (engine::Material* m = r->material().get()) m->setColor(engine::Material::kSkinColor, c);
@@ -45,7 +41,7 @@ void SetSkin::setSkin() {
         skin = currentSkin;
     else if (LookSource::isCareerKicker(*gameObject()))
         skin = LookSource::career()->mySkinColor;
-    else if (leagueOrEvents())
+    else if (isClubMatch(KickSession::mode))
         skin = LookSource::darkSkinnedTeam(LookSource::isFriend(*gameObject())) ? randomer().Range(4, 6)
                                                                                 : randomer().Range(0, 4);
     else

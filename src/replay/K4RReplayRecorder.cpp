@@ -32,10 +32,6 @@ namespace {
 constexpr int kMyKitDefault = 16;
 constexpr int kEnemeyKitDefault = 24;
 
-bool recordsCareerKits(KickGameMode mode) {
-    return mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK;
-}
-
 template <class T>
 std::optional<int> entry(const std::vector<T>& list, std::size_t i) {
     if (i >= list.size()) return std::nullopt;
@@ -121,7 +117,7 @@ void K4RReplayRecorder::startRecord() {
 
     auto d = std::make_shared<K4RReplayData>();
     d->haveKeepr = static_cast<bool>(_keeper);
-    if (recordsCareerKits(KickSession::mode)) {
+    if (isCareerMatch(KickSession::mode)) {
         K4RLeagueMatch* match = K4RLeagueMatch::instance();
         d->kit1 = match ? match->myKit : kMyKitDefault;
         d->kit2 = match ? match->enemeyKit : kEnemeyKitDefault;
@@ -190,7 +186,7 @@ void K4RReplayRecorder::lateUpdate() {
 
 void K4RReplayRecorder::record() {
     if (recordStop) return;
-    if (KickSession::mode == KickGameMode::DART_KICK || KickSession::mode == KickGameMode::COIN_KICK) return;
+    if (isMiniGame(KickSession::mode)) return;
     if (!recording || recording->frameCount() > maxFrames) return;
     KickSession* session = KickSession::instance();
     if (session && (session->isWin() || session->isLose())) {

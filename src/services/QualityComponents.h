@@ -28,7 +28,7 @@ public:
 class QualityForFastAA2 : public engine::Component {
 public:
     static inline bool needRefresh = false;
-    static void reset() {
+    static void resetStatics() {
         needRefresh = false;
         changes_ = 0;
     }

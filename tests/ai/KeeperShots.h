@@ -60,15 +60,6 @@ struct ShotResult {
 // Seeded shots at a fresh keeper of a difficulty, under the kick scene's real physics and rules.
 class KeeperShotsTest : public KeeperSceneTest {
 protected:
-    void SetUp() override {
-        KeeperSceneTest::SetUp();
-        K4RLeagueMatch::remove();
-    }
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        KeeperSceneTest::TearDown();
-    }
-
     // A keeper as the kick's set-up places one of this difficulty: 2 m out on the line to the ball.
     void freshKeeper(engine::Vector3 ballAt) {
         if (keeperObject) world.destroy(keeperObject);

@@ -25,12 +25,6 @@ namespace {
 
 class KeeperStates : public KeeperShotsTest {
 protected:
-    void TearDown() override {
-        LevelDataGenerator::clearForced();
-        K4RGlobalCookie::clearCurrentLeagueData();
-        KeeperShotsTest::TearDown();
-    }
-
     // A shot from 15 m in front of him at a point 2.5 m to his right and 1.2 m up on the goal line.
     void shootPastHim() {
         const Vector3 from{0, BallTemplate::radius, 25};

@@ -21,38 +21,20 @@
 // The device clock's time in season tests: UTC seconds, early 2027.
 inline constexpr double kTestNow = 1.8e9;
 
-// The season model's run state as at the start of a run: tables to be read again, the quick-simulation
-// pool, no match in progress, no side-mode run, the texts from the language table.
-inline void resetSeasonRun() {
-    resetConfProxies();
-    K4RQuickSim::reset();
-    K4RLeagueMatch::remove();
-    K4RKickCoinMatch::remove();
-    K4RKickDartMatch::remove();
-    K4RTraningMatch::remove();
-    CareerTexts::reset();
-}
-
 // A season-model test over the real tables: a fresh data folder, the engine's random source seeded, the
-// quick-simulation pool, the match in progress and the runs as at the start of a run, the device clock
-// fixed. Errors and warnings are collected.
+// device clock fixed. Errors and warnings are collected.
 class SeasonFixture : public TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
         engine::Random::InitState(seed());
-        resetSeasonRun();
         platform::Clock::setFake(kTestNow);
         old_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(text);
             if (level == engine::LogLevel::Warning) warnings_.emplace_back(text);
         });
     }
-    void TearDown() override {
-        engine::Log::setListener(old_);
-        resetSeasonRun();
-        TempDataFolder::TearDown();
-    }
+    void TearDown() override { engine::Log::setListener(old_); }
 
     virtual std::uint64_t seed() const { return 20240917; }
 
@@ -78,27 +60,15 @@ private:
     engine::Log::Listener old_;
 };
 
-// A season-model test over tables of its own (written with TestAssets::write), with a fresh data folder
-// and the run state reset; the engine's random source is seeded and the device clock fixed.
+// A season-model test over tables of its own (written with TestAssets::write), with a fresh data folder;
+// the engine's random source is seeded and the device clock fixed.
 class SmallTables : public TestAssets {
 protected:
     void SetUp() override {
         TestAssets::SetUp();
         platform::DataFolder::setRoot(data_.path());
-        platform::SettingsStore::resetShared();
-        platform::Files::resetFaults();
-        K4RGlobalCookie::reset();
-        resetSeasonRun();
         engine::Random::InitState(77);
         platform::Clock::setFake(kTestNow);
-    }
-    void TearDown() override {
-        resetSeasonRun();
-        K4RGlobalCookie::reset();
-        platform::Clock::useReal();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
-        TestAssets::TearDown();
     }
 
     // Makes the record the current career, saved in slot 0.

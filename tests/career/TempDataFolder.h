@@ -14,18 +14,12 @@
 #include "platform/SettingsStore.h"
 #include "support/TestSupport.h"
 
-// A fresh data folder with its own settings store, and the career's statics as at the start of a run;
-// all put back afterwards.
+// A fresh data folder with its own settings store.
 class TempDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir_.path());
-        resetStatics();
         keepTimeServersOffline();
-    }
-    void TearDown() override {
-        resetStatics();
-        platform::DataFolder::resetRoot();
     }
 
     // The full path of a file under the data folder ("/leaguedata/NEW_DATA2").
@@ -41,13 +35,5 @@ private:
     static void keepTimeServersOffline() {
         for (const char* key : GMTTimer::URL_SETTINGS)
             platform::SettingsStore::shared().setString(key, "http://127.0.0.1:9/");
-    }
-    static void resetStatics() {
-        platform::Files::resetFaults();
-        platform::Clock::useReal();
-        platform::SettingsStore::resetShared();
-        K4RGlobalCookie::reset();
-        RemoteConfigLoader::reset();
-        CreateLeagueSession::reset();
     }
 };

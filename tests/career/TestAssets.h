@@ -25,8 +25,6 @@ protected:
         std::filesystem::create_directories(dir_);
         oldRoot_ = engine::Assets::root();
         engine::Assets::setRoot(dir_.string());
-        resetConfProxies();
-        LM::reset();
         oldListener_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         });
@@ -34,8 +32,6 @@ protected:
     void TearDown() override {
         engine::Log::setListener(oldListener_);
         engine::Assets::setRoot(oldRoot_);
-        resetConfProxies();
-        LM::reset();
         std::filesystem::remove_all(dir_);
     }
 

@@ -19,15 +19,11 @@ namespace {
 class ConfDataLint : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetConfProxies();
         old_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         });
     }
-    void TearDown() override {
-        engine::Log::setListener(old_);
-        resetConfProxies();
-    }
+    void TearDown() override { engine::Log::setListener(old_); }
 
     const K4RTeamsConfigProxy& teams() { return K4RTeamsConfigProxy::instance(); }
     const K4RLeagueConfProxy& leagues() { return K4RLeagueConfProxy::instance(); }

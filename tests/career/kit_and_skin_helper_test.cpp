@@ -21,13 +21,6 @@ protected:
         engine::Random::InitState(17);
         world.createObject("KickSession")->addComponent<KickSession>();
     }
-    void TearDown() override {
-        KickSession::resetStatics();
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::clearCurrentLeagueData();
-        KitAndSkinHelper::resetStatics();
-        K4RReplayManager::data() = {};
-    }
     static void career(int myNumber) {
         K4RGlobalStatusVO record;
         record.myNumber = myNumber;

@@ -29,10 +29,6 @@ protected:
         view_ = std::make_shared<CountingView>();
         panel_->view = view_;
     }
-    void TearDown() override {
-        engine::Input::reset();
-        SeasonFixture::TearDown();
-    }
     void pressN() {
         engine::Input::state().keyDown(engine::KeyCode::N);
         panel_->update();

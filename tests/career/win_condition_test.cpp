@@ -29,11 +29,6 @@ protected:
         write("conf/league/cups", "<Cups>" + cup(5, true, "3|5|7|9|11|13|15|17|19|21|23|25|27") +
                                       cup(6, false, "4|8|12|16|20|24|28") + "</Cups>");
     }
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::reset();
-        TestAssets::TearDown();
-    }
 
     static std::string cup(int id, bool homeAway, const std::string& rounds) {
         return "<cup><id>" + std::to_string(id) +

@@ -20,7 +20,6 @@
 class KickBenchWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         world = std::make_unique<engine::World>();
         world->addSystem(std::make_unique<engine::PhysicsWorld>(*world));
@@ -28,13 +27,6 @@ protected:
         world->addSystem(std::make_unique<engine::InputSystem>(std::make_unique<engine::ScriptedInput>()));
         world->addSystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
     }
-    void TearDown() override {
-        world.reset();
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::Screen::reset();
-    }
-
     void load(const char* scene = kKickBenchScene) {
         world->loadScene(scene);
         world->step();

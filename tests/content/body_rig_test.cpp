@@ -24,7 +24,6 @@ protected:
         s.layerNames[10] = "keeper";
         s.layerNames[11] = "ballTrigger";
     }
-    void TearDown() override { engine::PhysicsSettings::reset(); }
 
     Transform* find(engine::GameObject* body, const std::string& path) {
         Transform* t = body->transform()->find(path);

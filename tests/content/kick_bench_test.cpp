@@ -9,6 +9,7 @@
 #include "core/GameConfig.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 
 using engine::Vector3;
@@ -79,7 +80,8 @@ TEST_F(KickBenchScene, TwoRunsMoveEveryBodyAlike) {
     load();
     seconds(3.5f);
     std::vector<Vector3> first = bodiesAt();
-    TearDown();
+    world.reset();
+    resetGameStatics();  // the game ends and starts again
     SetUp();
     load();
     seconds(3.5f);

@@ -29,16 +29,9 @@ class CoinBurst : public KickSceneTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
         KickSceneTest::SetUp();
         engine::Random::InitState(2027);  // the burst's kicks
         K4RKickCoinMatch::create();
-    }
-    void TearDown() override {
-        K4RKickCoinMatch::remove();
-        KickSceneTest::TearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
     // The coin set hung in the goal, and the burst of its top-left coin once hit.
     CoinBlastEffect* hitCoin() {

@@ -63,13 +63,9 @@ class ShotFixture : public KickSceneTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir_.path());
-        platform::SettingsStore::resetShared();
         KickSceneTest::SetUp();
         KickSession::mode = KickGameMode::FIRST_KICK;
         KickSession::setLevel(1);
-        LevelDataGenerator::reset();
-        RepeatLastShoot::resetStatics();
-        engine::Input::reset();
         auto input = std::make_unique<Finger>();
         finger = input.get();
         world.addSystem(std::make_unique<engine::InputSystem>(std::move(input)));
@@ -82,15 +78,6 @@ protected:
         session->setPlaying(false);
         body->setKinematic(true);
     }
-    void TearDown() override {
-        LevelDataGenerator::reset();
-        engine::Input::reset();
-        engine::Time::setTimeScale(1);
-        KickSceneTest::TearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
-    }
-
     // The main camera becomes the enabled gameplay camera of that kind.
     template <class Cam>
     Cam* useCamera() {

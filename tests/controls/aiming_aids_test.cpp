@@ -26,10 +26,6 @@ namespace {
 
 class AimingAids : public ShotFixture {
 protected:
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        ShotFixture::TearDown();
-    }
     PlayerShootControl* control() {
         auto* c = world.createObject("PlayerShootControl")->addComponent<PlayerShootControl>();
         world.runFrames(2);

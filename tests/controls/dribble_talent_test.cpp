@@ -47,11 +47,6 @@ protected:
         cam->transform()->setPosition({0, 7, 12});
         cam->transform()->lookAt({0, 0, 20});
     }
-    void TearDown() override {
-        DribbleAIKind::setStarter(nullptr);
-        engine::Input::reset();
-        ControlsTest::TearDown();
-    }
     APlayer* striker(Vector3 pos, float yaw) {
         APlayer* p = addPlayer(Side::FRIEND, pos, yaw);
         p->gameObject()->addComponent<PlayerMove>();

@@ -78,10 +78,6 @@ TEST(BulletTimeStep, EachFrameClosesPartOfTheGap) {
 
 class BallDropTest : public ControlsTest {
 protected:
-    void TearDown() override {
-        engine::Input::reset();
-        ControlsTest::TearDown();
-    }
     void inFlight() {
         placeBall({0, 3, 20}, {0, 6, 15});
         ball->grounded = false;

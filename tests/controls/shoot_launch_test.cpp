@@ -20,11 +20,6 @@ constexpr const char* kRightFoot = "ShootStright_R";
 
 class ShootLaunch : public ShotFixture {
 protected:
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::reset();
-        ShotFixture::TearDown();
-    }
     float mass() const { return ball->getComponent<engine::Rigidbody>()->mass(); }
     // A player's prepared shot, struck now.
     void strike(Vector3 dir, float power, engine::Vector2 touch, ShootAction type = ShootAction::NORMAL,

@@ -29,10 +29,6 @@ protected:
         ShotFixture::SetUp();
         installTutoScreens();
     }
-    void TearDown() override {
-        TutoScreens::reset();
-        ShotFixture::TearDown();
-    }
     // A tutorial kick of that level, handed to the player.
     void tutorialKick(int level) {
         KickSession::mode = KickGameMode::TUTO;

@@ -22,10 +22,6 @@ namespace {
 
 class TouchPanel : public ShotFixture {
 protected:
-    void TearDown() override {
-        K4RGlobalCookie::reset();
-        ShotFixture::TearDown();
-    }
     // The panel for a shot straight at the goal, started.
     TouchBallPanel* open(float power = 0.8f) {
         session->shootDir = Vector3::forward;

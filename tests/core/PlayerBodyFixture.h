@@ -93,8 +93,6 @@ protected:
     };
 
     void SetUp() override {
-        KickSession::resetStatics();
-        engine::Physics::resetSettings();
         const char* names[] = {Layers::GROUND, Layers::FRIEND, Layers::ENEMEY, Layers::BALL_TRIGGER,
                                Layers::BALL};
         for (int i = 0; i < 5; ++i)
@@ -108,12 +106,6 @@ protected:
         engine::GameObject* ground = world.createObject("ground");
         ground->setLayer(Layers::getLayerMask(Layers::GROUND));
         ground->addComponent<engine::PlaneCollider>()->setSize(200, 200);
-    }
-
-    void TearDown() override {
-        KickSession::resetStatics();
-        PhysicsSeam::setLayerLookup(nullptr);
-        engine::Physics::resetSettings();
     }
 
     engine::GameObject* child(engine::GameObject* parent, const std::string& name, engine::Vector3 local) {

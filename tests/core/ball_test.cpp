@@ -25,7 +25,6 @@ void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 class BallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
         session = world.createObject("KickSession")->addComponent<KickSession>();
         engine::GameObject* goal = world.createObject("door");
         goal->transform()->setPosition({0, 0, 40});
@@ -34,10 +33,6 @@ protected:
         body = go->addComponent<FakeBallBody>();
         ball = go->addComponent<Ball>();
         go->addComponent<MovePredict>();
-    }
-    void TearDown() override {
-        KickSession::resetStatics();
-        PhysicsSeam::setLayerLookup(nullptr);
     }
 
     World world;

@@ -17,7 +17,6 @@ namespace {
 class GamePhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(GamePhysics::setUp()); }
-    void TearDown() override { GamePhysics::tearDown(); }
 
     static bool collide(const char* a, const char* b) {
         return !engine::Physics::GetIgnoreLayerCollision(Layers::getLayerMask(a), Layers::getLayerMask(b));

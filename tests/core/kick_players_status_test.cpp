@@ -19,14 +19,12 @@ namespace {
 class PlayersStatus : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
         session = world.createObject("KickSession")->addComponent<KickSession>();
         GameObject* ball = world.createObject("ball");
         body = ball->addComponent<FakeBallBody>();
         ball->addComponent<Ball>()->setEnabled(false);
         body->setPosition({0, 0.175f, 20});
     }
-    void TearDown() override { KickSession::resetStatics(); }
 
     GameObject* player(std::vector<engine::Ref<GameObject>>& list, Vector3 at) {
         GameObject* go = world.createObject("player");

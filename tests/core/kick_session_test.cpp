@@ -14,11 +14,7 @@ namespace {
 
 class KickSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        KickSession::resetStatics();
-        session = world.createObject("KickSession")->addComponent<KickSession>();
-    }
-    void TearDown() override { KickSession::resetStatics(); }
+    void SetUp() override { session = world.createObject("KickSession")->addComponent<KickSession>(); }
 
     World world;
     KickSession* session = nullptr;

@@ -18,7 +18,6 @@ protected:
             return it == numbers.end() ? -1 : it->second;
         });
     }
-    void TearDown() override { PhysicsSeam::setLayerLookup(nullptr); }
 
     std::map<std::string, int> numbers{{"ball", 8}, {"onlyCollideGround", 9}, {"bogus", 40}};
     std::map<std::string, int> asked;

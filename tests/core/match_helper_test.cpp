@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/MovePredict.h"
 #include "core/Layers.h"
 #include "core/MatchHelper.h"
+#include "core/MovePredict.h"
 #include "core/PhysicsSeam.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -129,10 +129,6 @@ protected:
         engine::GameObject* go = world.createObject("ball");
         body = go->addComponent<FakeBallBody>();
         predict = go->addComponent<MovePredict>();
-    }
-    void TearDown() override {
-        PhysicsSeam::setRaycast(nullptr);
-        PhysicsSeam::setLayerLookup(nullptr);
     }
     void shoot(Vector3 pos, Vector3 vel) {
         body->setPosition(pos);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/MovePredict.h"
 #include "core/Ball.h"
 #include "core/KickSession.h"
+#include "core/MovePredict.h"
 #include "engine/core/World.h"
 #include "support/FakeBallBody.h"
 
@@ -23,9 +23,6 @@ void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 
 class MovePredictTest : public ::testing::Test {
 protected:
-    void SetUp() override { KickSession::resetStatics(); }
-    void TearDown() override { KickSession::resetStatics(); }
-
     // The ball's object; the predictor starts (and predicts once) on the first frame.
     MovePredict* makeBall(Vector3 pos, Vector3 vel, bool withBall = false) {
         engine::GameObject* go = world.createObject("ball");

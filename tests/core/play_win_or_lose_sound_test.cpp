@@ -22,11 +22,7 @@ public:
 
 class OutcomeSound : public ::testing::Test {
 protected:
-    void SetUp() override {
-        KickSession::resetStatics();
-        log = world.createObject("SoundManager")->addComponent<OutcomeLog>();
-    }
-    void TearDown() override { KickSession::resetStatics(); }
+    void SetUp() override { log = world.createObject("SoundManager")->addComponent<OutcomeLog>(); }
 
     // A kick scene's session and outcome sound, started.
     void startKick() {

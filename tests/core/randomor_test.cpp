@@ -10,11 +10,7 @@ namespace {
 
 class RandomorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Random::InitState(7);
-        Randomor::resetTable();
-    }
-    void TearDown() override { Randomor::resetTable(); }
+    void SetUp() override { engine::Random::InitState(7); }
 
     static std::vector<float> draw(Randomor r, int n) {
         std::vector<float> out;

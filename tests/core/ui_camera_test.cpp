@@ -35,14 +35,7 @@ engine::GameObject* leftHalfElement(engine::World& world, int layer) {
 
 class UICameraTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(GamePhysics::setUp());
-        engine::Input::reset();
-    }
-    void TearDown() override {
-        engine::Input::reset();
-        GamePhysics::tearDown();
-    }
+    void SetUp() override { ASSERT_TRUE(GamePhysics::setUp()); }
 
     engine::GameObject* element(int layer) {
         engine::GameObject* go = world.createObject("element");

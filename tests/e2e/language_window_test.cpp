@@ -53,10 +53,6 @@ protected:
         shots = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
         std::filesystem::create_directories(shots);
     }
-    void TearDown() override {
-        LM::reset();
-        HubSceneTest::TearDown();
-    }
     void makeCareer(int lang) {
         K4RGlobalStatusVO& c = newCareer();
         c.energy = 12;

@@ -32,20 +32,9 @@ class LeagueKick : public SeasonFixture {
 protected:
     void SetUp() override {
         SeasonFixture::SetUp();
-        KickSession::resetStatics();
-        resetLevelGenStatics();
-        LevelConfProxy::reset();
-        Randomor::resetTable();
-        engine::Screen::reset();
         ASSERT_TRUE(GamePhysics::setUp());
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         registerScenes(world);
-    }
-    void TearDown() override {
-        GamePhysics::tearDown();
-        KickSession::resetStatics();
-        resetLevelGenStatics();
-        SeasonFixture::TearDown();
     }
 
     bool runUntil(const std::function<bool()>& condition, int frames) {

@@ -178,7 +178,6 @@ TEST(ReplayRestart, AReplaySavedInOneRunPlaysFromTheListInTheNextWithTheRecorded
     std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + "R_1_x_0.k4r")) << "odd";
 
     EXPECT_EQ(inNewProcess([&] { return watchFromTheList(track, damaged); }), "");
-    platform::DataFolder::resetRoot();
 }
 
 // Quitting as the game does: the frame loop ends while a save's worker packs a full recording, the world
@@ -210,7 +209,6 @@ TEST(ReplayRestart, AReplayBeingSavedWhenTheGameQuitsIsWrittenWhole) {
     std::optional<FullReplayData> back = K4RReplayCookie::loadReplay(files[0]);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->data->frameCount(), ReplayXml::MAX_FRAMES);
-    platform::DataFolder::resetRoot();
 }
 
 }  // namespace

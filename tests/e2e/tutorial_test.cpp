@@ -113,15 +113,10 @@ protected:
         KickFlowTest::SetUp();
         Cookie::setIsFirstKickDone(true);  // the first run's replay is a test of its own
         engine::Screen::setSize(kWidth, kHeight);
-        engine::Input::reset();
         auto input = std::make_unique<RecordedFinger>();
         finger = input.get();
         world->addSystem(std::make_unique<engine::InputSystem>(std::move(input)));
         world->makeCurrent();
-    }
-    void TearDown() override {
-        engine::Input::reset();
-        KickFlowTest::TearDown();
     }
 
     // The tutorial kick of that level, loaded afresh under that draw.

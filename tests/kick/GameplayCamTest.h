@@ -42,10 +42,6 @@ protected:
         cams = buildGameplayCams(world);
         cams.assignTo(*scene);
     }
-    void TearDown() override {
-        GamePhysics::tearDown();
-        LevelGenTest::TearDown();
-    }
 
     // The kick's level data is this datum (a league kick unless the mode is set after).
     static KickLevelData& useLevelData(const KickLevelData& d) {

@@ -32,20 +32,13 @@ protected:
 
     void SetUp() override {
         SeasonFixture::SetUp();
-        resetKick();
         ASSERT_TRUE(GamePhysics::setUp());
         world = std::make_unique<engine::World>();
         world->addSystem(std::make_unique<engine::PhysicsWorld>(*world));
         registerScenes(*world);
         world->sceneLoaded().add([this](const std::string& name) { loads.push_back(name); });
     }
-    void TearDown() override {
-        world.reset();
-        GamePhysics::tearDown();
-        resetKick();
-        SeasonFixture::TearDown();
-    }
-
+    // The kick's statics as a new run of the game finds them.
     static void resetKick() {
         KickSession::resetStatics();
         resetLevelGenStatics();

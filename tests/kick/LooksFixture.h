@@ -30,21 +30,9 @@ class LooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());  // the graphics grade is read from the settings store
-        platform::SettingsStore::resetShared();
         GamePhysics::setUp();
         engine::Random::InitState(7);
-        Randomor::resetTable();
         session = world.createObject("KickSession")->addComponent<KickSession>();
-    }
-    void TearDown() override {
-        BatchPlayer::clearCache();
-        KickSession::resetStatics();
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::clearCurrentLeagueData();
-        K4RReplayManager::data() = {};
-        GamePhysics::tearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
 
     // A field player of a side, listed with it as the set-up lists them; he dresses when he starts.

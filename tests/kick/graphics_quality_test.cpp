@@ -22,10 +22,6 @@ namespace {
 
 class GraphicsQuality : public KickFlowTest {
 protected:
-    void TearDown() override {
-        QualityForFastAA2::reset();
-        KickFlowTest::TearDown();
-    }
     engine::Light& sun() const { return *world->find("Sun")->getComponent<engine::Light>(); }
     PostProcessVolume& volume() const {
         return *world->find("PostProcess")->getComponent<PostProcessVolume>();

@@ -45,12 +45,6 @@ struct Layout {
 
 class Referee : public ::testing::Test {
 protected:
-    void TearDown() override {
-        world.reset();
-        LevelDataGenerator::clearForced();
-        KickSession::resetStatics();
-    }
-
     void build(const Layout& l, KickGameMode mode = KickGameMode::TEST_LEAGUE) {
         world.reset();
         KickSession::resetStatics();

@@ -28,17 +28,7 @@ class StadiumTest : public KickSceneTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
-        FiledLoader::resetStatics();
         KickSceneTest::SetUp();
-    }
-    void TearDown() override {
-        FiledLoader::resetStatics();
-        K4RReplayManager::data() = {};
-        K4RGlobalCookie::clearCurrentLeagueData();
-        KickSceneTest::TearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
     engine::MeshRenderer* ground() { return world.find("Ground")->getComponent<engine::MeshRenderer>(); }
     static std::shared_ptr<engine::Material> groundMat(const std::string& path) {
@@ -72,7 +62,6 @@ TEST_F(StadiumTest, TheGroundShowsTheKicksGroundAndItsCloseUpShade) {
     EXPECT_EQ(ground()->sharedMaterial(), groundMat("groundMatCele3"));
     manager->init();  // once per ground only
     EXPECT_EQ(ground()->sharedMaterial(), groundMat("groundMatCele3"));
-    LevelDataGenerator::reset();
 }
 
 TEST_F(StadiumTest, AReplayShowsTheRecordedGround) {

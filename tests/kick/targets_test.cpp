@@ -25,18 +25,9 @@ class TargetsTest : public KickSceneTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
         KickSceneTest::SetUp();
         K4RKickDartMatch::create();
         K4RKickCoinMatch::create();
-    }
-    void TearDown() override {
-        K4RKickDartMatch::remove();
-        K4RKickCoinMatch::remove();
-        K4RLeagueMatch::remove();
-        KickSceneTest::TearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
 
     Dartboard* board(const char* path, Vector3 at) {

@@ -17,35 +17,16 @@
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
 
-// Every level-generation test starts from a new run: the reference screen, seeded random sources, no
-// match, no career, fresh caches, counters and grids. Warnings and errors are collected.
+// A level-generation test with the engine's random source seeded. Warnings and errors are collected.
 class LevelGenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::InitState(1234);
-        Randomor::resetTable();
-        engine::Screen::reset();
-        resetLevelGenStatics();
-        LevelConfProxy::reset();
-        resetRuns();
-        KickSession::resetStatics();
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::clearCurrentLeagueData();
         oldListener_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
             if (level != engine::LogLevel::Debug) logged_.emplace_back(text);
         });
     }
-    void TearDown() override {
-        engine::Log::setListener(oldListener_);
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::clearCurrentLeagueData();
-        KickSession::resetStatics();
-        resetRuns();
-        LevelConfProxy::reset();
-        resetLevelGenStatics();
-        engine::Screen::reset();
-        Randomor::resetTable();
-    }
+    void TearDown() override { engine::Log::setListener(oldListener_); }
 
     int countLogged(std::string_view text) const {
         int n = 0;

@@ -21,16 +21,7 @@
 // until remote() downloads one from a loopback server.
 class MetaTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
-        RemoteConfigLoader::reset();
-    }
-    void TearDown() override {
-        RemoteConfigLoader::reset();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
-    }
+    void SetUp() override { platform::DataFolder::setRoot(dir.path()); }
 
     platform::SettingsStore& store() { return platform::SettingsStore::shared(); }
 

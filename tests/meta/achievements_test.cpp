@@ -44,7 +44,6 @@ class AchievementRules : public MetaTest {
 protected:
     void SetUp() override {
         MetaTest::SetUp();
-        resetConfProxies();
         assets.write("conf/league/teams.xml",
                      "<Teams>" + team(1, 10, "10015_1") + team(2, 4, "2_1") + team(3, 9, "2_1") + "</Teams>");
         assets.write("conf/league/leagues.xml",
@@ -63,11 +62,6 @@ protected:
         games->silentLogin(nullptr);
         world.runFrames(2);
         ASSERT_TRUE(games->isLogined());
-    }
-    void TearDown() override {
-        K4RGlobalCookie::reset();
-        resetConfProxies();
-        MetaTest::TearDown();
     }
 
     K4RGlobalStatusVO& career() { return *K4RGlobalCookie::currentLeagueData(); }
@@ -184,7 +178,6 @@ TEST_F(AchievementRules, TheLastShotsAnimationNamesItsStyle) {
     session->lastShootAni = "ShootBicycle_R";
     Achievements::checkShootAni();
     EXPECT_EQ(unlocked(), Set{Achievements::FIRST_BICYCLE});
-    KickSession::resetStatics();
 }
 
 TEST_F(AchievementRules, SigningWithABigClubAbroad) {

@@ -20,10 +20,6 @@ namespace {
 
 class Games : public MetaTest {
 protected:
-    void TearDown() override {
-        LM::reset();
-        MetaTest::TearDown();
-    }
     // The games-service object as the first scene places it, started.
     GPlay* startGames() {
         games = world.createObject("Games")->addComponent<GPlay>();

@@ -49,13 +49,11 @@ TEST(DataFolderDefault, FollowsXdgThenHome) {
         DataFolder::resetRoot();
         EXPECT_EQ(DataFolder::root(), c.expected) << "XDG_DATA_HOME=" << c.xdg.value_or("(unset)");
     }
-    DataFolder::resetRoot();
 }
 
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override { DataFolder::setRoot(dir_.path() + "/"); }
-    void TearDown() override { DataFolder::resetRoot(); }
 
     std::string under(const std::string& rest) const { return dir_.path() + rest; }
 

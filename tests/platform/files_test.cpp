@@ -19,8 +19,6 @@ using test::TempDir;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Files::resetFaults(); }
-
     TempDir dir_;
     std::string target_ = dir_.file("NEW_DATA1");
     std::string newContent_ = std::string(100000, 'n') + "end";

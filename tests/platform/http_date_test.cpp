@@ -19,7 +19,6 @@ class HttpDateTest : public ::testing::Test {
 protected:
     // Two-digit years are read against the clock's year: 2026 here.
     void SetUp() override { Clock::setFake(1797520344); }
-    void TearDown() override { Clock::useReal(); }
 };
 
 TEST_F(HttpDateTest, ReadsTheThreeFormsAndRefusesTheRest) {

@@ -17,7 +17,6 @@ protected:
             return true;
         });
     }
-    void TearDown() override { setProgramLauncher({}); }
 
     std::vector<std::vector<std::string>> launched_;
     std::string logged_;

@@ -23,15 +23,7 @@ namespace {
 // A data folder of its own, with its settings store.
 class StandIns : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataFolder::setRoot(dir_.path());
-        SettingsStore::resetShared();
-    }
-    void TearDown() override {
-        SettingsStore::resetShared();
-        DataFolder::resetRoot();
-        Clock::useReal();
-    }
+    void SetUp() override { DataFolder::setRoot(dir_.path()); }
     SettingsStore& store() { return SettingsStore::shared(); }
     std::vector<std::string> lines(const std::string& relative) {
         std::ifstream in(DataFolder::path(relative));

@@ -351,10 +351,6 @@ TEST_F(FullDiskSettingsTest, AStoreThatCouldNotOpenIsTriedAgainOnLaterReadsAndWr
 
 class SharedSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SettingsStore::resetShared();
-        DataFolder::resetRoot();
-    }
     TempDir dir_;
 };
 

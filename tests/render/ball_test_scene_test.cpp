@@ -40,7 +40,6 @@ class BallTestScene : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        KickSession::resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("ball test", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
@@ -50,12 +49,6 @@ protected:
         renderer = world.addSystem(std::move(made));
         registerScenes(world);
         ASSERT_TRUE(world.loadScene(kBallTestScene));
-    }
-    void TearDown() override {
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
     }
 
     std::shared_ptr<engine::Texture2D> frame() {

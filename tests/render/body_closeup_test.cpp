@@ -42,9 +42,6 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
         engine::Random::InitState(5);
-        Randomor::resetTable();
-        KickSession::resetStatics();
-        BatchPlayer::clearCache();
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("bodies", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
@@ -63,16 +60,6 @@ protected:
         camera->fieldOfView = 30;
         camera->nearClipPlane = 0.1f;
     }
-    void TearDown() override {
-        engine::Time::setTimeScale(1);
-        BatchPlayer::clearCache();
-        K4RLeagueMatch::remove();
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-    }
-
     // The body standing at the origin, facing +z, dressed and settled; then held still.
     GameObject* stand(GameObject* body) {
         body->getComponent<engine::Rigidbody>()->setIsKinematic(true);

@@ -87,9 +87,6 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
         engine::Random::InitState(77);
-        Randomor::resetTable();
-        KickSession::resetStatics();
-        resetLevelGenStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("gameplay cameras", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
@@ -110,14 +107,6 @@ protected:
         cams.assignTo(*scene);
         outDir = std::filesystem::path(K4R_BINARY_DIR) / "camera-shots";
         std::filesystem::create_directories(outDir);
-    }
-    void TearDown() override {
-        engine::Time::setTimeScale(1);
-        KickSession::resetStatics();
-        resetLevelGenStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
     }
 
     // A generated kick of the kind filmed by the camera.

@@ -47,8 +47,6 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
-        KickSession::resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("looks", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
@@ -58,26 +56,6 @@ protected:
         renderer = world.addSystem(std::move(made));
         registerScenes(world);
         engine::Random::InitState(20170901);
-        Randomor::resetTable();
-        BatchPlayer::clearCache();
-        FiledLoader::resetStatics();
-    }
-    void TearDown() override {
-        LevelDataGenerator::clearForced();
-        LevelDataGenerator::reset();
-        K4RLeagueMatch::remove();
-        K4RKickDartMatch::remove();
-        K4RKickCoinMatch::remove();
-        K4RGlobalCookie::clearCurrentLeagueData();
-        KitAndSkinHelper::resetStatics();
-        BatchPlayer::clearCache();
-        FiledLoader::resetStatics();
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
 
     // A kick from behind the ball with team-mates and opponents spread before the goal.

@@ -48,11 +48,6 @@ protected:
         camera->backgroundColor = Color::blue;
         cam->transform()->setPosition({0, 0, -5});
     }
-    void TearDown() override {
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-    }
-
     engine::MeshRenderer* box(Vector3 at, std::shared_ptr<engine::Material> material,
                               Vector3 scale = Vector3::one) {
         engine::GameObject* go = world.createObject("box");

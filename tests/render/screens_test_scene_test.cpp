@@ -33,30 +33,18 @@ class ScreensTestDrawn : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        KickSession::resetStatics();
-        K4RGlobalCookie::reset();
-        LM::reset();
         engine::Random::InitState(7);  // the fake loading bar's jumps
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("screens test", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
         auto made = engine::Renderer::create();
         ASSERT_TRUE(made);
-        engine::Input::reset();
         renderer = world.addSystem(std::move(made));
         registerScenes(world);
         ASSERT_TRUE(world.loadScene(kScreensTestScene));
         play(1);
         tour = world.findObjectOfType<ScreensTour>();
         ASSERT_NE(tour, nullptr);
-    }
-    void TearDown() override {
-        K4RGlobalCookie::reset();
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-        engine::Input::reset();
     }
     void play(int frames) {
         for (int i = 0; i < frames; ++i) {

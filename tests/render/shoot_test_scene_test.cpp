@@ -35,13 +35,11 @@ class ShootTestDrawn : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        KickSession::resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         window = engine::Window::open("shoot test", 1280, 720);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window here";
         auto made = engine::Renderer::create();
         ASSERT_TRUE(made);
-        engine::Input::reset();
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         // Straight back from in front of the ball, over 20 frames: full power, at the goal.
         auto script = std::make_unique<engine::ScriptedInput>();
@@ -54,13 +52,6 @@ protected:
         renderer = world.addSystem(std::move(made));
         registerScenes(world);
         ASSERT_TRUE(world.loadScene(kShootTestScene));
-    }
-    void TearDown() override {
-        KickSession::resetStatics();
-        GamePhysics::tearDown();
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-        engine::Input::reset();
     }
     void play(int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -50,10 +50,6 @@ protected:
         camera->backgroundColor = Color::blue;
         cam->transform()->setPosition({0, 0, -5});
     }
-    void TearDown() override {
-        engine::RenderSettings::reset();
-        engine::Screen::reset();
-    }
 
     std::shared_ptr<engine::Texture2D> frame() { return captureFrame(world, *window, *renderer, "surfaces"); }
 

@@ -29,7 +29,6 @@ protected:
         world.registerTemplate(kKeeper, [](engine::World& w) { return keeperBody(w); });
         world.registerTemplate(kWall, [](engine::World& w) { return buildStaticPlayerModel(w); });
     }
-    void TearDown() override { KickSceneTest::TearDown(); }
 
     static engine::GameObject* keeperBody(engine::World& w) {
         engine::GameObject* go = buildKeeperBody(w);

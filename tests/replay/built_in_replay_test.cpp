@@ -37,20 +37,9 @@ std::optional<FullReplayData> builtIn() {
 class BuiltInReplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
-        ReplayUI::resetStatics();
-        resetLevelGenStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         registerScenes(world);
-    }
-    void TearDown() override {
-        resetLevelGenStatics();
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
-        ReplayUI::resetStatics();
-        GamePhysics::tearDown();
     }
     engine::World world;
 };

@@ -24,24 +24,9 @@ namespace {
 class KickRecording : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         registerScenes(world);
-    }
-    void TearDown() override {
-        resetStatics();
-        GamePhysics::tearDown();
-    }
-    // The kick's statics as at the start of a run.
-    static void resetStatics() {
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
-        ReplayUI::resetStatics();
-        resetLevelGenStatics();
-        LevelConfProxy::reset();
-        Randomor::resetTable();
-        engine::Screen::reset();
     }
     engine::World world;
 };

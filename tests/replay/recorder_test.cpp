@@ -16,12 +16,6 @@ protected:
         addBodies();
         addRecorder();
     }
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        K4RGlobalCookie::reset();
-        LevelDataGenerator::reset();
-        RecorderScene::TearDown();
-    }
 };
 
 TEST_F(Recorder, StartsAfterItsDelayAndSkipsItsFirstStep) {

@@ -45,8 +45,6 @@ struct Face : K4RReplayManager {
 class ReplayCams : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
         KickSession::isReplay = true;
         K4RReplayManager::recording = replay_test::recording(40);
         face = world.createObject("K4RReplayManager")->addComponent<Face>();
@@ -54,10 +52,6 @@ protected:
         ball->setPosition({0, 0.11f, 20});
         face->ballForReplay = ball;
         world.step();  // a frame's time for the smoothing
-    }
-    void TearDown() override {
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
     }
     void build() {
         cameras = world.createObject("Cameras")->transform();
@@ -396,7 +390,6 @@ TEST_F(SwitchCamHint, ShowsInOneReplayFromTheListUntilAFingerLifts) {
         EXPECT_EQ(Cookie::isTouch2SwichCamHintted(), c.hinted || c.stays) << "set by the finger lifted";
         engine::Input::reset();
     }
-    KickSession::resetStatics();
 }
 
 }  // namespace

@@ -31,11 +31,6 @@ protected:
         world.step();
         addRecorder();
     }
-    void TearDown() override {
-        RecorderScene::TearDown();
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
-    }
 
     // The clips and volumes one event starts, a frame apart from the next so that no pacing joins them.
     Played play(const K4RReplayEventData& e) {

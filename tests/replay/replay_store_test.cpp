@@ -74,7 +74,6 @@ TEST(ReplayNames, DateAndSecondsCountFrom2019InLocalTime) {
     EXPECT_EQ(SimpleReplayData::secOf(newYear2019 + 99.9), 99u);
     platform::Clock::setFake(newYear2019 + 500 - 3600, 3600);
     EXPECT_EQ(K4RReplayCookie::getReplayName(1, 0, 0, 0, 1), "R_1_500_0_0_0_1.k4r");
-    platform::Clock::useReal();
 }
 
 class ReplayStore : public TempDataFolder {

@@ -22,16 +22,7 @@ namespace {
 
 class DeviceServices : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
-        QualityForFastAA2::needRefresh = false;
-    }
-    void TearDown() override {
-        QualityForFastAA2::needRefresh = false;
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
-    }
+    void SetUp() override { platform::DataFolder::setRoot(dir.path()); }
     void grade(int g) { platform::SettingsStore::shared().setInt(GraphicQuality::PREFERENCE, g); }
 
     platform::test::TempDir dir;

@@ -25,13 +25,8 @@ protected:
     void SetUp() override {
         ::setenv("no_proxy", "127.0.0.1", 1);
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
         server.serve("/form", "200 OK", "", "thanks");
         server.serve("/broken", "500 Internal Server Error", "", "oops");
-    }
-    void TearDown() override {
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
 
     // Posts through the address at that path of the loopback server and runs frames until the form

@@ -28,8 +28,6 @@ std::string table(const std::vector<std::pair<std::string, std::map<std::string,
 
 class LMTest : public ::testing::Test {
 protected:
-    void SetUp() override { LM::reset(); }
-    void TearDown() override { LM::reset(); }
     void writeTable(const std::string& xml) { assets.write("lang/lang.xml", xml); }
 
     TempAssets assets;
@@ -131,7 +129,6 @@ TEST(LMCase, UpperCaseFollowsTheCurrentLanguage) {
         LM::setCURRENT_LANG(r.lang);
         EXPECT_EQ(LM::toUpper(r.in), r.out) << LM::currentLangName();
     }
-    LM::reset();
 }
 
 // The game's own table: every row speaks all thirteen languages, with the placeholders of its English text.

@@ -234,8 +234,6 @@ TEST_F(MusicTest, TheMusicVolumeAppliesAtOnceAndIsStored) {
     EXPECT_FLOAT_EQ(platform::SettingsStore::shared().getFloat(SoundManager::SOUND_VOLUME_KEY, 1), 0);
     SoundManager::playSound(clipOf("mute", 0.1f), 0, 1, 1);
     EXPECT_EQ(device->count(AudioEvent::Play, "mute"), 0);
-    platform::SettingsStore::resetShared();
-    platform::DataFolder::resetRoot();
 }
 
 TEST_F(SoundTest, TheFirstSoundManagerStaysTheOnlyOne) {

@@ -71,7 +71,6 @@ public:
 class KickSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KickSession::resetStatics();
         ASSERT_TRUE(GamePhysics::setUp());
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
         registerTemplates(world);
@@ -99,13 +98,6 @@ protected:
         sounds = world.createObject("SoundManager")->addComponent<SoundLog>();
         world.runFrames(2);
     }
-    void TearDown() override {
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
-        GamePhysics::tearDown();
-        engine::Screen::reset();
-    }
-
     // A recording for the kick, as the recorder would start it.
     ReplayLog* record() { return world.createObject("K4RReplayManager")->addComponent<ReplayLog>(); }
 

@@ -33,7 +33,6 @@ class ReplayScenes : public TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        K4RReplayManager::resetStatics();
         for (const char* scene : {SceneNames::INIT_SCENE, SceneNames::LEAGUE_SCENE, SceneNames::SLOTS_SCENE})
             world.registerScene(scene, [](engine::World&) {});
         world.registerScene(SceneNames::KICK_SCENE, [](engine::World& w) {
@@ -43,11 +42,6 @@ protected:
         world.loadScene(SceneNames::LEAGUE_SCENE);
         world.step();
         loads.clear();
-    }
-    void TearDown() override {
-        K4RReplayManager::resetStatics();
-        KickSession::resetStatics();
-        TempDataFolder::TearDown();
     }
 
     // A replay file of that many frames, named for the second given.

@@ -32,21 +32,13 @@ public:
     }
 };
 
-// A world on a 1920 x 1080 screen at 60 frames a second with the game's interface components, a driver
-// for the pointer and keys, and the run's statics as at its start.
+// A world on a 1920 x 1080 screen at 60 frames a second with the game's interface components and a driver
+// for the pointer and keys.
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() {
-        engine::Screen::reset();
         engine::Random::InitState(7);
-        LM::reset();
-        K4RGlobalCookie::reset();
         UiLayouts::of(world);
-    }
-    ~ScreenTest() override {
-        K4RGlobalCookie::reset();
-        engine::Screen::reset();
-        engine::Input::reset();
     }
 
     NotingSound* addSound() { return world.createObject("SoundManager")->addComponent<NotingSound>(); }

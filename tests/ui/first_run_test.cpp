@@ -53,10 +53,6 @@ protected:
         world.step();
         loads.clear();
     }
-    void TearDown() override {
-        platform::Clock::useReal();
-        ReplayScenes::TearDown();
-    }
 
     TutoReplayControler* start(Os os = Os::Desktop, int memoryMb = 8192, int level = 0) {
         TutoReplayControler* step = TutoReplayControler::create();

@@ -18,14 +18,7 @@ namespace {
 
 class ReplayCountdown : public ScreenTest {
 protected:
-    void SetUp() override {
-        platform::DataFolder::setRoot(dir.path());
-        K4RReplayManager::resetStatics();
-    }
-    void TearDown() override {
-        K4RReplayManager::resetStatics();
-        platform::DataFolder::resetRoot();
-    }
+    void SetUp() override { platform::DataFolder::setRoot(dir.path()); }
     ReplayCDView* open(float seconds) {
         ReplayCDView* view =
             ReplayCDView::create(seconds, [this](bool replay) { answers.push_back(replay); });

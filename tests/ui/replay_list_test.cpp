@@ -32,16 +32,9 @@ class ReplayList : public ScreenTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());
-        KickSession::resetStatics();
-        ReplayListView::resetStatics();
         K4RGlobalStatusVO career;
         career.saveSlotID = kSlot;
         K4RGlobalCookie::setCurrentLeagueData(career);
-    }
-    void TearDown() override {
-        KickSession::resetStatics();
-        ReplayListView::resetStatics();
-        platform::DataFolder::resetRoot();
     }
 
     std::string put(std::uint32_t sec, int slot = kSlot, int ver = K4RReplayCookie::REPLAY_VER) {

@@ -47,9 +47,6 @@ protected:
         platform::DataFolder::setRoot(dir.path());
         ASSERT_TRUE(GamePhysics::setUp());  // the layers, the interface's among them
         Layers::clearCache();
-        K4RReplayManager::resetStatics();
-        KickSession::resetStatics();
-        ReplayUI::resetStatics();
         K4RReplayManager::recording = replay_test::recording(40);
         player = world.createObject("K4RReplayManager")->addComponent<NotingPlayer>();
         engine::GameObject* cameras = world.createObject(ReplayUI::CAMERAS);
@@ -59,13 +56,6 @@ protected:
             go->addComponent<engine::Camera>();
             cams.push_back(go->addComponent<ABaseCam>());
         }
-    }
-    void TearDown() override {
-        K4RLeagueMatch::remove();
-        KickSession::resetStatics();
-        K4RReplayManager::resetStatics();
-        ReplayUI::resetStatics();
-        platform::DataFolder::resetRoot();
     }
 
     ReplayUI* open(KickGameMode mode) {

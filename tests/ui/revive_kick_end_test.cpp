@@ -48,12 +48,7 @@ class Revive : public MatchRoadTest {
 protected:
     void SetUp() override {
         MatchRoadTest::SetUp();
-        ReviveCDView::resetStatics();
         KickSession::mode = KickGameMode::LEAGUE;
-    }
-    void TearDown() override {
-        ReviveCDView::resetStatics();
-        MatchRoadTest::TearDown();
     }
     // A league match on its third chance of five, no goal yet: missing it makes a win impossible.
     K4RLeagueMatch& decidingChance() {
@@ -327,7 +322,6 @@ TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecordingItSaved) {
     EXPECT_TRUE(kickRecording->saved);
     EXPECT_FALSE(K4RReplayManager::recording->saved);
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
-    K4RReplayManager::resetStatics();
 }
 
 TEST_F(KickEnd, AHundredSavedReplaysOfTheSlotRefuseTheNextSave) {
@@ -349,7 +343,6 @@ TEST_F(KickEnd, AHundredSavedReplaysOfTheSlotRefuseTheNextSave) {
     EXPECT_EQ(world->findObjectsOfType<K4RReplaySaver>().size(), 0u);
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 100u);
-    K4RReplayManager::resetStatics();
 }
 
 namespace {

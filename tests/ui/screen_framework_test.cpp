@@ -329,7 +329,6 @@ TEST_F(ScreenFramework, LabelsShowTheirKeysTextInTheLanguage) {
     world.find("Labels")->transform()->find("stays")->gameObject()->setActive(true);
     EXPECT_EQ(text("follows"), "Tamam");
     EXPECT_EQ(text("stays"), "OK");
-    LM::reset();
 }
 
 TEST_F(ScreenFramework, AScreenCanvasFollowsTheUICameraOfEveryScene) {
@@ -356,7 +355,6 @@ TEST_F(ScreenFramework, AScreenCanvasFollowsTheUICameraOfEveryScene) {
     frames();
     ASSERT_NE(UICamera::Instance(), nullptr);
     EXPECT_EQ(canvas->worldCamera.get(), UICamera::Instance()->camera());
-    GamePhysics::tearDown();
 }
 
 // Delayed calls, tween ends and service answers that reach a screen after it went do nothing.

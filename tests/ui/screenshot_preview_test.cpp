@@ -22,14 +22,9 @@ class ScreenshotPreview : public ScreenTest {
 protected:
     void SetUp() override {
         platform::DataFolder::setRoot(dir.path());
-        platform::SettingsStore::resetShared();
         K4RGlobalStatusVO career;
         career.coin = 100;
         K4RGlobalCookie::setCurrentLeagueData(career);
-    }
-    void TearDown() override {
-        platform::SettingsStore::resetShared();
-        platform::DataFolder::resetRoot();
     }
     SaveScreenShotView* open(std::function<void()> callBack = nullptr) {
         auto picture = std::make_shared<engine::Texture2D>(8, 8, engine::TextureFormat::RGB24);

@@ -36,7 +36,6 @@ public:
 class DragPair : public ScreenTest {
 protected:
     DragPair() {
-        Dragable::resetStatics();
         fromText(R"(<Object name="Board" anchors="stretch"><Canvas/><DragTarget delegateImg="ghost"/>
             <Object name="a" anchors="bottomLeft" pos="200 200" size="100 100"><Image/><Dragable/></Object>
             <Object name="b" anchors="bottomLeft" pos="900 200" size="100 100"><Image/><Dragable/></Object>
@@ -48,7 +47,6 @@ protected:
         frames();
         home = ghost->transform()->localPosition();
     }
-    ~DragPair() override { Dragable::resetStatics(); }
     Dragable* a() const { return find("Board/a")->getComponent<Dragable>(); }
 
     engine::Image* ghost = nullptr;

@@ -27,7 +27,6 @@ protected:
         K4RGlobalCookie::setCurrentLeagueData(record);
         sound = addSound();
     }
-    ~TopBarTest() override { QuickShopView::list.clear(); }
 
     // A bar that has started and recorded its icons' rest positions.
     TopBar* openBar() {

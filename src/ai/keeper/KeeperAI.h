@@ -36,9 +36,6 @@ public:
     // from the goal centre it lies: as far as he stands then.
     engine::Vector3 getStandPoint(float ratio);
 
-    const BallDropPoint& collidePlanePoint() const { return _collidePlanePoint; }
-    const BallDropPoint& collidePlanePointVer() const { return _collidePlanePointVer; }
-
 protected:
     // The frame's figures, worked out before any test reads them.
     void calFrameData();

@@ -58,8 +58,7 @@ float KeeperDecision::realReactDelay(float reactDelay, float reactScale, float b
 }
 
 bool KeeperDecision::reviveSlowsKeeper(int reviveTime, KickGameMode mode) {
-    return reviveTime > 0 &&
-           (mode == KickGameMode::LEAGUE || mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK);
+    return reviveTime > 0 && isCareerMatch(mode);
 }
 
 float KeeperDecision::reviveReactDelay(float reactDelay, int reviveTime, KickGameMode mode) {

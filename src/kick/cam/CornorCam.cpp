@@ -31,9 +31,8 @@ float yawOf(Vector3 dir) {
 }
 
 bool followsScorerIn(KickGameMode mode) {
-    return mode == KickGameMode::TUTO || mode == KickGameMode::LEAGUE || mode == KickGameMode::TEST_LEAGUE ||
-           mode == KickGameMode::EVENTS || mode == KickGameMode::FIRST_KICK ||
-           mode == KickGameMode::FREE_KICK;
+    return isCareerMatch(mode) || mode == KickGameMode::TEST_LEAGUE || mode == KickGameMode::TUTO ||
+           mode == KickGameMode::FIRST_KICK;
 }
 
 }  // namespace

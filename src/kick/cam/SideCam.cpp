@@ -21,8 +21,7 @@ using engine::Vector3;
 namespace {
 
 bool followsScorerIn(KickGameMode mode) {
-    return mode == KickGameMode::LEAGUE || mode == KickGameMode::TEST_LEAGUE ||
-           mode == KickGameMode::EVENTS || mode == KickGameMode::FREE_KICK;
+    return isCareerMatch(mode) || mode == KickGameMode::TEST_LEAGUE;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ public:
 
     // The quick shops open now, in opening order.
     static inline std::vector<engine::Ref<QuickShopView>> list;
+    static void resetStatics() { list.clear(); }
 
     ShopViewShowEnum type = ShopViewShowEnum::COIN;
     std::function<void()> closeCB;

@@ -9,6 +9,7 @@ class MainViewTab;
 class DragToSlideView : public engine::Component {
 public:
     static inline float _lastDragTime = -1000;  // the run's last accepted swipe
+    static void resetStatics() { _lastDragTime = -1000; }
 
     engine::Vector3 _downPos;
     float _downTime = 0;

@@ -14,6 +14,7 @@ public:
 
     // Hub starts since the game was launched.
     static inline int startNum = 0;
+    static void resetStatics() { startNum = 0; }
 
     // Where waking sends the player instead of the hub; null when the hub stays.
     const char* leavingFor() const { return _leavingFor; }

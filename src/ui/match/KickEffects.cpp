@@ -15,10 +15,6 @@ float signedSpin(float rotForce) {
     return sign * rotForce * engine::Random::Range(0.5f, 1.0f);
 }
 
-bool inReplay() {
-    return KickSession::mode == KickGameMode::REPLAY || KickSession::isReplay;
-}
-
 }  // namespace
 
 void CoinBlastEffect::start() {
@@ -39,7 +35,7 @@ void CoinBlastEffect::start() {
 }
 
 void CoinBlastEffect::update() {
-    if (inReplay()) {
+    if (KickSession::playingRecording()) {
         const K4RReplayManager* replay = K4RReplayManager::instance();
         if (replay && replay->currentFrame() < REPLAY_RESTART_FRAMES) {
             world().destroy(gameObject());

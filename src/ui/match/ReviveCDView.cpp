@@ -39,10 +39,6 @@ void setTopBarInput(bool on) {
         canvas->hitTesting = on;
 }
 
-bool challengeMode() {
-    return KickSession::mode == KickGameMode::EVENTS || KickSession::mode == KickGameMode::FREE_KICK;
-}
-
 }  // namespace
 
 ReviveCDView* ReviveCDView::create(Callback callBack) {
@@ -53,7 +49,7 @@ ReviveCDView* ReviveCDView::create(Callback callBack) {
 
 ReviveFacts ReviveCDView::facts() const {
     ReviveFacts f;
-    f.challenge = challengeMode();
+    f.challenge = isChallengeMatch(KickSession::mode);
     f.leagueMode = KickSession::mode == KickGameMode::LEAGUE;
     if (const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
         f.season = career->season;

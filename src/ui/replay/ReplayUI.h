@@ -50,7 +50,6 @@ public:
     std::function<void()> createMontageCam;
 
     ABaseCam* currentCam() const { return _currentCam.get(); }
-    bool isShooting() const { return _shooting; }
 
     void play();
     void save();

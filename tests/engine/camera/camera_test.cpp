@@ -32,7 +32,6 @@ protected:
         cam->orthographicSize = 4.0f;
         cam->fieldOfView = 50.0f;
     }
-    void TearDown() override { Screen::reset(); }
 
     // A point d metres ahead of the camera, offset across the view.
     Vector3 ahead(float right, float up, float d) const {
@@ -174,7 +173,6 @@ TEST(Screen, HeadlessDefaultIsFullHdAndSetSizeReachesTheCamera) {
     Screen::setSize(0, -5);  // never a zero-sized screen to divide by
     EXPECT_EQ(Screen::width(), 1);
     EXPECT_EQ(Screen::height(), 1);
-    Screen::reset();
 }
 
 TEST(CameraLookup, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {

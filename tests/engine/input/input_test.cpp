@@ -36,9 +36,6 @@ struct Probe : engine::Component {
 
 class ScriptedInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::reset(); }
-    void TearDown() override { Input::reset(); }
-
     std::vector<Seen> run(ScriptedInput script, int frames) {
         engine::World world;
         world.addSystem(

@@ -6,10 +6,7 @@ using namespace engine;
 
 namespace {
 
-struct Layers : ::testing::Test {
-    Layers() { Physics::resetSettings(); }
-    ~Layers() override { Physics::resetSettings(); }
-};
+struct Layers : ::testing::Test {};
 
 TEST_F(Layers, DefaultNamesAndLookups) {
     struct Case {

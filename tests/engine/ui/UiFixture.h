@@ -16,12 +16,10 @@
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        engine::Screen::reset();
         canvasObject = world.createObject("Canvas");
         canvas = canvasObject->addComponent<engine::Canvas>();
         engine::Canvas::forceUpdateCanvases();
     }
-    ~UiFixture() override { engine::Screen::reset(); }
 
     // A child rectangle with centred anchors and pivot unless told otherwise.
     static engine::RectTransform* rect(const std::string& name, engine::GameObject* parent,

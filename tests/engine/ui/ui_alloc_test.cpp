@@ -73,7 +73,6 @@ TEST(UiFrameHeap, AScrollingFrameAllocatesNothing) {
     EXPECT_EQ(gNews.load() - before, 0u);
     EXPECT_GT(highest - lowest, 200);  // it did scroll
     EXPECT_GT(list.vertices.size(), 1000u);
-    engine::Input::reset();
 }
 
 }  // namespace

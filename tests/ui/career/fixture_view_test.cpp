@@ -133,7 +133,6 @@ TEST_F(FixtureScreen, ResultsAndTitlesAreInUpperCaseOfTheLanguage) {
         scorers->onClose();
         world->step();
     }
-    LM::reset();
 }
 
 TEST_F(FixtureScreen, AfterTheLastFixtureNothingBlinks) {

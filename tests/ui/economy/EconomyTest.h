@@ -33,8 +33,6 @@ class EconomyTest : public SeasonFixture {
 protected:
     void SetUp() override {
         SeasonFixture::SetUp();
-        engine::Screen::reset();
-        LM::reset();
         EconomyLayouts::of(world);
         startCareer(5);
         career().coin = 1000;
@@ -47,12 +45,6 @@ protected:
         MatchStarts::coinKick = [this] { starts.push_back("coin kick"); };
         MatchStarts::dartKick = [this] { starts.push_back("dart kick"); };
         frames();
-    }
-    void TearDown() override {
-        MatchStarts::reset();
-        QuickShopView::list.clear();
-        engine::Input::reset();
-        SeasonFixture::TearDown();
     }
 
     // The kicks the screens started, in order.

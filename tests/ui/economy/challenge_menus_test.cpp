@@ -66,15 +66,8 @@ class ChallengeMenus : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        EventsPartView::resetStatics();
-        FreeKickMatchPart::resetStatics();
         K4REventsManager::refreshEvents();
         ASSERT_EQ(K4REventsManager::allEvents().size(), 5u);
-    }
-    void TearDown() override {
-        EventsPartView::resetStatics();
-        FreeKickMatchPart::resetStatics();
-        EconomyTest::TearDown();
     }
     EventsPartView* eventSection() {
         auto* s = EconomyLayouts::instantiate("ui/league/EventsPartView")->getComponent<EventsPartView>();
@@ -171,7 +164,6 @@ TEST_F(ChallengeMenus, TheRefreshLabelCountsDownBySecondsInTheLanguageItIsShownI
     frames(EventsPartView::COUNT_EVERY);
     EXPECT_EQ(section->refreshTxt->text(), eventRefreshText(left()));
     EXPECT_EQ(section->refreshTxt->text().rfind(LM::getText("refreshevents"), 0), 0u);
-    LM::reset();
 }
 
 TEST_F(ChallengeMenus, PlayingTheCurrentMatchSetsTheKitsAndOpensThePreparation) {

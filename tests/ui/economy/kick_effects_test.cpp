@@ -21,10 +21,6 @@ protected:
         engine::Random::InitState(11);
         world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
     }
-    ~KickEffects() override {
-        KickSession::mode = KickGameMode::TUTO;
-        KickSession::isReplay = false;
-    }
     CoinBlastEffect* burst(int n) {
         engine::GameObject* root = world.createObject("CoinBlast");
         root->transform()->setPosition({0, 0.5f, 0});

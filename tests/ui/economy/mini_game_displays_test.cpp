@@ -20,12 +20,6 @@ protected:
         EconomyTest::SetUp();
         session = world.createObject("KickSession")->addComponent<KickSession>();
     }
-    void TearDown() override {
-        K4RKickCoinMatch::remove();
-        K4RKickDartMatch::remove();
-        K4RTraningMatch::remove();
-        EconomyTest::TearDown();
-    }
     KickSession* session = nullptr;
 };
 

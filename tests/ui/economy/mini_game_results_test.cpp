@@ -27,11 +27,6 @@ protected:
         career().lastDartKickRound = 7;
         K4RGlobalCookie::saveCurrentLeague();
     }
-    void TearDown() override {
-        K4RKickCoinMatch::remove();
-        K4RKickDartMatch::remove();
-        EconomyTest::TearDown();
-    }
 };
 
 TEST_F(MiniGameResults, CoinsByTheRulesExamplesAndTheBestMarker) {

@@ -77,11 +77,6 @@ TEST(PracticeRules, AStartNeedsALevelReachedRunsLeftAndEnergy) {
 
 class PracticeMenus : public EconomyTest {
 protected:
-    void TearDown() override {
-        KickSession::mode = KickGameMode::TUTO;
-        K4RTraningMatch::remove();
-        EconomyTest::TearDown();
-    }
     TrainingRender* levelCell(int level) {
         for (TrainingRender* c : find("TrainingView")->getComponentsInChildren<TrainingRender>(true))
             if (c->level() == level) return c;

@@ -229,7 +229,6 @@ TEST_F(MorePage, FiveQuickTapsByTheNamedPlayerTurnTheDebugSwitchOn) {
         }
         EXPECT_EQ(GameConfig::debugOn, c.on);
     }
-    GameConfig::reset();
 }
 
 // The hub's queue asks for a rating with the real prompts; the more page's rate button asks whatever the
@@ -295,7 +294,6 @@ TEST_F(MorePage, SignInShareAndPrivacyReachThePhonesServices) {
 
     press("ppBtn");
     EXPECT_EQ(opened, std::vector<std::string>{MoreView::PRIVACY_URL});
-    platform::setProgramLauncher({});
 }
 
 }  // namespace

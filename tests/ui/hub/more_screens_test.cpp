@@ -50,12 +50,6 @@ protected:
         world.registerScene("LeagueScene", [](engine::World&) {});
         world.sceneLoaded().add([this](const std::string& name) { loads.push_back(name); });
     }
-    void TearDown() override {
-        DeviceFacts::fake(std::nullopt);
-        platform::setProgramLauncher({});
-        LM::reset();
-        EconomyTest::TearDown();
-    }
     void clickObject(engine::GameObject* o) {
         engine::Canvas::forceUpdateCanvases();
         driver.click(engine::RectTransform::of(o)->worldRect().center());
@@ -254,8 +248,6 @@ TEST_F(MoreScreens, TheDevelopersPanelWritesDifficultyQualityAndFrameRate) {
     driver.click("TempSettingView/Panel/fps30Btn");
     EXPECT_EQ(GameConfig::FRAME_RATE, 30);
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
-    DifficultyUtil::resetStatics();
-    GameConfig::reset();
     engine::Time::setTargetFrameRate(60);
 }
 

@@ -33,13 +33,6 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         DeviceFacts::fake(device(DeviceFacts::Os::Android, 8192, true));
-        QualityForFastAA2::needRefresh = false;
-    }
-    void TearDown() override {
-        DeviceFacts::fake(std::nullopt);
-        platform::Files::resetFaults();
-        QualityForFastAA2::needRefresh = false;
-        EconomyTest::TearDown();
     }
     SettingView* open() {
         SettingView* view = SettingView::create();
