@@ -56,7 +56,7 @@ TEST_F(PassToTheStriker, TheRunnerMeetsTheBallHalfAMetreShortAsThePassArrives) {
     ASSERT_TRUE(met);
     EXPECT_NEAR(run->progress, 1, 1e-6f);
     const Vector3 at = striker.transform()->position();
-    EXPECT_LT((Vector3(at.x, 0, at.z) - p.runnerEnd).magnitude(), 0.25f) << "where the run was to end";
+    EXPECT_LT((Vector3{at.x, 0, at.z} - p.runnerEnd).magnitude(), 0.25f) << "where the run was to end";
 }
 
 TEST_F(PassToTheStriker, WithEveryLaneBlockedThePassComesFromStraightBehind) {

@@ -30,5 +30,5 @@ public:
 
 private:
     engine::Routine starLater(int index);
-    engine::Routine start(int level);
+    engine::Routine startLevel(int level);
 };
