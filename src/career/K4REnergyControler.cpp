@@ -57,7 +57,8 @@ float K4REnergyControler::getProgress() {
     if (!record || record->energy >= TOTAL_ENERGY()) return 1;
     const double e = now() - record->energyBeginTime;
     const double period = energyRecoverTime();
-    return static_cast<float>(std::clamp((e - period * std::floor(e / period)) / period, 0.0, 1.0));
+    // Cut toward zero: a device clock set back shows nothing run yet, not most of a point.
+    return static_cast<float>(std::clamp((e - period * std::trunc(e / period)) / period, 0.0, 1.0));
 }
 
 int K4REnergyControler::getLeftTime() {

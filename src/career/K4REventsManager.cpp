@@ -4,8 +4,11 @@
 
 #include "career/CareerRandom.h"
 #include "career/GMTTimer.h"
+#include "career/K4RCoinUtil.h"
+#include "career/K4RGemUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RMatchResult.h"
+#include "career/K4RStarPointsUtil.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "core/GameConfig.h"
 
@@ -117,12 +120,13 @@ int K4REventsManager::getEnemeyTeam(int myTeam, int dex, int total) {
     return candidates[CareerRandom::index(candidates.size())];
 }
 
-void K4REventsManager::handeEndOfMatch(int result) {
-    if (result != K4RMatchResult::WIN) return;
-    if (K4REventMatchVO* match = currentMatch()) {
-        match->done = true;
-        K4RGlobalCookie::saveCurrentLeague();
-    }
+void K4REventsManager::handeEndOfMatch(int result, const K4REventMatchVO& played) {
+    if (result != K4RMatchResult::WIN || !K4RGlobalCookie::currentLeagueData()) return;
+    if (K4REventMatchVO* match = currentMatch()) match->done = true;
+    K4RGemUtil::updateGem(played.awardGems, false);
+    if (played.awardCoins > 0) K4RCoinUtil::updateCoin(played.awardCoins, false);
+    K4RStarPointsUtil::updateStarPoint(played.awardStarPoints, false);
+    K4RGlobalCookie::saveCurrentLeague();
 }
 
 int K4REventsManager::getCostCoins(int dex) {

@@ -23,8 +23,8 @@ public:
     // An opponent for position dex of total, within ten points below the position's need; 0 (logged)
     // when no team has such an ability.
     static int getEnemeyTeam(int myTeam, int dex, int total);
-    // A win marks the current match done and saves.
-    static void handeEndOfMatch(int result);
+    // A win marks the current match done and pays the played match's awards, in one save.
+    static void handeEndOfMatch(int result, const K4REventMatchVO& played);
 
     static int getCostCoins(int dex);
     static int getCostEnergy(int dex);

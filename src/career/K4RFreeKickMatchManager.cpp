@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "career/CareerRandom.h"
+#include "career/K4RGemUtil.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RMatchResult.h"
+#include "career/K4RStarPointsUtil.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 
 namespace {
@@ -99,8 +101,10 @@ int K4RFreeKickMatchManager::getEnemeyTeam(int lv, int myTeam) {
     return strongest ? strongest->teamID : 0;
 }
 
-void K4RFreeKickMatchManager::handeEndOfMatch(int result) {
+void K4RFreeKickMatchManager::handeEndOfMatch(int result, const K4RFreeKickMatchVO& played) {
     if (result != K4RMatchResult::WIN || !K4RGlobalCookie::currentLeagueData()) return;
     setCurrentLevel(currentLevel() + 1);
+    K4RGemUtil::updateGem(played.awardGems, false);
+    K4RStarPointsUtil::updateStarPoint(played.awardStarPoints, false);
     K4RGlobalCookie::saveCurrentLeague();
 }

@@ -27,6 +27,6 @@ public:
     // A club (national team from level 15) of ability 85 or more other than the player's side; without
     // one, the strongest other team (logged); 0 when there is no other team at all.
     static int getEnemeyTeam(int lv, int myTeam);
-    // A win opens the next level (at most 20) and saves.
-    static void handeEndOfMatch(int result);
+    // A win opens the next level (at most 20) and pays the played level's awards, in one save.
+    static void handeEndOfMatch(int result, const K4RFreeKickMatchVO& played);
 };

@@ -46,9 +46,11 @@ K4RLeagueAgainst::Rounds readPattern(const std::string& asset, int n) {
     return rounds;
 }
 
-// Every further meeting replays the first n - 1 rounds, home and away swapped on even meetings.
+// Every further meeting replays one round robin, home and away swapped on even meetings: n - 1 rounds of
+// n clubs, or n rounds when n is odd (one club sits out each), so that every club meets every other.
 void repeat(K4RLeagueAgainst::Rounds& rounds, int n, int meetings) {
-    const std::size_t base = std::min(rounds.size(), static_cast<std::size_t>(std::max(0, n - 1)));
+    const int roundRobin = n % 2 == 0 ? n - 1 : n;
+    const std::size_t base = std::min(rounds.size(), static_cast<std::size_t>(std::max(0, roundRobin)));
     for (int k = 2; k <= meetings; ++k) {
         for (std::size_t r = 0; r < base; ++r) {
             std::vector<AgainstConfVO> copy = rounds[r];

@@ -70,6 +70,15 @@ public:
     std::optional<K4RMatchResult> forceResultData;
     bool watchedAdmobAdsForRewind = false;
     bool watchedKovaxAdsForRewind = false;
+    // What the end of the match paid into the career, set in the save that books the round, so that
+    // ending the app on any screen after it (the title scene too) loses nothing; the result screen shows it.
+    struct Paid {
+        int money = 0;
+        int starPoints = 0;        // what the rules gave (negative: took)
+        int movedStarPoints = 0;   // what the payment moved, within the star points' bounds
+        int starPointsBefore = 0;  // the player's points before the match, for the rules shown
+    };
+    std::optional<Paid> paid;
     // The level data of every kick of the match, in order; the kick scene adds one per kick it sets up.
     std::vector<KickLevelData> kicks;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -47,6 +48,12 @@ public:
     std::map<int, bool> rewindDicByAds;
 };
 
+// What the end of a coin-kick or dart-kick run paid, in the save that booked it; its result screen shows it.
+struct K4RMiniGamePay {
+    int coins = 0;
+    bool newBest = false;
+};
+
 // One coin-kick run of five kicks.
 class K4RKickCoinMatch : public K4RSideModeRun<K4RKickCoinMatch> {
 public:
@@ -54,6 +61,7 @@ public:
     int totalChances = 5;
     int usedChances = 0;
     std::vector<int> hittedList;
+    std::optional<K4RMiniGamePay> paid;
 };
 
 // One dart-kick run of ten kicks.
@@ -63,4 +71,5 @@ public:
     int points = 0;
     int totalChances = 10;
     int usedChances = 0;
+    std::optional<K4RMiniGamePay> paid;
 };

@@ -127,13 +127,10 @@ std::shared_ptr<Texture2D> ballPanels() {
 }
 
 std::shared_ptr<Texture2D> finger() {
-    static auto t = paint("finger", 64, 128, [](float u, float v) {
-        const float tip = edge(std::hypot(u - 0.5f, (v - 0.85f) * 0.5f) * 2 - 0.3f, 0.05f);
-        const float shaft =
-            edge(std::fabs(u - 0.5f) * 2 - 0.3f, 0.05f) * (v < 0.85f && v > 0.2f ? 1.0f : 0.0f);
-        const float palm = edge(std::hypot((u - 0.5f) * 0.8f, v - 0.2f) * 2 - 0.35f, 0.05f);
-        return std::max({tip, shaft, palm});
-    });
+    static auto t = [] {
+        std::shared_ptr<Texture2D> hand = Texture2D::load(FINGER_PICTURE);
+        return hand ? hand : disc();  // the load logs what is missing
+    }();
     return t;
 }
 

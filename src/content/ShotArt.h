@@ -23,7 +23,11 @@ std::shared_ptr<engine::Texture2D> chevron();     // points up
 std::shared_ptr<engine::Texture2D> dash();        // one dash a repeat
 std::shared_ptr<engine::Texture2D> fanFade();     // opaque inside, clear at the rim (v)
 std::shared_ptr<engine::Texture2D> ballPanels();  // a football's patches, wrapped round a sphere
-std::shared_ptr<engine::Texture2D> finger();      // points up
+// The tutorial's hand pointing down, drawn by tools/lookgen; FINGER_TIP is where its fingertip lies, as
+// a pivot (so the hand stands over the point it presses).
+inline constexpr const char* FINGER_PICTURE = "icons/tuto/finger";
+inline constexpr engine::Vector2 FINGER_TIP{42.0f / 128.0f, 4.0f / 176.0f};
+std::shared_ptr<engine::Texture2D> finger();
 
 // A sprite `width` metres across.
 std::shared_ptr<engine::Sprite> sprite(const std::shared_ptr<engine::Texture2D>& texture, float width,

@@ -50,6 +50,7 @@ constexpr Color kMarker{1.0f, 0.85f, 0.2f, 0.9f};
 constexpr Color kSky{0.55f, 0.72f, 0.92f, 1.0f};
 constexpr float kArrowLength = 2.5f;  // m at full power
 constexpr float kArrowStart = 0.25f;  // m ahead of the ball
+constexpr float kFingerWidth = 1.1f;  // m
 
 engine::SpriteRenderer* spriteOf(GameObject* go) {
     return go->getComponent<engine::SpriteRenderer>();
@@ -125,8 +126,9 @@ GameObject* buildChooseDirAndPower(World& world) {
     return root;
 }
 
-// Where the tap tutorial's steps ask to strike the magnified ball, in its radii: a clean strike, a
-// curler from its left side, a lifted one from under it, and the guided penalty's.
+// Where the tap tutorial's steps ask to strike the magnified ball, as touch points in its radii: the
+// middle for a straight shot, just below it to lift the ball over the wall, low for the chip over the
+// keeper, and the guided penalty's.
 void tutoSpots(World& world, Transform* ball) {
     GameObject* spots = childObject(world, "tuto", ball, Vector3::zero);
     const float r = TouchBallPanelLook::bigBallRadius;
@@ -134,7 +136,7 @@ void tutoSpots(World& world, Transform* ball) {
         const char* step;
         float x, y;
     };
-    for (Spot s : {Spot{"1", 0, -0.2f}, Spot{"2", -0.6f, 0}, Spot{"3", 0, -0.7f}, Spot{"200", 0.3f, -0.2f}})
+    for (Spot s : {Spot{"1", 0, 0}, Spot{"2", 0, -0.33f}, Spot{"3", 0, -0.8f}, Spot{"200", 0.3f, -0.2f}})
         childObject(world, s.step, spots->transform(), {s.x * r, s.y * r, -r});
 }
 
@@ -278,21 +280,25 @@ GameObject* buildPassHint(World& world) {
 GameObject* buildDragBallTuto(World& world) {
     GameObject* root = world.createObject("DragBallTuto");
     GameObject* finger = childObject(world, "TutoFinger", root->transform(), Vector3::zero);
+    // Big enough to read as a hand from the free kick's camera far behind the ball.
     shotart::spriteObject(world, "sprite0", finger->transform(),
-                          shotart::sprite(shotart::finger(), 0.5f, {0.5f, 1}), Color::white, true);
+                          shotart::sprite(shotart::finger(), kFingerWidth, shotart::FINGER_TIP), Color::white,
+                          true);
     shotart::spriteObject(world, "sprite1", finger->transform(),
-                          shotart::sprite(shotart::finger(), 0.45f, {0.5f, 1}), {0.9f, 0.9f, 0.9f, 1}, true);
-    GameObject* pressed =
-        shotart::spriteObject(world, "sprite2", finger->transform(),
-                              shotart::sprite(shotart::finger(), 0.45f, {0.5f, 1}), kMarker, true);
-    shotart::spriteObject(world, "touch", pressed->transform(), shotart::sprite(shotart::ring(), 0.3f),
-                          kMarker, true);
+                          shotart::sprite(shotart::finger(), kFingerWidth * 0.9f, shotart::FINGER_TIP),
+                          {0.9f, 0.9f, 0.9f, 1}, true);
+    GameObject* pressed = shotart::spriteObject(
+        world, "sprite2", finger->transform(),
+        shotart::sprite(shotart::finger(), kFingerWidth * 0.9f, shotart::FINGER_TIP), kMarker, true);
+    // Where the finger presses: a ring on the grass under its tip.
+    shotart::spriteObject(world, "touch", pressed->transform(), shotart::sprite(shotart::ring(), 0.8f),
+                          kMarker, false);
     GameObject* aim = childObject(world, "aim", root->transform(), Vector3::zero);
     shotart::spriteObject(world, "mark", aim->transform(), shotart::sprite(shotart::ring(), 1.2f), kMarker,
                           false);
     GameObject* label = childObject(world, "text", aim->transform(), {0, 0.8f, 0});
     auto* text = label->addComponent<engine::TextMesh>();
-    text->characterSize = 0.4f;
+    text->characterSize = 0.55f;
     text->faceCamera = true;
     text->color = kMarker;
     root->addComponent<DragBallTuto>();

@@ -169,7 +169,7 @@ void BigBall3D::updateShadow() {
     shadow->setLocalScale(Vector3::one * scale);
 }
 
-std::optional<Vector2> BigBall3D::touchPointAt(Vector3 screenPoint) const {
+std::optional<BigBall3D::Disc> BigBall3D::screenDisc() const {
     if (!cam) return std::nullopt;
     const Vector3 centre = transform()->position();
     const Vector3 c = cam->worldToScreenPoint(centre);
@@ -177,7 +177,26 @@ std::optional<Vector2> BigBall3D::touchPointAt(Vector3 screenPoint) const {
     const Vector3 bottom = cam->worldToScreenPoint(centre - Vector3::up * ballRadius);
     const float r = std::fabs(top.y - bottom.y) / 2;
     if (!(r > 0)) return std::nullopt;
-    return Vector2{(screenPoint.x - c.x) / r, (screenPoint.y - c.y) / r};
+    return Disc{{c.x, c.y}, r};
+}
+
+std::optional<Vector2> BigBall3D::touchPointAt(Vector3 screenPoint) const {
+    const std::optional<Disc> d = screenDisc();
+    if (!d) return std::nullopt;
+    return Vector2{(screenPoint.x - d->centre.x) / d->radius, (screenPoint.y - d->centre.y) / d->radius};
+}
+
+std::optional<Vector3> BigBall3D::pointAt(Vector2 touchPoint) const {
+    const std::optional<Disc> d = screenDisc();
+    if (!d) return std::nullopt;
+    const Vector2 p = d->centre + touchPoint * d->radius;
+    const engine::Ray ray = cam->screenPointToRay({p.x, p.y, 0});
+    // The nearer crossing of the ray with the ball.
+    const Vector3 toCentre = transform()->position() - ray.origin;
+    const float along = Vector3::Dot(toCentre, ray.direction());
+    const float inside = ballRadius * ballRadius - (toCentre.sqrMagnitude() - along * along);
+    if (inside < 0) return std::nullopt;
+    return ray.getPoint(along - std::sqrt(inside));
 }
 
 void BigBall3D::lateUpdate() {

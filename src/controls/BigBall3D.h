@@ -51,11 +51,19 @@ public:
     // Where a screen point lies on the ball, in its radii on the screen from its centre: x right, y up.
     // None when the ball has no size on the screen.
     std::optional<engine::Vector2> touchPointAt(engine::Vector3 screenPoint) const;
+    // The point of the ball's face a tap gives that touch point at; none off the ball.
+    std::optional<engine::Vector3> pointAt(engine::Vector2 touchPoint) const;
 
     void update() override;
     void lateUpdate() override;
 
 private:
+    struct Disc {
+        engine::Vector2 centre;
+        float radius;
+    };
+    // The ball as the panel camera shows it, in screen pixels; none without a size on the screen.
+    std::optional<Disc> screenDisc() const;
     void updatePos();
     void updateShadow();
     void tap();

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "controls/DragBallDirtection.h"
 #include "controls/ShotTuto.h"
 #include "core/Ball.h"
 #include "core/DelayCall.h"
+#include "core/GameConfig.h"
 #include "core/KickSession.h"
+#include "core/MatchHelper.h"
 #include "core/TutoScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,6 +27,7 @@ constexpr float kFingerHeight = 0.1f;
 constexpr float kFingerPause = 0.5f;
 constexpr float kFingerTravel = 1.8f;
 constexpr float kFingerRate = 0.5f;  // of the way per second: the finger covers 90 % of it
+static_assert(kFingerTravel * kFingerRate == DragBallTuto::FINGER_REACH);
 
 engine::GameObject* objectOf(const engine::Ref<engine::Transform>& t) {
     return t ? t->gameObject() : nullptr;
@@ -31,19 +35,44 @@ engine::GameObject* objectOf(const engine::Ref<engine::Transform>& t) {
 
 }  // namespace
 
+// Each step's stroke is the drag its kick needs: a firm straight shot at the open goal; a firm shot
+// angled past the wall into the right of the goal; a soft one straight on, for the chip over the keeper.
 DragBallTuto::Step DragBallTuto::stepOf(int tuto) {
     switch (tuto) {
         case 1:
-            return {{0, 0, -5}, Vector3::back, 4};
+            return {{0, 0, -5}, Vector3::back, 4, 0.65f};
         case 2:
-            return {{3, 0, -4}, Vector3{-0.45f, 0, -1}.normalized(), 4};
+            return {{3, 0, -4}, Vector3{-0.45f, 0, -1}.normalized(), 4, 0.7f, 2.6f};
         case 3:
-            return {{1.1f, 0, -1.5f}, Vector3::back, 2.5f};
+            return {{1.1f, 0, -1.5f}, Vector3::back, 2.5f, 0.3f};
         case 200:
             return {{2, 0, -2}, Vector3{0.25f, 0, -1}.normalized(), 4};
         default:
             return {Vector3::zero, Vector3::back, 4};
     }
+}
+
+DragBallTuto::Stroke DragBallTuto::strokeOf(int tuto, Vector3 ball, float maxDragDis) {
+    const Step s = stepOf(tuto);
+    Vector3 dir = s.dragDir;
+    if (s.goalX) {
+        const Vector3 toGoal = MatchHelper::getNoYVec(Vector3{*s.goalX, 0, GameConfig::doorPos.z} - ball);
+        if (toGoal != Vector3::zero) dir = -toGoal.normalized();
+    }
+    const float length = s.power > 0 && maxDragDis > 0 ? s.power * maxDragDis / FINGER_REACH : s.dragLength;
+    Vector3 aim = ball - dir * length;
+    // The shot's line meets the goal line ahead of the ball: the aim stands there, in the goal.
+    const float ahead = GameConfig::doorPos.z - ball.z;
+    const float forward = -dir.z;
+    if (forward > 0.01f && ahead > 0) aim = ball - dir * (ahead / forward);
+    aim.y = 0;
+    return {ball + s.fingerStart, dir, length, aim};
+}
+
+DragBallTuto::Stroke DragBallTuto::stroke() const {
+    const DragBallDirtection* drag = DragBallDirtection::instance();
+    const float longest = drag ? drag->maxDragDis : DragBallDirtection::getMaxDragDis();
+    return strokeOf(_step, ball ? ball->position() : Vector3::zero, longest);
 }
 
 DragBallTuto* DragBallTuto::tryCreate() {
@@ -71,12 +100,15 @@ void DragBallTuto::start() {
     if (auto* a = objectOf(_aim)) a->setActive(false);
     session->isControlEnable = false;
     isWorking = false;
-    if (_step == 1) {
+    // A kick rebuilt after a miss says so first, whatever the step.
+    const bool retry = KickSession::mode == KickGameMode::TUTO && session->reviveTime > 0;
+    if (_step == 1 || retry) {
         engine::Ref<DragBallTuto> self(this);
+        const char* key = retry ? MISSED_KEY : "tutoIntro";
         DelayCall::call(
-            [self] {
+            [self, key] {
                 if (!self) return;
-                TutoScreens::showAlert(LM::getText("tutoIntro"), [self] {
+                TutoScreens::showAlert(LM::getText(key), [self] {
                     if (self) self->beiginTuto();
                 });
             },
@@ -127,13 +159,13 @@ void DragBallTuto::tick() {
 
 engine::Routine DragBallTuto::fingerMove() {
     if (!_finger || !ball) co_return;
-    const Step s = stepOf(_step);
-    Vector3 start = ball->position() + s.fingerStart;
+    const Stroke s = stroke();
+    Vector3 start = s.start;
     _finger->setPosition(start);
     showFingerSprite(0);
     co_await engine::seconds(kFingerPause);
     showFingerSprite(2);
-    Vector3 end = start + s.dragDir * s.dragLength;
+    Vector3 end = start + s.dir * s.length;
     start.y = kFingerHeight;
     end.y = kFingerHeight;
     co_await engine::seconds(kFingerPause);
@@ -159,8 +191,7 @@ void DragBallTuto::update() {
     if (engine::Input::getMouseButtonDown(0) && engine::Time::time() - _startTime > PRESS_AFTER) {
         if (finger) finger->setActive(false);
         if (aim && ball) {
-            const Step s = stepOf(_step);
-            aim->transform()->setPosition(ball->position() - s.dragDir * s.dragLength);
+            aim->transform()->setPosition(stroke().aim);
             aim->setActive(true);
         }
     } else if (engine::Input::getMouseButtonUp(0) && finger && !finger->activeSelf()) {

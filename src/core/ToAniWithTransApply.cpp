@@ -50,7 +50,8 @@ void ToAniWithTransApply::start() {
     auto done = [self] {
         if (self && !self->_over) self->startRoutine(self->switchToNext());
     };
-    if (!AniEndDetector::create(ani.get(), currentAniName, done, nullptr)) finish();
+    // Without a detector (the animator lacks the state) nothing would ever call back: go on at once.
+    if (!AniEndDetector::create(ani.get(), currentAniName, done, nullptr)) startRoutine(switchToNext());
 }
 
 engine::Routine ToAniWithTransApply::switchToNext() {

@@ -8,8 +8,9 @@
 #include "engine/core/Transform.h"
 
 // Chains a body-moving animation into a standing state: when the current one is done it goes to the
-// next, moves the root onto the body, and tells the caller once play runs. One per animator: a new one
-// replaces the old, whose callback is then never called.
+// next, moves the root onto the body, and tells the caller once play runs; a current state the animator
+// lacks goes on at once. One per animator: a new one replaces the old, whose callback is then never
+// called.
 class ToAniWithTransApply : public engine::Component {
 public:
     using Callback = std::function<void()>;

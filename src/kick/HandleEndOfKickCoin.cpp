@@ -1,6 +1,5 @@
 #include "kick/HandleEndOfKickCoin.h"
 
-#include "career/K4RGlobalCookie.h"
 #include "career/K4RSideModeRuns.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
@@ -52,11 +51,8 @@ void HandleEndOfKickCoin::handle() {
             loadSceneByName(SceneNames::KICK_SCENE);
             return;
         }
-        if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
-            // The coin kick and the dart kick share one cool-down.
-            career->lastDartKickRound = career->playedTotalLeagueMatchs;
-            K4RGlobalCookie::saveCurrentLeague();
-        }
+        // The arcade's wait, the best and the run's coins in one save.
+        KickCoinResultView::payRun();
         AM::instance().logEvent("kickCoin_done", run ? run->points : 0);
         destroySelf();
         KickCoinResultView::create();

@@ -1,6 +1,5 @@
 #include "kick/HandleEndOfKickDart.h"
 
-#include "career/K4RGlobalCookie.h"
 #include "career/K4RSideModeRuns.h"
 #include "services/AM.h"
 #include "ui/match/MiniGameResultView.h"
@@ -27,10 +26,8 @@ void HandleEndOfKickDart::handle() {
     guarded([this] {
         K4RKickDartMatch* run = K4RKickDartMatch::instance();
         if (playNextChance(run)) return;
-        if (K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData()) {
-            career->lastDartKickRound = career->playedTotalLeagueMatchs;
-            K4RGlobalCookie::saveCurrentLeague();
-        }
+        // The arcade's wait, the best and the run's coins in one save.
+        KickDartResultView::payRun();
         AM::instance().logEvent("kickDart_done", run ? run->points : 0);
         destroySelf();
         KickDartResultView::create();

@@ -195,15 +195,18 @@ void HandleEndOfLeagueKick::onMatchEnd() {
     if (!match) return;
     const K4RAgainstVO& fixture = match->againstVO;
     const K4RMatchResult result = match->resultData();
-    if (fixture.isLeague()) {
-        endLeagueFixture(result);
-    } else if (fixture.isCup()) {
-        endCupFixture(fixture, result);
+    if (fixture.isLeague() || fixture.isCup()) {
+        // Paid in memory first: the booking's save holds the money and star points with the round.
+        MatchResultView::payMatch();
+        if (fixture.isLeague())
+            endLeagueFixture(result);
+        else
+            endCupFixture(fixture, result);
     } else if (fixture.isEvent()) {
-        K4REventsManager::handeEndOfMatch(result.result);
+        K4REventsManager::handeEndOfMatch(result.result, *fixture.eventMatchVO);
         EventMatchResultView::create(result.result == K4RMatchResult::WIN, *fixture.eventMatchVO);
     } else if (fixture.isFreeKick()) {
-        K4RFreeKickMatchManager::handeEndOfMatch(result.result);
+        K4RFreeKickMatchManager::handeEndOfMatch(result.result, *fixture.freeKickVO);
         FreeKickMatchResultView::create(result.result == K4RMatchResult::WIN, *fixture.freeKickVO);
     }
 }

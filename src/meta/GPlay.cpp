@@ -56,10 +56,13 @@ void GPlay::silentLogin(std::function<void(bool)> callBack) {
                             return;
                         }
                         engine::Log::debug("SignIn filed: " + a.error);
-                        if (a.status == platform::GamesService::SIGN_IN_REQUIRED)
+                        if (a.status == platform::GamesService::SIGN_IN_REQUIRED) {
                             me->interactLogin(callBack);
-                        else
-                            Cookie::setIsLoginedGPlay(false);
+                            return;
+                        }
+                        Cookie::setIsLoginedGPlay(false);
+                        // Every sign-in answers: a screen waiting on it gets its buttons back.
+                        if (callBack) callBack(false);
                     });
 }
 

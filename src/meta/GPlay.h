@@ -36,6 +36,7 @@ public:
 
     // Signed in by the saved flag, and the service knows the account.
     bool isLogined() const;
+    // Answers callBack once, signed in or not (after the interactive sign-in when the service asks for it).
     void silentLogin(std::function<void(bool)> callBack);
     void interactLogin(std::function<void(bool)> callBack);
     void logout(std::function<void()> callBack);

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Utf8.h"
+#include "engine/ui/TextCase.h"
 
 namespace {
 
@@ -30,27 +30,10 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-char32_t upperOf(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 32;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
-        (c >= 0x430 && c <= 0x44F))
-        return c - 0x20;
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-    if (c == 0x131) return U'I';  // Turkish dotless i
-    // Latin Extended-A pairs: upper on the even code point, except in the two runs that start odd.
-    const bool oddRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c >= 0x100 && c <= 0x17E && c != 0x138 && c != 0x149) return oddRun ? c - (c % 2 == 0) : c - (c % 2);
-    return c;
-}
-
 }  // namespace
 
 std::string LM::toUpper(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : engine::decodeUtf8(text))
-        engine::appendUtf8(out, upperOf(c));
-    return out;
+    return engine::toUpper(text, LANG_ARR[static_cast<std::size_t>(currentLang_)]);
 }
 
 LangArg::LangArg(double v) {

@@ -44,7 +44,7 @@ public:
     // "champion" (upper case) for 1 with useChampion, "order1", "order2", "order3", else "order_x".
     static std::string getOrderStr(int value, bool useChampion);
 
-    // Upper case for Latin, Greek and Cyrillic letters; scripts without case stay as they are.
+    // Upper case by the rules of the current language (Turkish dotted and dotless i, German ß).
     static std::string toUpper(std::string_view text);
 
     static int CURRENT_LANG() { return currentLang_; }

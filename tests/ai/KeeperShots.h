@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ai/KeeperFixture.h"
+#include "ai/Recovering.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperFlyBackAI.h"
 #include "ai/keeper/KeeperFlyHorAI.h"
@@ -51,8 +52,9 @@ enum class ShotEnd { Saved, Scored, Out, Unfinished };
 // The keeper's body and state after a kick has run its course.
 struct ShotResult {
     ShotEnd end = ShotEnd::Unfinished;
-    bool finite = true;      // no NaN in the ball's or the keeper's position on any frame
-    bool leftLying = false;  // still in a dive, or lying, with nothing keeping him down
+    bool finite = true;                // no NaN in the ball's or the keeper's position on any frame
+    bool leftLying = false;            // still in a dive, or lying, with nothing keeping him down
+    const char* recovering = nullptr;  // the restore or recovery state he is still in at the end
 };
 
 // Seeded shots at a fresh keeper of a difficulty, under the kick scene's real physics and rules.
@@ -90,7 +92,8 @@ protected:
         home->init();
     }
 
-    ShotResult play(const KeeperShot& shot) {
+    // Played until the kick is decided, then tailFrames more.
+    ShotResult play(const KeeperShot& shot, int tailFrames = 60 * 4) {
         session->revive();
         session->reviveTime = 0;
         session->hitKeeper = false;
@@ -105,7 +108,7 @@ protected:
         ShotResult r;
         _touched = false;
         int after = -1;  // frames run since the kick was decided
-        for (int frame = 0; frame < 60 * 12 && after < 60 * 4; ++frame) {
+        for (int frame = 0; frame < 60 * 12 && after < tailFrames; ++frame) {
             world.step();
             r.finite = r.finite && finite(keeperPos()) && finite(ball->transform()->position());
             if (after >= 0) {
@@ -116,6 +119,7 @@ protected:
             }
         }
         r.leftLying = r.end != ShotEnd::Unfinished && lyingForNothing();
+        if (r.end != ShotEnd::Unfinished) r.recovering = recoveringState(*keeper);
         return r;
     }
 

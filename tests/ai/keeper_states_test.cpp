@@ -314,6 +314,8 @@ TEST_F(KeeperStates, RecoveryChoosesByTheKick) {
          true},
         {"5 m in front after a shot", {0, 0.11f, 33.5f}, [](KickSession&) {}, home, 0, true},
         {"far out after a shot", {0, 0.11f, 15}, [](KickSession&) {}, home, 1, false},
+        // Beyond the 10 degrees he goes home within, short of his head's 55 degrees.
+        {"far out 40 degrees aside", {-9.6f, 0.11f, 27.0f}, [](KickSession&) {}, home, 1, false},
         {"close but a team-mate receives",
          {0, 0.11f, 33.5f},
          [](KickSession& s) { s.isAcceptingBall = true; },

@@ -2,8 +2,11 @@
 // reaction time of the match difficulty before he goes for the ball; installed with no delay he goes at
 // once. The striker running past before the ball is in play staggers him or slides him aside. A touch
 // is ignored too early or too high, and deflected when early or off his facing. When play freezes, those
-// near the ball and goal-side of it set themselves to block the shot.
+// near the ball and goal-side of it set themselves to block the shot. While the keeper holds the ball each
+// gives way once.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "FieldScene.h"
 #include "ai/field/EnemeyHeadKickOutAI.h"
@@ -11,6 +14,7 @@
 #include "ai/field/EnemeyPlayerAI.h"
 #include "ai/field/FieldAI.h"
 #include "ai/field/PlayerPlayAniAI.h"
+#include "ai/field/PlayerRestoreAI.h"
 #include "ai/shot/DefendShootAI.h"
 #include "core/BallTrigger.h"
 #include "kick/KickStatusManager.h"
@@ -156,3 +160,33 @@ TEST_F(OpponentFreeze, TheOpponentsNearTheBallSetThemselvesToBlockTheShot) {
 }
 
 }  // namespace
+
+class OpponentWhileTheKeeperHolds : public FieldScene {};
+
+// The keeper's catch holds the kick open until his animation has played: each opponent gives way once for
+// it, not again every few frames on his way back to his default state.
+TEST_F(OpponentWhileTheKeeperHolds, EachOpponentIsRestoredOncePerHold) {
+    kick(normalKick(), KickGameMode::TEST_LEAGUE);
+    strike({12, 0.11f, 20}, {0, 0, 0.5f});  // a loose ball far from everybody
+    world->runFrames(30);
+    session().setWillLose(true);
+    session().holded = true;
+    const std::size_t n = session().enemeys.size();
+    std::vector<const BaseAI*> last(n, nullptr);
+    std::vector<int> restores(n, 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        world->step();
+        for (std::size_t i = 0; i < n; ++i) {
+            const BaseAI* now = enemey(i).currentAI.get();
+            if (now != last[i] && runs<PlayerRestoreAI>(enemey(i))) ++restores[i];
+            last[i] = now;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        EXPECT_EQ(restores[i], 1) << "opponent " << i << ", now in " << stateName(enemey(i));
+    // The catch decided, each gives way again, for his reaction.
+    session().setIsLose(true);
+    world->runFrames(2);
+    for (std::size_t i = 0; i < n; ++i)
+        EXPECT_FALSE(runs<EnemeyPlayerAI>(enemey(i))) << "opponent " << i;
+}

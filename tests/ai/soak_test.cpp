@@ -1,12 +1,14 @@
 // A soak of whole kicks over many seeds with the field AI acting and the user's input scripted: normal,
 // pass, corner, one-on-one and free kicks each reach a decided kick (or the dribble) within their time,
-// and no player or ball position or velocity is ever NaN.
+// no player or ball position or velocity is ever NaN, and 4 s after a kick has ended nobody is still in
+// a restore or recovery state.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "FieldScene.h"
+#include "ai/Recovering.h"
 #include "ai/shot/DribbleAI.h"
 #include "ai/shot/ShootAI.h"
 #include "content/ScriptedKickShot.h"
@@ -55,6 +57,23 @@ protected:
         const APlayer* p = holder ? holder->getComponent<APlayer>() : nullptr;
         return s.isWin() || s.isLose() || s.isEnd || (p && p->currentAIAs<DribbleAI>());
     }
+    static bool ended() {
+        const KickSession& s = session();
+        return s.isWin() || s.isLose() || s.isEnd;
+    }
+    // 4 s after the kick ended everybody has long finished recovering from what he was doing.
+    void expectNobodyRecoveringAfter(const std::string& at) {
+        const engine::GameObject* scene = KickSession::instance()->gameObject();
+        seconds(4);
+        if (!KickSession::instance() || KickSession::instance()->gameObject() != scene) return;
+        const KickSession& s = session();
+        for (const auto* list : {&s.teamMates, &s.enemeysAndKeeper})
+            for (const auto& go : *list)
+                if (go)
+                    if (const char* state = recoveringState(body(go)))
+                        ADD_FAILURE()
+                            << at << ": " << go->name() << " still in " << state << " 4 s after the end";
+    }
 };
 
 TEST_F(Soak, EveryKickReachesADecisionWithoutNaN) {
@@ -83,6 +102,7 @@ TEST_F(Soak, EveryKickReachesADecisionWithoutNaN) {
             const float aimX = -3.0f + 0.75f * static_cast<float>(seed);
             bool aimed = false;
             session().onRecieveBallHandler.add([&, aimX] {
+                if (k.kick == KickType::FREEKICK) return;
                 aimed = true;
                 Vector3 target{aimX, 0, 40};
                 if (k.kick == KickType::PASS && session().teamMates.size() > 1)
@@ -106,6 +126,7 @@ TEST_F(Soak, EveryKickReachesADecisionWithoutNaN) {
                 for (const auto& go : session().teamMates)
                     ADD_FAILURE() << at << ": " << go->name() << " in " << stateName(body(go));
             }
+            if (done && nan.empty() && ended()) expectNobodyRecoveringAfter(at);
         }
     }
 }

@@ -2,43 +2,27 @@
 // the player move on, with a warning, so nobody is stuck for the rest of a kick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FieldScene.h"
+#include "Warnings.h"
 #include "ai/field/FieldAI.h"
 #include "ai/field/PlayerPlayAniAI.h"
 #include "ai/field/PlayerRestoreAI.h"
 #include "ai/field/PlayerWallAI.h"
+#include "ai/shot/SlideTacleAI.h"
+#include "ai/shot/TacleBallAI.h"
+#include "ai/shot/TacleBallBackAI.h"
 #include "core/AniControler.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 using engine::Vector3;
 
 namespace {
-
-// Collects the log's warnings while it lives.
-class Warnings {
-public:
-    Warnings() {
-        previous_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Warning) lines.emplace_back(text);
-        });
-    }
-    ~Warnings() { engine::Log::setListener(previous_); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-    bool has(std::string_view part) const {
-        for (const std::string& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Listener previous_;
-};
 
 class WayOut : public FieldScene {};
 
@@ -93,6 +77,65 @@ TEST_F(WayOut, AWallPlayerWhoNeverLandsStillRecovers) {
         static_cast<int>((fieldai::LANDING_WAIT + 3) * kFps));
     EXPECT_TRUE(recovered) << stateName(p);
     EXPECT_TRUE(warnings.has("never landed"));
+}
+
+// A tackle ends whatever becomes of its clip: at once on a body without an animator, and when another
+// request takes the animator before the clip's end is heard, after the clip's length and a margin.
+TEST_F(WayOut, ATackleEndsWithoutAnAnimatorOrWhenItsClipIsTaken) {
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
+    session().setPlaying(true);
+    struct Tackle {
+        const char* name;
+        const char* clip;  // the clip it plays here
+        std::function<BaseAI*(APlayer&)> start;
+    };
+    const Tackle tackles[] = {
+        {"a stretch at the ball", "TacleBallBig_L",
+         [](APlayer& p) {
+             auto* t = p.setAI<TacleBallAI>();
+             t->estPos = p.transform()->position() + p.transform()->right() * 1.2f + Vector3{0, 0.5f, 0};
+             t->init();
+             return t;
+         }},
+        {"a hook behind him", "TacleBall_Back_L",
+         [](APlayer& p) { return fieldai::install<TacleBallBackAI>(p); }},
+        {"a slide", "SlideTacle_L",
+         [](APlayer& p) {
+             auto* t = p.setAI<SlideTacleAI>();
+             t->targetPos = p.transform()->position() + p.transform()->forward() * 2.0f;
+             t->init();
+             return t;
+         }},
+    };
+    APlayer& taken = enemey(0);
+    APlayer& bare = enemey(1);
+    engine::destroy(bare.ani->animator());
+    world->step();
+    ASSERT_EQ(bare.ani->animator(), nullptr);
+    for (const Tackle& t : tackles) {
+        SCOPED_TRACE(t.name);
+        Warnings warnings;
+        place(bare, {-6, 0, 30}, {0, 0, -1});
+        const engine::Ref<BaseAI> bareState(t.start(bare));
+        place(taken, {6, 0, 30}, {0, 0, -1});
+        const engine::Ref<BaseAI> takenState(t.start(taken));
+        world->step();
+        taken.ani->animator()->play("Stand", 0);
+        int frames = 0;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                ++frames;
+                return bare.currentAI.get() != bareState.get();
+            },
+            10))
+            << stateName(bare);
+        EXPECT_LE(frames, 4) << "no animator: over at once";
+        const float length = fieldai::aniLength(*takenState, t.clip);
+        ASSERT_GT(length, 0);
+        EXPECT_TRUE(runUntil([&] { return taken.currentAI.get() != takenState.get(); },
+                             static_cast<int>((length + 1) * kFps)))
+            << stateName(taken);
+    }
 }
 
 }  // namespace

@@ -85,6 +85,24 @@ TEST_F(Energy, CountdownsFollowTheRefillingPoint) {
     EXPECT_EQ(K4REnergyControler::getTotalLeftTime(), 0);
 }
 
+TEST_F(Energy, ADeviceClockSetBackShowsNoRunOfThePointAndAWholeIntervalToGo) {
+    struct Case {
+        double secondsAgo;  // negative: the clock was set back past the interval's start
+        float progress;
+        int left, total;
+    };
+    for (const Case& c : {Case{120, 0.4f, 180, 780}, Case{-50, 0, 300, 900}, Case{-299, 0, 300, 900},
+                          Case{-300, 0, 300, 900}, Case{-350, 0, 300, 900}, Case{-86400.5, 0, 300, 900}}) {
+        SCOPED_TRACE(c.secondsAgo);
+        const K4RGlobalStatusVO& record = at(9, c.secondsAgo);
+        EXPECT_FLOAT_EQ(K4REnergyControler::getProgress(), c.progress);
+        EXPECT_EQ(K4REnergyControler::getLeftTime(), c.left);
+        EXPECT_EQ(K4REnergyControler::getTotalLeftTime(), c.total);
+        EXPECT_TRUE(K4REnergyControler::tick());
+        EXPECT_EQ(record.energy, 9) << "no point for time that ran backwards";
+    }
+}
+
 TEST_F(Energy, ABoughtDayOfUnlimitedEnergyHoldsWithoutAServerClockAndEndsFull) {
     int changes = 0;
     K4RGlobalSession::instance()->onUnlimitedEnergyChange.add([&changes] { ++changes; });

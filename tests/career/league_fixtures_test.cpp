@@ -67,8 +67,8 @@ TEST_F(LeagueFixtures, EveryMeetingRepeatsTheFirstRoundsHomeAndAwayByTurns) {
         int rounds;
         int pairs;
     };
-    for (const Case& c :
-         {Case{20, 2, 38, 10}, Case{20, 3, 57, 10}, Case{20, 1, 19, 10}, Case{15, 2, 29, 7}}) {
+    for (const Case& c : {Case{20, 2, 38, 10}, Case{20, 3, 57, 10}, Case{20, 1, 19, 10}, Case{15, 2, 30, 7},
+                          Case{15, 3, 45, 7}}) {
         SCOPED_TRACE(std::to_string(c.n) + " x" + std::to_string(c.meetings));
         K4RLeagueAgainst::reset();
         resetConfProxies();
@@ -77,9 +77,9 @@ TEST_F(LeagueFixtures, EveryMeetingRepeatsTheFirstRoundsHomeAndAwayByTurns) {
         ASSERT_EQ(static_cast<int>(r.size()), c.rounds);
         for (const auto& round : r)
             EXPECT_EQ(static_cast<int>(round.size()), c.pairs);
-        // The copies, after the whole file, replay its first n - 1 rounds.
+        // The copies, after the whole file, replay one round robin: n - 1 rounds, n for an odd n.
         const std::size_t copies = static_cast<std::size_t>(c.n % 2 == 0 ? c.n - 1 : c.n);
-        const std::size_t repeated = static_cast<std::size_t>(c.n - 1);
+        const std::size_t repeated = copies;
         if (c.meetings >= 2) {
             EXPECT_EQ(r[copies], swapped(r[0]));
             EXPECT_EQ(r[copies + repeated - 1], swapped(r[repeated - 1]));
@@ -113,8 +113,9 @@ TEST_F(LeagueFixtures, FixturesNameTheTeamsAtThePatternsPlacesWithByesAndAnEndin
         }
     }
     EXPECT_EQ(byes, 1);
-    EXPECT_TRUE(K4RLeagueAgainst::getEncounterList(30, "1_1").empty());
-    EXPECT_FALSE(K4RLeagueAgainst::getAgainstVO(101, 30, "1_1"));
+    EXPECT_FALSE(K4RLeagueAgainst::getEncounterList(30, "1_1").empty()) << "the second round robin's last";
+    EXPECT_TRUE(K4RLeagueAgainst::getEncounterList(31, "1_1").empty());
+    EXPECT_FALSE(K4RLeagueAgainst::getAgainstVO(101, 31, "1_1"));
 }
 
 TEST_F(LeagueFixtures, ALeagueWithoutItsPatternHasNoFixturesAndSaysWhy) {

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SeasonFixture.h"
 #include "career/K4RCupAgainst.h"
 #include "career/K4RHistoryCookie.h"
 #include "career/K4RLeagueAgainst.h"
 #include "career/K4RUtil.h"
+#include "career/SeasonBooking.h"
+#include "career/config/K4RLeagueConfProxy.h"
 
 namespace {
 
@@ -108,6 +115,58 @@ TEST_F(SeasonFlow, AByeClosesTheRoundForThePlayerWhileTheOthersPlayIt) {
     EXPECT_TRUE(record.roundRecords.empty());
     for (const K4RTeamStatusVO& row : record.leagueTeamsStatus)
         EXPECT_EQ(gamesOf(row), row.teamID == 733 ? 0 : 1) << row.teamID;
+}
+
+TEST_F(SeasonFlow, EveryLeagueFillsItsRoundsAndEveryClubMeetsEveryOtherOnceAtHomeOnceAway) {
+    for (const LeagueVO* league : K4RLeagueConfProxy::instance().getLeagueVOList()) {
+        SCOPED_TRACE(league->index + " of " + std::to_string(league->teamNum));
+        const K4RLeagueAgainst::Rounds& rounds = K4RLeagueAgainst::rounds(league->index);
+        ASSERT_EQ(league->againstNum, 2);
+        EXPECT_EQ(static_cast<int>(rounds.size()), league->totalRounds);
+        std::map<std::pair<int, int>, int> meetings;
+        std::map<int, int> played;
+        for (const std::vector<AgainstConfVO>& round : rounds) {
+            std::set<int> busy;
+            for (const AgainstConfVO& pair : round) {
+                meetings[{pair.team1Index, pair.team2Index}] += 1;
+                EXPECT_TRUE(busy.insert(pair.team1Index).second && busy.insert(pair.team2Index).second)
+                    << "a club plays once a round";
+                played[pair.team1Index] += 1;
+                played[pair.team2Index] += 1;
+            }
+        }
+        for (int home = 1; home <= league->teamNum; ++home) {
+            EXPECT_EQ(played[home], 2 * (league->teamNum - 1)) << "place " << home;
+            for (int away = 1; away <= league->teamNum; ++away) {
+                if (home != away) {
+                    EXPECT_EQ((meetings[{home, away}]), 1) << home << " v " << away;
+                }
+            }
+        }
+    }
+}
+
+// The 13-club league's last round was left empty before every club met every other twice: a career saved
+// in the middle of its season plays it on with the same fixtures up to there and the full round robin after.
+TEST_F(SeasonFlow, ACareerSavedMidSeasonInTheThirteenClubLeaguePlaysEveryMatchOfItsSeason) {
+    K4RGlobalStatusVO& start = startCareer(733);
+    ASSERT_EQ(start.leagueIndex, "10037_3");
+    ASSERT_EQ(sim().totalLeagueRounds(), 26);
+    for (int i = 0; i < 60 && career().round <= 13; ++i)
+        ASSERT_TRUE(SeasonBooking::simNextMatch(SeasonBooking::randomResult(), false));
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    // The game ends and starts again: the career from its slot, the fixtures drawn anew from the pattern.
+    const std::string slot = K4RGlobalCookie::current_data_name();
+    K4RGlobalCookie::reset();
+    K4RLeagueAgainst::reset();
+    ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge(slot));
+    for (int i = 0; i < 60 && !sim().isMyLeagueEnd(); ++i)
+        ASSERT_TRUE(SeasonBooking::simNextMatch(SeasonBooking::randomResult(), false));
+    EXPECT_EQ(career().round, 27);
+    for (const K4RTeamStatusVO& row : career().leagueTeamsStatus)
+        EXPECT_EQ(gamesOf(row), 24) << row.teamID;
+    EXPECT_EQ(career().roundRecords.size(), 24u) << "the player's league matches";
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(SeasonFlow, AfterTheLeagueTheCalendarRunsOnToTheCupsLastRound) {

@@ -68,10 +68,20 @@ TEST_F(EventLadder, TheLadderIsPlayedInOrderAndRunsOutAfterTwelveHours) {
     EXPECT_DOUBLE_EQ(K4REventsManager::leftRefreshTime(), 43200);
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->events, K4RGlobalCookie::currentLeagueData()->events);
 
-    K4REventsManager::handeEndOfMatch(K4RMatchResult::LOSE);
+    const int gems = K4RGlobalCookie::currentLeagueData()->gem;
+    K4REventsManager::handeEndOfMatch(K4RMatchResult::LOSE, ladder.front());
     EXPECT_EQ(K4REventsManager::currentMatch()->level, 1);
-    for (std::size_t i = 0; i < ladder.size() + 1; ++i)
-        K4REventsManager::handeEndOfMatch(W);
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData()->gem, gems) << "a loss pays nothing";
+    int awarded = 0;
+    for (std::size_t i = 0; i < ladder.size() + 1; ++i) {
+        const K4REventMatchVO played = *K4REventsManager::currentMatch();
+        awarded += played.awardGems;
+        K4REventsManager::handeEndOfMatch(W, played);
+        // Booked and paid in one save.
+        EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->events,
+                  K4RGlobalCookie::currentLeagueData()->events);
+        EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->gem, gems + awarded);
+    }
     EXPECT_EQ(K4REventsManager::currentMatch(), &ladder.back());
     EXPECT_TRUE(ladder.back().done);
 
@@ -112,11 +122,19 @@ TEST_F(SideModes, FreeKickChallengesClimbToTwentyAgainstStrongOpponents) {
         EXPECT_NE(vo.enemeyTeam, vo.myTeam);
     }
     K4RFreeKickMatchManager::setCurrentLevel(19);
-    K4RFreeKickMatchManager::handeEndOfMatch(K4RMatchResult::DRAW);
+    const K4RFreeKickMatchVO last = K4RFreeKickMatchManager::currentMatchVO();
+    const int gems = career().gem;
+    const int points = career().starPoints;
+    K4RFreeKickMatchManager::handeEndOfMatch(K4RMatchResult::DRAW, last);
     EXPECT_EQ(K4RFreeKickMatchManager::currentLevel(), 19);
-    K4RFreeKickMatchManager::handeEndOfMatch(W);
+    EXPECT_EQ(career().gem, gems) << "a draw pays nothing";
+    K4RFreeKickMatchManager::handeEndOfMatch(W, last);
     EXPECT_TRUE(K4RFreeKickMatchManager::isAllDone());
-    K4RFreeKickMatchManager::handeEndOfMatch(W);
+    const std::optional<K4RGlobalStatusVO> onDisk = K4RGlobalCookie::getData("NEW_DATA1");
+    EXPECT_EQ(onDisk->freeKickLevel, 20);
+    EXPECT_EQ(onDisk->gem, gems + last.awardGems) << "booked and paid in one save";
+    EXPECT_EQ(onDisk->starPoints, points + last.awardStarPoints);
+    K4RFreeKickMatchManager::handeEndOfMatch(W, last);
     EXPECT_EQ(K4RFreeKickMatchManager::currentLevel(), 20);
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->freeKickLevel, 20);
 }

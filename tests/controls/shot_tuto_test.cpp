@@ -1,6 +1,8 @@
 // The shot tutorials on the pitch, the pass hint and the developer's shot repeater.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ShotFixture.h"
 #include "controls/ClickBallTuto.h"
 #include "controls/DragBallTuto.h"
@@ -8,7 +10,10 @@
 #include "controls/PlayerShootControl.h"
 #include "controls/RepeatLastShoot.h"
 #include "controls/TouchBallPanel.h"
+#include "core/GameConfig.h"
+#include "core/MatchHelper.h"
 #include "core/TutoScreens.h"
+#include "engine/physics/SphereCollider.h"
 #include "services/LM.h"
 #include "ui/tutorial/TutoAlert.h"
 #include "ui/tutorial/TutoScreensInstall.h"
@@ -94,18 +99,20 @@ TEST_F(ShotTuto, TheFingerDragsBackAndAPressShowsWhereTheBallWouldGo) {
     EXPECT_FALSE(tuto->_finger->find("sprite2")->gameObject()->activeSelf());
     world.runFrames(60 + 60);  // pressed down and halfway along
     EXPECT_TRUE(tuto->_finger->find("sprite2")->gameObject()->activeSelf());
-    const Vector3 end = ballPos() + step.fingerStart + step.dragDir * step.dragLength;
+    // The stroke aims the shot at the step's point of the goal line: the finger moves straight away from it.
+    ASSERT_TRUE(step.goalX);
+    const Vector3 goalPoint{*step.goalX, 0, GameConfig::doorPos.z};
     const Vector3 at = tuto->_finger->position();
     EXPECT_NEAR(at.y, 0.1f, 1e-4f);
-    EXPECT_GT(Vector3::Distance(at, end), 0.5f);
-    EXPECT_LT(Vector3::Distance(at, end), step.dragLength);
+    const Vector3 moved = MatchHelper::getNoYVec(at - (ballPos() + step.fingerStart));
+    EXPECT_GT(moved.magnitude(), 0.5f);
+    EXPECT_LT(Vector3::Angle(-moved, MatchHelper::getNoYVec(goalPoint - ballPos())), 0.5f);
 
     finger->press(screenOf(ballPos() + Vector3{0, 0, -1}));
     world.step();
     EXPECT_FALSE(hand->activeSelf());
     EXPECT_TRUE(aim->activeSelf());
-    EXPECT_TRUE(Vector3::Approximately(aim->transform()->position(),
-                                       ballPos() - step.dragDir * step.dragLength, 1e-4f));
+    EXPECT_TRUE(Vector3::Approximately(aim->transform()->position(), goalPoint, 1e-3f));  // in the goal
     finger->release();
     world.step();
     EXPECT_TRUE(hand->activeSelf());
@@ -126,9 +133,15 @@ TEST_F(ShotTuto, TheThirdStepShowsItsTextAtOnceAndMarksTheSpotToTap) {
     EXPECT_FALSE(mark->activeSelf());
     world.runFrames(13);
     ASSERT_TRUE(mark->activeSelf());
+    // A tap on the ring's middle gives the touch point the ball's marker for the step stands for.
     const engine::Transform* spot = click->ball->transform()->find("tuto/3");
-    EXPECT_TRUE(Vector3::Approximately(mark->transform()->position(), spot->position(), 1e-5f));
+    const float radius = click->ball->getComponent<engine::SphereCollider>()->radius();
     auto* panel = world.findObjectOfType<TouchBallPanel>();
+    const std::optional<engine::Vector2> touch =
+        panel->bigBall->touchPointAt(panel->bigBall->cam->worldToScreenPoint(mark->transform()->position()));
+    ASSERT_TRUE(touch);
+    EXPECT_NEAR(touch->x, spot->localPosition().x / radius, 0.01f);
+    EXPECT_NEAR(touch->y, spot->localPosition().y / radius, 0.01f);
     const Vector3 c = panel->bigBall->cam->worldToScreenPoint(panel->bigBall->transform()->position());
     tap({c.x, c.y});
     world.step();

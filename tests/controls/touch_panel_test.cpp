@@ -117,7 +117,16 @@ TEST_F(TouchPanel, TheTouchPointIsTheTapsOffsetInTheBallsRadiiOnTheScreen) {
         ASSERT_TRUE(t);
         EXPECT_NEAR(t->x, k.offset.x, 1e-3f);
         EXPECT_NEAR(t->y, k.offset.y, 1e-3f);
+        // The point of the ball's face that a tap there strikes: on the ball, seen at that touch point.
+        const std::optional<Vector3> face = b->pointAt(k.offset);
+        ASSERT_TRUE(face);
+        EXPECT_NEAR(Vector3::Distance(*face, b->transform()->position()), b->ballRadius, 1e-4f);
+        const std::optional<Vector2> seen = b->touchPointAt(b->cam->worldToScreenPoint(*face));
+        ASSERT_TRUE(seen);
+        EXPECT_NEAR(seen->x, k.offset.x, 2e-3f);
+        EXPECT_NEAR(seen->y, k.offset.y, 2e-3f);
     }
+    EXPECT_FALSE(b->pointAt({1.5f, 0}));
     // Beside the ball is no tap; on it, the tap is the shot's touch point.
     tap({c.x + 1.5f * r, c.y});
     EXPECT_FALSE(session->choosedTouchPoint);

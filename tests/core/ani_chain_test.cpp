@@ -95,6 +95,17 @@ TEST_F(AniChainTest, ChainGoesToTheNextStateMovesTheRootAndWaitsForPlay) {
     EXPECT_EQ(b.animator->gameObject()->getComponent<ToAniWithTransApply>(), nullptr);
 }
 
+// With no end to detect (the animator lacks the state) the chain goes on to the next state at once, and
+// still calls back once play runs.
+TEST_F(AniChainTest, AStateTheAnimatorLacksChainsOnAtOnce) {
+    int calls = 0;
+    ToAniWithTransApply::create(b.root->transform(), b.animator, "NoSuchState", "Idle", [&] { ++calls; });
+    steps(4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(b.animator->currentStateName(), "Idle");
+    EXPECT_EQ(b.animator->gameObject()->getComponent<ToAniWithTransApply>(), nullptr);
+}
+
 TEST_F(AniChainTest, RunningNodTurnsTheHeadDownAndBackThenFreesTheLook) {
     auto* nod = b.root->addComponent<HeadProcedulAni>();
     nod->type = HeadProcedulAni::RUNNING;

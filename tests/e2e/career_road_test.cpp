@@ -2,14 +2,16 @@
 // prompt, the tutorial's three kicks (each ended a goal by the referee), the first club and its contract,
 // the hub; then league matches from the hub's play button, each with a chance lost (the revive ring runs
 // out) and the others scored with scripted shots, through the kick-end screen, the result, the table and
-// the player level screen back to the hub. Ending the game on the result screen or on the player level screen
-// and starting it again finds the match's money and star points in the slot file exactly once.
+// the player level screen back to the hub. Ending the game on the result screen, on the player level screen
+// or on the title scene of the season's last match and starting it again finds the match's money and star
+// points in the slot file exactly once.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "career/Cookie.h"
 #include "career/K4RGlobalSession.h"
+#include "career/K4RGlobalSim.h"
 #include "career/K4RLeagueMatch.h"
 #include "content/KickShot.h"
 #include "content/ScriptedKickShot.h"
@@ -111,8 +113,8 @@ protected:
         driver->click("NewsView/Panel/continueBtn");
     }
 
-    // Plays the next league fixture from the hub's play button to its result screen: a miss that the revive
-    // ring lets run out, then scripted goals.
+    // Plays the next league fixture from the hub's play button to its result screen (null on the title
+    // scene): a miss that the revive ring lets run out, then scripted goals.
     MatchResultView* playToResult() {
         LevelDataGenerator::force(KickShot::levelData());
         seconds(0.8f);  // the hub's entrance
@@ -158,10 +160,13 @@ protected:
             if (MatchResultView* result = find<MatchResultView>()) return result;
             LevelDataGenerator::force(KickShot::levelData());
             find<KickEndView>()->onContinue();
-            if (MatchResultView* result = waitForScreen<MatchResultView>(0.5f)) return result;
+            if (waitFor([&] { return find<MatchResultView>() || onTitleScene(); }, 0.5f))
+                return find<MatchResultView>();
         }
+        ADD_FAILURE() << "the match did not end";
         return nullptr;
     }
+    bool onTitleScene() const { return world->activeScene() == SceneNames::CHAMPION_SCENE; }
 
     // The game ends and starts again: a new world over the same data folder, through the router.
     void restart() {
@@ -256,6 +261,36 @@ TEST_F(CareerRoad, ANewCareerPlaysItsFirstMatchesThroughEveryScreenAndPaysEachOn
     EXPECT_EQ(onDisk().starPoints, afterThird.starPoints);
     EXPECT_EQ(onDisk().round, 4);
     EXPECT_EQ(onDisk().playedTotalLeagueMatchs, 3);
+
+    // The season's last match wins the title: the game ends on the title scene.
+    K4RGlobalStatusVO& c = career();
+    c.round = K4RGlobalSim::instance().totalLeagueRounds();
+    for (K4RTeamStatusVO& row : c.leagueTeamsStatus)
+        if (row.teamID == c.myClub) row.win += 40;  // top of the table, whatever the result
+    c.leagueCupStatus.reset();
+    c.nationalCupStatus.reset();
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    restart();  // the hub reads the slot again
+    // The season's end brings its messages (the transfer window, a gift): read and closed.
+    for (int i = 0; i < 4 && world->find("Alert"); ++i) {
+        seconds(0.5f);
+        driver->click("Alert/Panel/btns/okBtn2");
+        seconds(0.5f);
+    }
+    ASSERT_EQ(world->find("Alert"), nullptr);
+    seconds(2);  // the hub's fade
+    const K4RGlobalStatusVO beforeTitle = onDisk();
+    EXPECT_EQ(playToResult(), nullptr);
+    ASSERT_TRUE(onTitleScene());
+    ASSERT_NE(K4RLeagueMatch::instance(), nullptr);
+    ASSERT_TRUE(K4RLeagueMatch::instance()->paid.has_value());
+    const K4RLeagueMatch::Paid title = *K4RLeagueMatch::instance()->paid;
+    EXPECT_GT(title.money, 0);
+    seconds(1);
+    restart();
+    EXPECT_EQ(onDisk().coin, beforeTitle.coin + title.money);
+    EXPECT_EQ(onDisk().starPoints, beforeTitle.starPoints + title.movedStarPoints);
+    EXPECT_EQ(onDisk().round, beforeTitle.round + 1);
 }
 
 }  // namespace

@@ -281,7 +281,8 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
                   tap(r, PAGES + "ChallengeView/events/EventsPartView/cells/nowRender/playBtn");
                   auto* result = kickOffAndWin<EventMatchResultView>(r);
                   if (r.that(result != nullptr, "no event result"))
-                      r.that(result->paid(), "not paid on opening");
+                      r.equal(onDisk().gem, beforeEvent.gem + result->match.awardGems,
+                              "gems on disk on the result screen");
               }),
               "");
     {
@@ -311,7 +312,8 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
                   tap(r, PAGES + "ChallengeView/freeKick/FreeKickMatchPart/cells/nowRender/playBtn");
                   auto* result = kickOffAndWin<FreeKickMatchResultView>(r);
                   if (r.that(result != nullptr, "no free-kick result"))
-                      r.that(result->paid(), "not paid on opening");
+                      r.equal(onDisk().gem, beforeFreeKick.gem + result->match.awardGems,
+                              "gems on disk on the result screen");
               }),
               "");
     {
@@ -397,7 +399,7 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
     ASSERT_FALSE(onDisk().traningList.empty());
     EXPECT_EQ(onDisk().traningList.front(), 3) << "the level's stars are saved";
 
-    // A coin-kick run from the arcade to its result, its coins saved when the result opens.
+    // A coin-kick run from the arcade to its result, its coins saved when the run ends.
     const K4RGlobalStatusVO beforeCoins = onDisk();
     EXPECT_EQ(run([&](Report& r) {
                   openTab(r, 3);
@@ -410,7 +412,6 @@ TEST_F(EconomyRoad, ASecondSeasonSpendsAndEarnsThroughTheScreensAndTheSlotFileKe
                   auto* result = find<KickCoinResultView>();
                   if (!r.that(result != nullptr, "no coin-kick result")) return;
                   world->runFrames(2);
-                  r.that(result->paid(), "not paid on opening");
                   r.that(result->coins() > 0, "no coins for the run");
                   r.equal(onDisk().coin, beforeCoins.coin + result->coins(),
                           "coins on disk on the result screen");

@@ -6,6 +6,7 @@
 
 #include "KickFlowTest.h"
 #include "career/Cookie.h"
+#include "career/K4RFreeKickMatchManager.h"
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RSideModeRuns.h"
 #include "career/K4RTrainingManager.h"
@@ -199,6 +200,42 @@ TEST_F(EndHandlers, TheLastChanceEndsTheMatchAndBooksTheRound) {
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
 }
 
+TEST_F(EndHandlers, ALeagueMatchIsPaidInTheSaveThatBooksItTheTitlesLastOneToo) {
+    for (bool title : {false, true}) {
+        SCOPED_TRACE(title ? "the title's last match" : "a league match");
+        if (title) {
+            career().round = sim().totalLeagueRounds();
+            for (K4RTeamStatusVO& row : career().leagueTeamsStatus)
+                if (row.teamID == career().myClub) row.win += 40;  // top of the table, whatever the result
+            career().leagueCupStatus.reset();
+            career().nationalCupStatus.reset();
+        }
+        K4RLeagueMatch& match = leagueKick();
+        const K4RGlobalStatusVO before = career();
+        match.setUsedChances(match.winData.totalChances - 1);
+        endKick(true);
+        seconds(0.2f);
+        find<KickEndView>()->onContinue();
+        world->step();
+        ASSERT_TRUE(match.paid.has_value());
+        EXPECT_GT(match.paid->money, 0);
+        // The app may end right here: the slot holds the round and its pay.
+        const K4RGlobalStatusVO onDisk = K4RGlobalCookie::readSlot(K4RGlobalCookie::current_data_name())
+                                             .record.value_or(K4RGlobalStatusVO{});
+        EXPECT_EQ(onDisk.round, before.round + 1);
+        EXPECT_EQ(onDisk.coin, before.coin + match.paid->money);
+        EXPECT_EQ(onDisk.starPoints, before.starPoints + match.paid->movedStarPoints);
+        world->runFrames(2);
+        EXPECT_EQ(scene() == SceneNames::CHAMPION_SCENE, title);
+        if (!title) {
+            ASSERT_NE(find<MatchResultView>(), nullptr);
+            EXPECT_EQ(find<MatchResultView>()->paidMoney, match.paid->money);
+            world->loadScene(SceneNames::LEAGUE_SCENE);
+            world->runFrames(2);
+        }
+    }
+}
+
 TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
     K4REventMatchVO event;
     event.myTeam = career().myClub;
@@ -216,6 +253,68 @@ TEST_F(EndHandlers, AnEventMatchEndsOnceADrawIsOutOfReach) {
         EXPECT_EQ(find<EventMatchResultView>() != nullptr, miss == 3) << "after miss " << miss;
     }
     EXPECT_FALSE(find<EventMatchResultView>()->isWin);
+}
+
+// The app may end the frame the result screen is made, before it starts: the slot must hold the win and
+// its pay already.
+TEST_F(EndHandlers, ASideModesWinIsBookedAndPaidInOneSaveBeforeItsResultScreenStarts) {
+    enum Mode { EVENT, FREE_KICK, COIN_RUN, DART_RUN };
+    for (Mode mode : {EVENT, FREE_KICK, COIN_RUN, DART_RUN}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        career().playedTotalLeagueMatchs = 9;
+        K4RGlobalCookie::saveCurrentLeague();
+        const K4RGlobalStatusVO before = career();
+        int gems = 0, coins = 0, points = 0;
+        if (mode == EVENT || mode == FREE_KICK) {
+            if (mode == EVENT) {
+                K4REventMatchVO event;
+                event.myTeam = career().myClub;
+                event.enemeyTeam = 10001;
+                event.awardGems = gems = 2;
+                event.awardCoins = coins = 5;
+                event.awardStarPoints = points = 10;
+                LeagueMatchStart::create(K4RAgainstVO(event), {});
+            } else {
+                const K4RFreeKickMatchVO level = K4RFreeKickMatchManager::currentMatchVO();
+                gems = level.awardGems;
+                points = level.awardStarPoints;
+                LeagueMatchStart::create(K4RAgainstVO(level), {});
+            }
+            K4RLeagueMatch::instance()->winData = {1, 1, 0};
+            kick(freeKick(), mode == EVENT ? KickGameMode::EVENTS : KickGameMode::FREE_KICK);
+            endKick(true);
+            seconds(0.2f);
+            ASSERT_NE(find<KickEndView>(), nullptr);
+            find<KickEndView>()->onContinue();
+        } else {
+            if (mode == COIN_RUN)
+                InitCoinKickMatchCommand().excute();
+            else
+                InitDartKickMatchCommand().excute();
+            kick(freeKick(), mode == COIN_RUN ? KickGameMode::COIN_KICK : KickGameMode::DART_KICK);
+            if (mode == COIN_RUN) {
+                K4RKickCoinMatch::instance()->points = 10;
+                K4RKickCoinMatch::instance()->usedChances = K4RKickCoinMatch::instance()->totalChances - 1;
+                coins = 40;
+            } else {
+                K4RKickDartMatch::instance()->points = 20;
+                K4RKickDartMatch::instance()->usedChances = K4RKickDartMatch::instance()->totalChances - 1;
+                coins = 40;
+            }
+            endKick(false);
+            ASSERT_TRUE(runUntil([this] { return find<MiniGameResultView>() != nullptr; }));
+        }
+        const K4RGlobalStatusVO onDisk = K4RGlobalCookie::readSlot(K4RGlobalCookie::current_data_name())
+                                             .record.value_or(K4RGlobalStatusVO{});
+        EXPECT_EQ(onDisk.gem, before.gem + gems);
+        EXPECT_EQ(onDisk.coin, before.coin + coins);
+        EXPECT_EQ(onDisk.starPoints, before.starPoints + points);
+        EXPECT_EQ(onDisk.freeKickLevel, before.freeKickLevel + (mode == FREE_KICK ? 1 : 0));
+        EXPECT_EQ(onDisk.lastDartKickRound,
+                  mode == COIN_RUN || mode == DART_RUN ? 9 : before.lastDartKickRound);
+        world->loadScene(SceneNames::LEAGUE_SCENE);
+        world->runFrames(2);
+    }
 }
 
 TEST_F(EndHandlers, AStepThatFindsPlayHeldWaitsForItInsteadOfDroppingTheKick) {

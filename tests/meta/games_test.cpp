@@ -51,7 +51,7 @@ TEST_F(Games, APlayerSignedInBeforeIsSignedInSilentlyAtStart) {
     EXPECT_TRUE(games->tryLoginBefore);
 }
 
-TEST_F(Games, ASilentSignInFallsBackToTheInteractiveOneOnlyWhenTheServiceAsks) {
+TEST_F(Games, ASilentSignInFallsBackToTheInteractiveOneOnlyWhenTheServiceAsksAndAlwaysAnswers) {
     startGames();
     struct Case {
         const char* silent;
@@ -60,7 +60,7 @@ TEST_F(Games, ASilentSignInFallsBackToTheInteractiveOneOnlyWhenTheServiceAsks) {
         bool flag;
     };
     for (const Case& c : {Case{"required", "ok", true, true}, Case{"required", "fail", false, false},
-                          Case{"fail", "ok", std::nullopt, false}, Case{"ok", "fail", true, true}}) {
+                          Case{"fail", "ok", false, false}, Case{"ok", "fail", true, true}}) {
         SCOPED_TRACE(std::string(c.silent) + " then " + c.interactive);
         store().setString("games.silent", c.silent);
         store().setString("games.interactive", c.interactive);

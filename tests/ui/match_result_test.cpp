@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/GPlay.h"
+#include "support/AssetsWithout.h"
 #include "support/LayoutBinding.h"
 #include "ui/career/TableView.h"
 #include "ui/framework/StarPointsBar.h"
@@ -20,6 +21,13 @@ namespace {
 
 class MatchResult : public MatchRoadTest {
 protected:
+    // The match ended as its end does it: paid, then booked and saved.
+    K4RLeagueMatch& paidMatch(int result, int goals, int assist) {
+        K4RLeagueMatch& match = endedMatch(result, goals, assist);
+        EXPECT_TRUE(MatchResultView::payMatch());
+        EXPECT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+        return match;
+    }
     MatchResultView* openResult() {
         MatchResultView* view = MatchResultView::create();
         EXPECT_NE(view, nullptr);
@@ -57,28 +65,37 @@ TEST_F(MatchResult, TheLayoutsHoldWhatTheScreensFind) {
          bind<engine::Image>("Panel/stars/star3/img")});
 }
 
-TEST_F(MatchResult, OpeningPaysAndSavesTheMatchOnceContinueAndTheLevelScreenPayNothing) {
-    career().starPoints = 100;
+TEST_F(MatchResult, TheMatchIsPaidOnceAtItsEndAndTheScreensOnTheWayShowItAndPayNothing) {
+    career().starPoints = 395;  // the win lifts him a star level: the rules shown are the ones paid
     const int coins = K4RCoinUtil::coin();
-    endedMatch(K4RMatchResult::WIN, 2, 1);
+    K4RLeagueMatch& match = endedMatch(K4RMatchResult::WIN, 2, 1);
     const MatchPayFacts facts = MatchResultView::currentFacts();
     const int points = matchStarPoints(facts);
-    ASSERT_GT(points, 0);
+    ASSERT_EQ(points, 10);
+    ASSERT_TRUE(MatchResultView::payMatch());
+    EXPECT_FALSE(MatchResultView::payMatch()) << "once";
+    ASSERT_TRUE(match.paid.has_value());
+    EXPECT_EQ(match.paid->money, 140);
+    EXPECT_EQ(match.paid->movedStarPoints, points);
+    EXPECT_EQ(K4RCoinUtil::coin(), coins + 140);
+    K4RGlobalCookie::saveCurrentLeague();  // the booking's save
     MatchResultView* view = openResult();
     EXPECT_EQ(view->paidMoney, 140);
+    EXPECT_EQ(view->starPoints, points);
     EXPECT_EQ(view->textOf("Panel/goalAwardTxt"), "30");
     EXPECT_EQ(view->textOf("Panel/assistAwardTxt"), "10");
-    // Saved at once: ending the app now loses nothing.
+    EXPECT_EQ(view->textOf("Panel/winAwardTxt"), "10");
+    EXPECT_EQ(K4RCoinUtil::coin(), coins + 140) << "the screen pays nothing";
     EXPECT_EQ(saved().coin, coins + 140);
-    EXPECT_EQ(saved().starPoints, 100 + points);
+    EXPECT_EQ(saved().starPoints, 395 + points);
     view->onContinie();
     view->onContinie();  // a second tap does nothing
     EXPECT_EQ(K4RGlobalSession::instance()->playedRounds, 1);
     runToEnd();
     PlayerLevelView* level = find<PlayerLevelView>();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->barFrom(), 100);
-    EXPECT_EQ(level->barTo(), 100 + points);
+    EXPECT_EQ(level->barFrom(), 395);
+    EXPECT_EQ(level->barTo(), 395 + points);
     seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
     EXPECT_TRUE(level->barDone());
     EXPECT_TRUE(level->click("Panel/btnPart/btn"));
@@ -86,20 +103,40 @@ TEST_F(MatchResult, OpeningPaysAndSavesTheMatchOnceContinueAndTheLevelScreenPayN
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
     EXPECT_EQ(K4RCoinUtil::coin(), coins + 140);
     EXPECT_EQ(saved().coin, coins + 140);
-    EXPECT_EQ(saved().starPoints, 100 + points);
+    EXPECT_EQ(saved().starPoints, 395 + points);
 }
 
-TEST_F(MatchResult, WithoutAMatchInProgressNothingIsPaid) {
+TEST_F(MatchResult, TheScreenPaysNothingItselfWithOrWithoutAMatch) {
     const int coins = saved().coin;
-    MatchResultView* view = openResult();
-    EXPECT_EQ(view->paidMoney, 0);
-    EXPECT_EQ(saved().coin, coins);
+    EXPECT_FALSE(MatchResultView::payMatch());
     EXPECT_TRUE(logged(errors_, "no match to pay"));
+    for (bool withMatch : {false, true}) {
+        SCOPED_TRACE(withMatch ? "a match its end did not pay" : "no match");
+        if (withMatch) endedMatch(K4RMatchResult::WIN, 2, 1);
+        MatchResultView* view = openResult();
+        EXPECT_EQ(view->paidMoney, 0);
+        EXPECT_EQ(K4RCoinUtil::coin(), coins);
+        EXPECT_EQ(saved().coin, coins);
+    }
+    EXPECT_TRUE(logged(errors_, "not paid when it ended"));
+}
+
+TEST_F(MatchResult, ATableOrNewsScreenThatCannotOpenLeavesTheRoadGoingOn) {
+    const AssetsWithout assets({"ui/league/TableView.xml", "ui/league/NewsView.xml"});
+    career().starPoints = 100;
+    paidMatch(K4RMatchResult::WIN, 1, 0);
+    MatchResultView* view = openResult();
+    view->onContinie();
+    seconds(MatchResultView::NEXT_DELAY + 0.1f);
+    EXPECT_EQ(find<TableView>(), nullptr);
+    EXPECT_TRUE(logged(errors_, "table screen could not open"));
+    world->runFrames(2);
+    EXPECT_NE(find<PlayerLevelView>(), nullptr) << "on to the player level screen, not stuck behind nothing";
 }
 
 TEST_F(MatchResult, ADrawShowsTheDrawPointsAndGoesStraightToTheHub) {
     career().starPoints = 700;
-    endedMatch(K4RMatchResult::DRAW, 1, 0);
+    paidMatch(K4RMatchResult::DRAW, 1, 0);
     MatchResultView* view = openResult();
     EXPECT_EQ(view->textOf("Panel/winAwardTxt"), "4");
     EXPECT_EQ(view->starPoints, 0);
@@ -117,7 +154,7 @@ TEST_F(MatchResult, TheBonusAdPaysWhenItsRewardArrivesEvenAfterContinue) {
     rewardedAds("reward");
     career().starPoints = 100;
     career().round = 6;  // the bonus is offered every third round
-    endedMatch(K4RMatchResult::WIN, 1, 0);
+    paidMatch(K4RMatchResult::WIN, 1, 0);
     MatchResultView* view = openResult();
     ASSERT_TRUE(view->shown("Panel/adsPart"));
     const int coins = saved().coin;
@@ -142,7 +179,7 @@ TEST_F(MatchResult, ABonusAdThatIsSkippedPaysNothing) {
     startAds();
     rewardedAds("skip");
     career().round = 3;
-    endedMatch(K4RMatchResult::WIN, 1, 0);
+    paidMatch(K4RMatchResult::WIN, 1, 0);
     MatchResultView* view = openResult();
     const int coins = saved().coin;
     view->onAds();

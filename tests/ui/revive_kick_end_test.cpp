@@ -266,15 +266,18 @@ TEST_F(KickEnd, ASecondScreenshotTapWhileTheCaptureRunsIsIgnored) {
     EXPECT_EQ(world->findObjectsOfType<SaveScreenShotView>().size(), 1u);
 }
 
-TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
+TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecordingItSaved) {
     matchAfterKick(true, 1);
     K4RReplayManager::recording = replay_test::recording(K4RReplaySaver::MIN_FRAMES + 10);
     K4RReplayManager::recording->slot = career().saveSlotID;  // the kick's recording, of this career
+    const std::shared_ptr<K4RReplayData> kickRecording = K4RReplayManager::recording;
     KickEndView* view = openEnd();
     seconds(3.5f);
     ASSERT_GE(K4RReplayManager::recording->frameCount(), K4RReplaySaver::MIN_FRAMES);
     view->onSaveReplay();
     ASSERT_TRUE(view->saving());
+    // Another recording becomes current while the file is written: it is not the one saved.
+    K4RReplayManager::recording = replay_test::recording(K4RReplaySaver::MIN_FRAMES + 10);
     // The file is packed and written on a worker thread: frames go on while it works.
     for (int i = 0; i < 5000 && view->saving(); ++i) {
         world->step();
@@ -283,7 +286,8 @@ TEST_F(KickEnd, ASuccessfulSaveKeepsSaveLockedAndMarksTheRecording) {
     ASSERT_FALSE(view->saving());
     EXPECT_FALSE(view->interactable(KickEndView::SAVE_BTN));
     EXPECT_TRUE(view->interactable(KickEndView::CONTINUE_BTN));
-    EXPECT_TRUE(K4RReplayManager::recording->saved);
+    EXPECT_TRUE(kickRecording->saved);
+    EXPECT_FALSE(K4RReplayManager::recording->saved);
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 1u);
     K4RReplayManager::resetStatics();
 }

@@ -1,8 +1,8 @@
 // Writes the looks of the game: lookgen [assets folder] (by default the source tree's assets/). Kits
 // (textures and materials of every kit id, and the numbered kits' pictures), shirt numbers, heads and
-// beards with their pictures, the four pitches in their three shades, the crowd, the pitch-side boards and
-// the materials the code starts from. Everything is drawn from fixed tables and seeded noise, so every run
-// writes the same bytes; rerun it after changing a table.
+// beards with their pictures, the tutorial's pointing hand, the four pitches in their three shades, the
+// crowd, the pitch-side boards and the materials the code starts from. Everything is drawn from fixed tables
+// and seeded noise, so every run writes the same bytes; rerun it after changing a table.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 
 #include "Boards.h"
 #include "Faces.h"
+#include "Guides.h"
 #include "Kits.h"
 #include "Stadium.h"
 #include "engine/assets/Assets.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     lookgen::writeHeads(files);
     lookgen::writeBeards(files);
     lookgen::writeStyleIcons(files);
+    lookgen::writeGuides(files);
     lookgen::writeGrounds(files);
     lookgen::writeCrowd(files);
     lookgen::writeBoards(files);

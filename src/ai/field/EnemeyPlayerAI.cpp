@@ -164,7 +164,7 @@ bool EnemeyPlayerAI::checkNeedDefenceShoot() {
 
 bool EnemeyPlayerAI::checkIsGameEnd() {
     const KickSession* s = fieldai::session();
-    if (!s || !(s->isEnd || s->holded || s->isLose() || s->isWin())) return false;
+    if (!s || !(s->isEnd || (s->holded && !restoredForHold) || s->isLose() || s->isWin())) return false;
     fieldai::install<PlayerRestoreAI>(*player);
     return true;
 }

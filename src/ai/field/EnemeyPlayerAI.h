@@ -27,6 +27,8 @@ public:
     float chaseBallDelay = 2;  // s a far opponent waits after the pass of a pass kick
     float _startTime = 0;
     float moveCompInitSpd = 0;
+    // Installed by his recovery while the keeper holds the ball: he has given way for this hold already.
+    bool restoredForHold = false;
 
     bool _randomWatchedBall = false;
     bool _hitTrigger = false;

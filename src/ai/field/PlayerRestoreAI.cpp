@@ -115,10 +115,14 @@ engine::Routine PlayerRestoreAI::setToDefaultAI() {
 }
 
 void PlayerRestoreAI::installDefault() {
-    if (!player->isFriend())
-        fieldai::install<EnemeyPlayerAI>(*player);
-    else if (fieldai::isPassKick())
+    if (!player->isFriend()) {
+        auto* next = player->setAI<EnemeyPlayerAI>();
+        const KickSession* s = fieldai::session();
+        next->restoredForHold = s && s->holded;
+        next->init();
+    } else if (fieldai::isPassKick()) {
         fieldai::install<FriendPlayerPassAI>(*player);
-    else
+    } else {
         fieldai::install<FriendPlayerAI>(*player);
+    }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "ai/keeper/BaseKeeperAI.h"
 #include "core/BallDropPoint.h"
 
@@ -13,5 +15,6 @@ public:
     bool needAvoidOverlap() const override { return true; }
 
 private:
-    engine::Routine checkDrop();
+    engine::Routine checkDrop(std::function<void()> landed);
+    engine::Routine getUp();
 };

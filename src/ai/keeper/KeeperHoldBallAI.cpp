@@ -1,5 +1,6 @@
 #include "ai/keeper/KeeperHoldBallAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/keeper/KeeperRestoreAI.h"
 #include "ai/keeper/KeeperSaveRules.h"
 #include "ai/keeper/KeeperWatchBallAI.h"
@@ -51,11 +52,13 @@ void KeeperHoldBallAI::init() {
             s->holded = true;
         }
         _holded = true;
+        _playOutWait = playOutWait();
         _cor = startRoutine(ballGoWithHand());
         startRoutine(turnBackAfterHoldBall());
         if (s && !s->isEnd) startRoutine(setGameLose());
     } else {
         parry();
+        _playOutWait = playOutWait();
         startRoutine(resumeFromUnHold());
     }
     if (!player->grounded || myRig->velocity().y > 0.8f)
@@ -117,6 +120,15 @@ bool KeeperHoldBallAI::finished() const {
     return player->grounded && currentTime(*player) >= 1;
 }
 
+float KeeperHoldBallAI::playOutWait() const {
+    const bool airborne = !player->grounded || myRig->velocity().y > 0.8f;
+    const float sampled = ball ? ball->ballVel.magnitude() : 0.0f;
+    const char* last = airborne ? KeeperSaveRules::jumpGetUpAni(_canHold, flyAniName == "JumpUpFlyTop")
+                                : KeeperSaveRules::standAni(_canHold, holdPoint, sampled, ballVel());
+    const float landing = airborne ? 0.1f + fieldai::LANDING_WAIT : 0.0f;
+    return landing + fieldai::aniLength(*this, last) + fieldai::ANI_END_MARGIN;
+}
+
 engine::Routine KeeperHoldBallAI::ballGoWithHand() {
     for (;;) {
         if (isHolding() && ballRig) {
@@ -146,13 +158,19 @@ engine::Routine KeeperHoldBallAI::turnBackAfterHoldBall() {
 }
 
 engine::Routine KeeperHoldBallAI::setGameLose() {
+    auto decide = fieldai::endOnce(
+        *this, [this] { decideCatch(); }, _playOutWait, "the end of the catch");
     for (;;) {
         co_await NotPause();
         if (finished()) break;
         co_await engine::nextFrame();
     }
+    decide();
+}
+
+void KeeperHoldBallAI::decideCatch() {
     KickSession* s = session();
-    if (!s) co_return;
+    if (!s) return;
     const GoalNet* net = GoalNet::instance();
     const bool inGoal =
         net && net->leftTrans && net->rightTrans && net->topTrans &&
@@ -163,7 +181,7 @@ engine::Routine KeeperHoldBallAI::setGameLose() {
         startRoutine(resumeFromUnHold());
         if (_cor) stopRoutine(_cor);
         releaseBall();
-        co_return;
+        return;
     }
     if (s->isWin())
         s->holded = false;
@@ -188,12 +206,19 @@ engine::Routine KeeperHoldBallAI::resumeFromUnHold() {
     }
     co_await NotPause();
     co_await engine::nextFrame();
+    auto back = fieldai::endOnce(
+        *this, [this] { startRoutine(handBack()); }, _playOutWait, "the end of the parry");
     for (;;) {
         co_await NotPause();
         if (finished()) break;
         co_await engine::nextFrame();
     }
+    back();
+}
+
+engine::Routine KeeperHoldBallAI::handBack() {
     if (holdPoint != TouchPoint::LOW) co_await engine::seconds(0.03f);
+    if (_replaced) co_return;
     const Vector3 toBall = MatchHelper::getNoYVec(ballPos() - myPos());
     if (Vector3::Angle(toBall, MatchHelper::getNoYVec(myTrans->forward())) <= 90)
         setAI<KeeperRestoreAI>()->init();

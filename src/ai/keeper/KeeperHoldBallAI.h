@@ -30,16 +30,22 @@ private:
     void parry();
     // On the ground with his present animation played out.
     bool finished() const;
+    // The longest his catch or parry takes to play out, the landing included: the waits on finished() give
+    // up after it.
+    float playOutWait() const;
     engine::Routine ballGoWithHand();
     engine::Routine turnBackAfterHoldBall();
     engine::Routine setGameLose();
+    void decideCatch();
     engine::Routine resumeFromUnHold();
+    engine::Routine handBack();
     engine::Routine playJumpAni();
     engine::Routine playStandAni();
     void releaseBall() const;
 
     bool _canHold = true;
     float _startTime = 0;
+    float _playOutWait = 0;
     engine::RoutineHandle _cor;
     bool _holded = false;
 };

@@ -1,5 +1,6 @@
 #include "ai/keeper/KeeperJumpUpAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/keeper/KeeperHoldBallAI.h"
 #include "ai/keeper/KeeperRestoreAI.h"
 #include "ai/keeper/KeeperSaveRules.h"
@@ -11,6 +12,12 @@
 #include "engine/math/Quaternion.h"
 
 using engine::Vector3;
+
+namespace {
+
+constexpr float kLiftOff = 0.05f;  // s before the jump's clip starts
+
+}  // namespace
 
 void KeeperJumpUpAI::init() {
     if (!keeper || !ball) return;
@@ -43,14 +50,20 @@ void KeeperJumpUpAI::onResume() {
 }
 
 engine::Routine KeeperJumpUpAI::playJumpAni() {
-    float end = 0.3f;
-    co_await engine::seconds(0.05f);
+    auto landed = fieldai::endOnce(
+        *this, [this] { startRoutine(land()); }, kLiftOff + fieldai::LANDING_WAIT, "the landing");
+    co_await engine::seconds(kLiftOff);
     player->ani->play("JumpUpFlyTop");
     for (;;) {
         co_await NotPause();
         if (player->grounded) break;
         co_await engine::nextFrame();
     }
+    landed();
+}
+
+engine::Routine KeeperJumpUpAI::land() {
+    float end = 0.3f;
     if (ballHitByOther) {
         player->ani->play("JumpUpGroundDown2");
         end = 1.3f;

@@ -18,6 +18,7 @@ public:
 
 private:
     engine::Routine playJumpAni();
+    engine::Routine land();
     void onHitBall(TouchPoint touchPoint);
 
     bool _hitted = false;

@@ -1,5 +1,6 @@
 #include "ai/keeper/KeeperPressBallAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/keeper/KeeperGetUpAI.h"
 #include "ai/keeper/KeeperSaveRules.h"
 #include "core/AniControler.h"
@@ -77,13 +78,22 @@ engine::Routine KeeperPressBallAI::playTurnAni() {
     });
     co_await engine::nextFrame();
     co_await NotPause();
-    engine::Animator* a = player->ani->animator();
-    while (a && !(a->isCurrentState(turnAniName) && a->currentNormalizedTime() >= 1))
+    auto turned = fieldai::endOnce(
+        *this, [this] { afterTurn(); }, fieldai::aniLength(*this, turnAniName) + fieldai::ANI_END_MARGIN,
+        "the end of " + turnAniName);
+    for (;;) {
+        const engine::Animator* a = player->ani->animator();
+        if (!a || (a->isCurrentState(turnAniName) && a->currentNormalizedTime() >= 1)) break;
         co_await engine::nextFrame();
+    }
+    turned();
+}
+
+void KeeperPressBallAI::afterTurn() {
     _canPress = canPress();
     if (!_canPress) {
         getUp();
-        co_return;
+        return;
     }
     if (KickSession* s = session()) s->willHolded = true;
     if (ball) ball->setOnlyCollideGround(true);

@@ -21,6 +21,7 @@ public:
 
 private:
     engine::Routine playTurnAni();
+    void afterTurn();
     engine::Routine ballGoWithHand();
     engine::Routine flyToBall();
     void getUp();

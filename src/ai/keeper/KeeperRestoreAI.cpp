@@ -76,7 +76,12 @@ engine::Routine KeeperRestoreAI::setToKeeperAI() {
             home->init();
             co_return;
         }
-        if (playerAct) playerAct->setLookAtTarget(ballTrans.get());
+        if (playerAct) {
+            playerAct->setLookAtTarget(ballTrans.get());
+            // The look turns his body only once his head is past its limit, short of the facing he waits for:
+            // he turns it himself.
+            playerAct->turnTo(myTrans.get(), ballPos(), playerAct->turnSpdRatio);
+        }
         co_await engine::nextFrame();
         co_await NotPause();
         if (checkUrgentSave()) co_return;

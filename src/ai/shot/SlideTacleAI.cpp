@@ -1,5 +1,6 @@
 #include "ai/shot/SlideTacleAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/shot/SetUpRules.h"
 #include "ai/shot/StateUtil.h"
 #include "core/APlayer.h"
@@ -27,13 +28,17 @@ void SlideTacleAI::init() {
     const bool ballOnRight =
         ballTrans && Vector3::Dot(myTrans->right(), ballTrans->position() - myTrans->position()) > 0;
     const std::string name = SetUpRules::slideTackle(targetPos.y, ballOnRight);
+    // Should the clip's end never be heard (another request took the animator), he recovers anyway.
+    auto done = fieldai::endOnce(
+        *this, [this] { onDone(); }, fieldai::aniLength(*this, name) + fieldai::ANI_END_MARGIN,
+        "the end of " + name);
     AniControler* ani = player ? player->ani.get() : nullptr;
-    if (!ani || !ani->animator()) return;
+    if (!ani || !ani->animator()) {
+        invoke("onDone", done, 0);  // nothing to play: over at once
+        return;
+    }
     ani->play(name);
-    engine::Ref<SlideTacleAI> self(this);
-    ToAniWithTransApply::create(myTrans.get(), ani->animator(), name, StateNames::IDLE, [self] {
-        if (self) self->onDone();
-    });
+    ToAniWithTransApply::create(myTrans.get(), ani->animator(), name, StateNames::IDLE, done);
 }
 
 void SlideTacleAI::update() {

@@ -1,5 +1,6 @@
 #include "ai/shot/TacleBallAI.h"
 
+#include "ai/field/FieldAI.h"
 #include "ai/field/PlayerRestoreAI.h"
 #include "ai/shot/SetUpRules.h"
 #include "ai/shot/StateUtil.h"
@@ -46,18 +47,21 @@ void TacleBallAI::init() {
     if (tackle->faceMeetingPoint) StateUtil::face(*myTrans, y);
     _aniName = tackle->name;
     if (basePlayer) basePlayer->useBodyParts(true);
+    // Should the clip's end never be heard (another request took the animator), he recovers anyway.
+    auto done = fieldai::endOnce(
+        *this, [this] { onDone(); },
+        fieldai::aniLength(*this, _aniName) + fieldai::ANI_END_MARGIN + recoverTime,
+        "the end of " + _aniName);
+    auto recover = [self, done] {
+        if (self && !self->_replaced) self->invoke("onDone", done, self->recoverTime);
+    };
     AniControler* ani = player ? player->ani.get() : nullptr;
-    if (!ani || !ani->animator()) return;
+    if (!ani || !ani->animator()) {
+        recover();  // nothing to play: over at once
+        return;
+    }
     ani->play(_aniName);
-    ToAniWithTransApply::create(myTrans.get(), ani->animator(), _aniName, StateNames::IDLE, [self] {
-        if (self && !self->_replaced)
-            self->invoke(
-                "onDone",
-                [self] {
-                    if (self && !self->_replaced) self->onDone();
-                },
-                self->recoverTime);
-    });
+    ToAniWithTransApply::create(myTrans.get(), ani->animator(), _aniName, StateNames::IDLE, recover);
 }
 
 void TacleBallAI::lateUpdate() {

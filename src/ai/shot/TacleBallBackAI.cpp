@@ -1,5 +1,8 @@
 #include "ai/shot/TacleBallBackAI.h"
 
+#include <string>
+
+#include "ai/field/FieldAI.h"
 #include "ai/shot/StateUtil.h"
 #include "ai/shot/WatchBallAI.h"
 #include "core/APlayer.h"
@@ -9,7 +12,12 @@
 #include "core/BasePlayer.h"
 #include "core/PlayerAct.h"
 #include "core/StateNames.h"
-#include "engine/core/Ref.h"
+
+namespace {
+
+constexpr float kFade = 0.15f;  // s into the hook
+
+}  // namespace
 
 void TacleBallBackAI::init() {
     BaseAI::init();
@@ -19,11 +27,16 @@ void TacleBallBackAI::init() {
     const engine::Vector3 ballVel = ball ? ball->ballVel : engine::Vector3::zero;
     const char* name =
         engine::Vector3::Dot(myTrans->right(), ballVel) > 0 ? "TacleBall_Back_R" : "TacleBall_Back_L";
-    engine::Ref<TacleBallBackAI> self(this);
-    if (player && player->ani)
-        player->ani->crossFadeInFixedTime(name, 0.15f, [self] {
-            if (self && !self->_replaced) self->startRoutine(self->onAniDone());
-        });
+    // Should the clip's end never be heard (another request took the animator), he recovers anyway.
+    auto done = fieldai::endOnce(
+        *this, [this] { startRoutine(onAniDone()); },
+        fieldai::aniLength(*this, name) + kFade + fieldai::ANI_END_MARGIN, std::string("the end of ") + name);
+    AniControler* ani = player ? player->ani.get() : nullptr;
+    if (!ani || !ani->animator()) {
+        invoke("onAniDone", done, 0);  // nothing to play: over at once
+        return;
+    }
+    ani->crossFadeInFixedTime(name, kFade, done);
 }
 
 engine::Routine TacleBallBackAI::onAniDone() {

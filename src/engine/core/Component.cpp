@@ -26,7 +26,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (enabled) world().componentEnabled();
+    if (enabled) world().componentEnabled({});
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;

@@ -17,7 +17,7 @@ GameObject::~GameObject() = default;
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31 || layer == layer_) return;
     layer_ = layer;
-    world().layerChanged(*this);
+    world().layerChanged({}, *this);
 }
 
 void GameObject::setActive(bool active) {
@@ -33,7 +33,7 @@ void GameObject::refreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy());
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    world().activationChanged(*this, now);
+    world().activationChanged({}, *this, now);
     if (!transform_) return;
     std::vector<Transform*> children = transform_->children();
     for (Transform* c : children)
@@ -45,7 +45,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint16_t hook
     c->gameObject_ = this;
     c->hooks_ = hooks;
     components_.push_back(std::move(component));
-    world().componentAdded(c);
+    world().componentAdded({}, c);
 }
 
 void GameObject::detach(Component* component) {

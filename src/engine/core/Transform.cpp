@@ -126,7 +126,7 @@ void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
 }
 
 std::vector<Transform*>& Transform::siblings() {
-    return parent_ ? parent_->children_ : world().rootTransforms();
+    return parent_ ? parent_->children_ : world().rootTransforms({});
 }
 
 void Transform::unlinkFromParent() {
@@ -153,7 +153,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         markDirty();
     }
     gameObject()->refreshActiveInHierarchy();
-    world().parentChanged(*gameObject());
+    world().parentChanged({}, *gameObject());
 }
 
 Transform* Transform::root() {
@@ -203,7 +203,7 @@ void Transform::setSiblingIndex(int index) {
     std::erase(list, this);
     std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
-    world().siblingIndexChanged(*gameObject());
+    world().siblingIndexChanged({}, *gameObject());
 }
 
 void Transform::setAsLastSibling() {

@@ -83,7 +83,7 @@ GameObject* World::createObject(std::string name) {
     return go;
 }
 
-void World::componentAdded(Component* c) {
+void World::componentAdded(WorldKey, Component* c) {
     if (c->isTransform_) return;
     if (c->overrides(hooks::kFixedUpdate | hooks::kUpdate | hooks::kLateUpdate))
         newBehaviours_.push_back({{c->objectId(), c->executionOrder()}, c->hooks_});
@@ -98,7 +98,7 @@ void World::componentAdded(Component* c) {
     }
 }
 
-void World::activationChanged(GameObject& object, bool active) {
+void World::activationChanged(WorldKey, GameObject& object, bool active) {
     if (active) startsMayWake_ = true;
     for (ObjectId id : ComponentIds(object)) {
         Component* c = live(id);
@@ -120,23 +120,19 @@ void World::activationChanged(GameObject& object, bool active) {
             routines_.stopAll(*c);
         }
     }
-    for (const auto& s : systems_)
-        s->activeChanged(object);
+    eachSystem([&](System& s) { s.activeChanged(object); });
 }
 
-void World::layerChanged(GameObject& object) {
-    for (const auto& s : systems_)
-        s->layerChanged(object);
+void World::layerChanged(WorldKey, GameObject& object) {
+    eachSystem([&](System& s) { s.layerChanged(object); });
 }
 
-void World::parentChanged(GameObject& object) {
-    for (const auto& s : systems_)
-        s->parentChanged(object);
+void World::parentChanged(WorldKey, GameObject& object) {
+    eachSystem([&](System& s) { s.parentChanged(object); });
 }
 
-void World::siblingIndexChanged(GameObject& object) {
-    for (const auto& s : systems_)
-        s->siblingIndexChanged(object);
+void World::siblingIndexChanged(WorldKey, GameObject& object) {
+    eachSystem([&](System& s) { s.siblingIndexChanged(object); });
 }
 
 void World::destroy(Object* object, float delay) {
@@ -253,20 +249,15 @@ std::vector<GameObject*> World::rootObjects() const {
 void World::step() {
     makeCurrent();
     beginFrame();
-    for (const auto& s : systems_)
-        s->readInput();
+    eachSystem([](System& s) { s.readInput(); });
     runPhysics();
     runStarts();
     runPhase(updates_, &Component::update);
     routines_.runAfterUpdate(time_);
-    // By index: a hook may add a system (its module's first use).
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->afterUpdate();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->animate();
+    eachSystem([](System& s) { s.afterUpdate(); });
+    eachSystem([](System& s) { s.animate(); });
     runPhase(lateUpdates_, &Component::lateUpdate);
-    for (const auto& s : systems_)
-        s->draw();
+    eachSystem([](System& s) { s.draw(); });
     endFrame();
 }
 
@@ -287,8 +278,7 @@ void World::runPhysics() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         runPhase(fixedUpdates_, &Component::fixedUpdate);
-        for (const auto& s : systems_)
-            s->fixedStep(static_cast<float>(step));
+        eachSystem([&](System& s) { s.fixedStep(static_cast<float>(step)); });
         time_.inFixedStep = false;
     }
 }
@@ -359,8 +349,7 @@ void World::endFrame() {
     }
     if (sceneRequested_) performSceneLoad();
     compact();
-    for (const auto& s : systems_)
-        s->endFrame();
+    eachSystem([](System& s) { s.endFrame(); });
 }
 
 void World::compact() {
@@ -443,8 +432,7 @@ void World::setApplicationPaused(bool paused) {
     for (ObjectId id : ids) {
         if (Component* c = live(id)) c->onApplicationPause(paused);
     }
-    for (const auto& s : systems_)
-        s->applicationPause(paused);
+    eachSystem([&](System& s) { s.applicationPause(paused); });
 }
 
 void destroy(Object* object, float delay) {

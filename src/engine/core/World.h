@@ -21,6 +21,14 @@ namespace engine {
 class Component;
 class Transform;
 
+// Only the engine's core types tell the world of changes to their objects: game code cannot make one.
+class WorldKey {
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    WorldKey() = default;
+};
+
 using SceneBuilder = std::function<void(World&)>;
 // Builds a template's object tree and returns its root.
 using TemplateBuilder = std::function<GameObject*(World&)>;
@@ -50,7 +58,8 @@ public:
     // An active object by name (a search of the whole scene), or by a path from a root ("Canvas/Panel").
     GameObject* find(std::string_view nameOrPath) const;
     std::vector<GameObject*> rootObjects() const;
-    std::vector<Transform*>& rootTransforms() { return roots_; }
+    const std::vector<Transform*>& rootTransforms() const { return roots_; }
+    std::vector<Transform*>& rootTransforms(WorldKey) { return roots_; }
     // Searches of the whole scene, for rare calls: what runs every frame walks the lists below.
     template <class T>
     T* findObjectOfType() const;
@@ -94,8 +103,8 @@ public:
     }
     template <class T>
     T* system() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            if (auto* t = dynamic_cast<T*>(systems_[i].get())) return t;
         }
         return nullptr;
     }
@@ -110,15 +119,22 @@ public:
     RoutineScheduler& routines() { return routines_; }
     ObjectTable& objectTable() { return table_; }
 
-    // Called by GameObject and Component.
-    void componentAdded(Component* component);
-    void componentEnabled() { startsMayWake_ = true; }
-    void activationChanged(GameObject& object, bool active);
-    void layerChanged(GameObject& object);
-    void parentChanged(GameObject& object);
-    void siblingIndexChanged(GameObject& object);
+    // Told by GameObject, Component and Transform.
+    void componentAdded(WorldKey, Component* component);
+    void componentEnabled(WorldKey) { startsMayWake_ = true; }
+    void activationChanged(WorldKey, GameObject& object, bool active);
+    void layerChanged(WorldKey, GameObject& object);
+    void parentChanged(WorldKey, GameObject& object);
+    void siblingIndexChanged(WorldKey, GameObject& object);
 
 private:
+    // By index: a system's hook may add a system (a module's first use, a tween started from a contact),
+    // which can move the vector.
+    template <class F>
+    void eachSystem(F&& f) {
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            f(*systems_[i]);
+    }
     void beginFrame();
     void runPhysics();
     void runStarts();

@@ -122,6 +122,7 @@ void Layouts::registerEngineTypes() {
         t.setRichText(a.flag("richText", t.richText()));
         t.setWrap(a.flag("wrap", t.wrap()));
         t.setLineSpacing(a.number("lineSpacing", t.lineSpacing()));
+        a.flag("filledByCode", false);  // a marker for the layout's readers; the text is the screen's
     });
     registerComponent<Button>("Button", [](Button& b, LayoutAttributes& a) { selectable(b, a); });
     registerComponent<Toggle>("Toggle", [](Toggle& t, LayoutAttributes& a) {

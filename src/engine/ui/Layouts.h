@@ -34,6 +34,10 @@ class World;
 // VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter and EventSystem, and the game registers its
 // own. The copy is built inactive, its fields are set, and only then is it activated, so every awake
 // sees its fields and finds the whole tree by path.
+//
+// Texts: a Text whose words the screen writes when it runs (names, figures) says filledByCode="true", and
+// its text in the file is only a sample; any other text with letters is a label in the player's language
+// and has the game's language label (TText with its key) beside it on the same object.
 class Layouts final : public System {
 public:
     template <class T>

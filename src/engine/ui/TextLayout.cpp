@@ -14,12 +14,6 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == 0x3000 || c == U'\t';
 }
 
-// Scripts written without spaces: a line may break before any of their characters.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -98,6 +92,11 @@ private:
 };
 
 }  // namespace
+
+bool TextLayout::breaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 TextLayout::Tag TextLayout::readTag(std::string_view text, std::size_t& i, Color& color) {
     std::string_view rest = text.substr(i);

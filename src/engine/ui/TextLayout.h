@@ -40,6 +40,9 @@ public:
     void build(Font& font, std::string_view text, const Settings& settings);
     // The widest line without wrapping.
     static float measureWidth(Font& font, std::string_view text, const Settings& settings);
+    // A character of a script written without spaces (Chinese, Japanese, Korean): a line may break
+    // before it.
+    static bool breaksAnywhere(char32_t c);
 
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
     const std::vector<Line>& lines() const { return lines_; }

@@ -1,6 +1,5 @@
 #include "ui/career/FixtureRender.h"
 
-#include <cctype>
 #include <string>
 
 #include "career/K4RGlobalCookie.h"
@@ -17,12 +16,6 @@
 using namespace screen_parts;
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string teamName(int id) {
     const K4RTeamVO* team = K4RTeamsConfigProxy::instance().getTeamVOByID(id);
@@ -57,7 +50,7 @@ void FixtureRender::refreshView() {
     ARender::refreshView();
     const K4RScheduleVO* line = dataAs<K4RScheduleVO>();
     if (!line) return;
-    setText(nameTxt, upper(competition(*line)));
+    setText(nameTxt, LM::toUpper(competition(*line)));
     setText(vsTxt, LM::getText("vs_", {teamName(line->team1), teamName(line->team2)}));
     engine::Text* res = resTxt.get();
     if (!res) return;
@@ -67,7 +60,7 @@ void FixtureRender::refreshView() {
     }
     const bool win = line->result == K4RMatchResult::WIN;
     const bool draw = line->result == K4RMatchResult::DRAW;
-    res->setText(upper(LM::getText(win ? "win" : draw ? "draw" : "lose")));
+    res->setText(LM::toUpper(LM::getText(win ? "win" : draw ? "draw" : "lose")));
     res->color = win ? winColor : draw ? drawColor : loseColor;
 }
 

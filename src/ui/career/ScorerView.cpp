@@ -1,6 +1,5 @@
 #include "ui/career/ScorerView.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -15,16 +14,6 @@
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;
-
-namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
 
 ScorerView* ScorerView::create(int cupID, std::function<void()> onCloseCB) {
     auto* view = HubLayouts::create<ScorerView>(LAYOUT);
@@ -59,7 +48,7 @@ void ScorerView::start() {
             name = league->leagueName;
         rows = K4RUtil::getSortedTeams(career->leagueIndex);
     }
-    setText(nameTxt, upper(LM::getText("scorerBoard")) + " " + name);
+    setText(nameTxt, LM::toUpper(LM::getText("scorerBoard")) + " " + name);
     _rows = static_cast<int>(rows.size());
     if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::make(rows));
 }

@@ -28,12 +28,6 @@ using namespace screen_parts;
 
 namespace {
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool isMine(int teamID) {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     return career && (teamID == career->myClub || teamID == career->myNationalTeam);
@@ -157,7 +151,7 @@ void TableView::refreshView() {
             engine::Log::error("no table for cup " + std::to_string(cupID));
         } else {
             nationalCup = cup->isNationalMatch;
-            setText(nameTxt, cup->name + " - " + upper(LM::getText("groupTab")));
+            setText(nameTxt, cup->name + " - " + LM::toUpper(LM::getText("groupTab")));
             rows = K4RUtil::getSortedGroupTeams(&**status);
         }
     } else if (career) {

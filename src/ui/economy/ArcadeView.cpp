@@ -128,10 +128,11 @@ void KickDartPart::leaderboard(engine::Button* btn, const char* board, int best)
         return;
     }
     games->silentLogin(whileAlive(this, [button, board, best](KickDartPart& s, bool ok) {
-        if (!ok || s._destroyed) return;
-        if (engine::Button* b = button.get()) {
-            b->setInteractable(true);
-            s.leaderboard(b, board, best);
-        }
+        if (s._destroyed) return;
+        engine::Button* b = button.get();
+        if (!b) return;
+        // A sign-in that failed gives the button back for another try.
+        b->setInteractable(true);
+        if (ok) s.leaderboard(b, board, best);
     }));
 }

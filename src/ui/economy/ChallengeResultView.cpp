@@ -1,9 +1,5 @@
 #include "ui/economy/ChallengeResultView.h"
 
-#include "career/K4RCoinUtil.h"
-#include "career/K4RGemUtil.h"
-#include "career/K4RGlobalCookie.h"
-#include "career/K4RStarPointsUtil.h"
 #include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -35,23 +31,12 @@ void ChallengeResultView::awake() {
 
 void ChallengeResultView::start() {
     if (TopBar* bar = TopBar::instance()) bar->setVisible(true);
-    if (isWin) pay();
     refreshView();
     if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
 }
 
 void ChallengeResultView::onDestroy() {
     _destroyed = true;
-}
-
-void ChallengeResultView::pay() {
-    if (_paid || !K4RGlobalCookie::currentLeagueData()) return;
-    _paid = true;
-    const Awards a = awards();
-    K4RGemUtil::updateGem(a.gems, false);
-    if (a.coins > 0) K4RCoinUtil::updateCoin(a.coins, false);
-    K4RStarPointsUtil::updateStarPoint(a.starPoints, false);
-    K4RGlobalCookie::saveCurrentLeague();
 }
 
 void ChallengeResultView::refreshView() {

@@ -10,9 +10,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// What the event and free-kick result screens share. The end-of-match handler has booked the result
-// before the screen opens; a win's awards are paid, in one save, as soon as the screen starts, so that
-// ending the app on it loses nothing and closing only moves on.
+// What the event and free-kick result screens share. The end of the match booked the result and paid a
+// win's awards in one save before the screen opens (the managers' handeEndOfMatch), so that ending the
+// app on it loses nothing; the screen shows the awards and closing only moves on.
 class ChallengeResultView : public engine::Component {
 public:
     static constexpr float CLOSE_DELAY = 0.85f;
@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::Text> resTxt;
     bool _destroyed = false;
 
-    bool paid() const { return _paid; }
     void refreshView();
     void OnClose();
 
@@ -47,7 +46,5 @@ protected:
     virtual void lockButtons();
 
 private:
-    void pay();
-    bool _paid = false;
     bool _closing = false;
 };

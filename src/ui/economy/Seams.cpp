@@ -28,6 +28,6 @@ void startCoinKick() {
     MatchStarts::startCoinKick();
 }
 
-void startTraining(int level) {
-    MatchStarts::startTraining(level);
+bool startTraining(int level) {
+    return MatchStarts::startTraining(level);
 }

@@ -15,7 +15,8 @@ void openPrepareMatch(const K4REventMatchVO* eventVO, const K4RFreeKickMatchVO* 
 void openPlayerLevel(int addedStarPoints);
 // A team strength widget (the league tables' TeamStars), in half stars.
 void showTeamStars(engine::GameObject* widget, int halfStars);
-// The kick scene's start commands of the mini-games and of a training level.
+// The kick scene's start commands of the mini-games and of a training level; a training start answers
+// whether it was taken (false, logged, when the game has no way into it).
 void startDartKick();
 void startCoinKick();
-void startTraining(int level);
+bool startTraining(int level);

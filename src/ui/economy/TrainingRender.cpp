@@ -98,11 +98,7 @@ void TrainingRender::onClickRender() {
         case TrainingStart::START:
             break;
     }
-    if (engine::Canvas* c = getComponentInParent<engine::Canvas>())
-        if (engine::Transform* block = c->rootCanvas()->transform()->find("blockClick"))
-            block->gameObject()->setActive(true);
-    K4REnergyControler::costAEnergy(true);
-    K4RGlobalCookie::saveCurrentLeague();
+    block(true);
     if (auto* bg = getComponent<engine::Image>()) {
         const engine::Color from = bg->color;
         const engine::Color to = from * engine::Color::grey;
@@ -117,9 +113,23 @@ void TrainingRender::onClickRender() {
     startRoutine(startLevel(lv));
 }
 
+void TrainingRender::block(bool on) {
+    if (engine::Canvas* c = getComponentInParent<engine::Canvas>())
+        if (engine::Transform* blocker = c->rootCanvas()->transform()->find("blockClick"))
+            blocker->gameObject()->setActive(on);
+}
+
 engine::Routine TrainingRender::startLevel(int lv) {
     co_await engine::seconds(START_DELAY);
     StageLoading::create("", true);
     co_await engine::seconds(LOAD_DELAY);
-    startTraining(lv);
+    if (startTraining(lv)) {
+        // Spent only for a run that starts: a start that is refused costs nothing.
+        K4REnergyControler::costAEnergy(false);
+        K4RGlobalCookie::saveCurrentLeague();
+        co_return;
+    }
+    StageLoading::remove();
+    block(false);
+    refreshView();
 }

@@ -34,6 +34,28 @@ DailyAwardResultView* DailyAwardResultView::create(bool isFromAds, std::function
     return view;
 }
 
+DailyAwardResultView* DailyAwardResultView::openAdGift() {
+    const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
+    if (!career) {
+        engine::Log::error("no career for the ad's gift");
+        return nullptr;
+    }
+    const DailyGift gift = DailyAwardRules::draw(ItemConfProxy::instance().itemList(), career);
+    payGift(gift);
+    K4RGlobalCookie::saveCurrentLeague();
+    DailyAwardResultView* view = create(true, nullptr);
+    if (!view) {
+        engine::Log::error("the ad's gift was paid but its screen could not open");
+        return nullptr;
+    }
+    view->coins = gift.coins;
+    view->itemID = gift.itemID;
+    view->itemNum = gift.itemNum;
+    view->gems = gift.gems;
+    view->paid_ = true;
+    return view;
+}
+
 void DailyAwardResultView::awake() {
     coinTxt = part<engine::Text>(*this, "awardPart/coin/coinTxt");
     itemNumTxt = part<engine::Text>(*this, "awardPart/item/itemNumTxt");
@@ -48,7 +70,7 @@ void DailyAwardResultView::awake() {
 }
 
 void DailyAwardResultView::start() {
-    setAward();
+    if (!paid_) setAward();
     showGift();
     show(aniPart, true);
     show(awardPart, false);
@@ -141,9 +163,7 @@ bool DailyAwardResultView::pay() {
         return false;
     }
     paid_ = true;
-    K4RCoinUtil::updateCoin(coins, false);
-    K4RGemUtil::updateGem(gems, false);
-    if (itemID != 0 && itemNum > 0) K4RItemUtil::addItem(itemID, itemNum, false);
+    payGift({coins, itemID, itemNum, gems});
     if (!isFromAds) {
         career->dailyAwardTime = GMTTimer::instance()->nowServerSeconds();
         career->loginDays += 1;
@@ -152,6 +172,12 @@ bool DailyAwardResultView::pay() {
     }
     K4RGlobalCookie::saveCurrentLeague();
     return true;
+}
+
+void DailyAwardResultView::payGift(const DailyGift& gift) {
+    K4RCoinUtil::updateCoin(gift.coins, false);
+    K4RGemUtil::updateGem(gift.gems, false);
+    if (gift.itemID != 0 && gift.itemNum > 0) K4RItemUtil::addItem(gift.itemID, gift.itemNum, false);
 }
 
 void DailyAwardResultView::refreshDays() {
@@ -180,5 +206,5 @@ void DailyAwardResultView::onAds() {
         return;
     }
     onClose();
-    RewardedAd::show([] { DailyAwardResultView::create(true, nullptr); });
+    RewardedAd::show([] { DailyAwardResultView::openAdGift(); });
 }

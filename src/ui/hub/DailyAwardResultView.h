@@ -13,9 +13,11 @@ class Text;
 }  // namespace engine
 
 // The daily gift, or the second gift an ad pays for: the closed box shakes, opens and shows its contents
-// over the day strip. The gift is paid and saved the moment it opens, with the day stamp and the claim
-// count, so ending the app on the open gift neither loses it nor lets it be drawn again; closing only
-// closes. One daily gift screen at a time, and the day rule is asked again when paying.
+// over the day strip. The daily gift is paid and saved the moment it opens, with the day stamp and the
+// claim count, so ending the app on the open gift neither loses it nor lets it be drawn again; the ad's
+// gift is drawn, paid and saved at the reward, before its box even shows (openAdGift), so that the video
+// watched is never lost. Closing only closes. One daily gift screen at a time, and the day rule is asked
+// again when paying.
 class DailyAwardResultView : public engine::Component {
 public:
     static constexpr const char* LAYOUT = "ui/league/DailyAwardResultView";
@@ -41,6 +43,9 @@ public:
 
     // Null while a daily gift screen is already open (an ad gift always opens).
     static DailyAwardResultView* create(bool isFromAds, std::function<void()> callBack);
+    // The reward of the ad button's video: a new gift drawn, paid and saved at once, then shown opening;
+    // null (logged) without a career, or when the screen cannot be made (the gift is paid all the same).
+    static DailyAwardResultView* openAdGift();
     // The daily gift screen that is open, or null.
     static DailyAwardResultView* openDaily() { return openDaily_.get(); }
 
@@ -60,6 +65,8 @@ private:
     void showGift();
     void setButtons(bool on);
     bool pay();
+    // The gift's coins, gems and items into the career, unsaved.
+    static void payGift(const DailyGift& gift);
 
     static inline engine::Ref<DailyAwardResultView> openDaily_;
     bool opened_ = false;

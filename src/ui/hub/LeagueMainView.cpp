@@ -144,19 +144,21 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
     switch (step) {
         case HubStartStep::LEAGUE_RESULT:
             hideForResult();
-            LeagueResultView::create(onContinue);
+            showUnlessOpened(LeagueResultView::create(onContinue) != nullptr, "league result");
             break;
         case HubStartStep::LEAGUE_CUP_RESULT:
             hideForResult();
-            CupResultView::create(onContinue, career->leagueCupStatus->cupID);
+            showUnlessOpened(CupResultView::create(onContinue, career->leagueCupStatus->cupID) != nullptr,
+                             "league cup result");
             break;
         case HubStartStep::NATION_CUP_RESULT:
             hideForResult();
-            CupResultView::create(onContinue, career->nationalCupStatus->cupID);
+            showUnlessOpened(CupResultView::create(onContinue, career->nationalCupStatus->cupID) != nullptr,
+                             "national cup result");
             break;
         case HubStartStep::CONTRACT_RESULT:
             hideForResult();
-            ContractResultView::create(onContinue);
+            showUnlessOpened(ContractResultView::create(onContinue) != nullptr, "contract result");
             break;
         case HubStartStep::FREE_REFILL_ENERGY:
             giftMessage("freeRefillEnergy", [](K4RGlobalStatusVO& c) {
@@ -191,6 +193,13 @@ void LeagueMainView::act(HubStartStep step, bool noFadeDelay) {
 
 void LeagueMainView::hideForResult() {
     gameObject()->setActive(false);
+}
+
+void LeagueMainView::showUnlessOpened(bool opened, const char* screen) {
+    if (opened) return;
+    // The queue stops here: asked again, it would pick the same screen.
+    engine::Log::error(std::string("hub: the ") + screen + " screen could not open; the hub shows again");
+    gameObject()->setActive(true);
 }
 
 void LeagueMainView::continueQueue() {

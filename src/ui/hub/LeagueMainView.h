@@ -30,6 +30,8 @@ private:
     void act(HubStartStep step, bool noFadeDelay);
     // A season-end result screen hides the hub until it continues.
     void hideForResult();
+    // The hub shows again, logged, when the season-end screen it hid for could not be made.
+    void showUnlessOpened(bool opened, const char* screen);
     void continueQueue();
 
     const char* _leavingFor = nullptr;

@@ -32,12 +32,6 @@ const K4RTeamVO* team(int id) {
     return K4RTeamsConfigProxy::instance().getTeamVOByID(id);
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool isMine(int teamID, const K4RGlobalStatusVO& career) {
     return teamID == career.myClub || teamID == career.myNationalTeam;
 }
@@ -159,7 +153,7 @@ void NextMatchView::refreshNextMatchView() {
             std::string text = K4RUtil::getCupRoundName(*status, f.cupRound, false);
             if (f.cupRound <= cup->totalRoundsInGroupStage())
                 text += " " + LM::getText("round_", {f.cupRound});
-            phase->setText(upper(text));
+            phase->setText(LM::toUpper(text));
         }
     }
     const K4RTeamVO* t1 = team(f.team1);

@@ -140,8 +140,9 @@ void KickEndView::onSaveReplay() {
     show("Panel/Panel/saveBtn/savingImg", true);
     // The saver outlives the kick scene's reloads and answers once, saved or not, while this screen lives.
     engine::Ref<KickEndView> self(this);
+    savingRecord_ = K4RReplayManager::recording;
     K4RReplaySaver::create(
-        K4RReplayManager::recording,
+        savingRecord_,
         [self](bool ok) {
             if (self) self->onSaved(ok);
         },
@@ -152,7 +153,8 @@ void KickEndView::onSaved(bool success) {
     if (destroyed() || !saving_) return;
     saving_ = false;
     setInteractable(SAVE_BTN, !success);
-    if (success && K4RReplayManager::recording) K4RReplayManager::recording->saved = true;
+    if (success && savingRecord_) savingRecord_->saved = true;
+    savingRecord_.reset();
     GameHint::create(LM::getText(success ? "saveSucess" : "saveFail"), success ? HINT_GREEN : HINT_RED);
     show("Panel/Panel/saveBtn/saveImg", true);
     show("Panel/Panel/saveBtn/savingImg", false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -8,6 +9,8 @@
 // The end of a kick of a career match: the chances and goals bars, the instant replay started by itself,
 // and continue, replay, save-replay and screenshot. It stays over the reloads of the kick scene that replay
 // the kick, and goes with any load of another scene, so that it never lingers over the hub.
+struct K4RReplayData;
+
 class KickEndView : public MatchScreen {
 public:
     static constexpr const char* LAYOUT = "ui/league/KickEndView";
@@ -29,7 +32,8 @@ public:
     void onReplay();
     void onSaveReplay();
     void onScreenShot();
-    // The replay saver's answer; the buttons unlock on either.
+    // The replay saver's answer; the buttons unlock on either. A success marks the recording this screen
+    // gave the saver, whatever recording is current by then.
     void onSaved(bool success);
     bool saving() const { return saving_; }
     bool capturing() const { return shotScreenCor_; }
@@ -50,5 +54,6 @@ private:
     std::function<void()> onReplayCB_;
     engine::Event<const std::string&>::Token sceneLoaded_ = 0;
     bool saving_ = false;
+    std::shared_ptr<K4RReplayData> savingRecord_;
     bool shotScreenCor_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/match/MatchResultView.h"
 
 #include <optional>
+#include <string>
 
 #include "career/BuffUtil.h"
 #include "career/K4RCoinUtil.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextCase.h"
 #include "levelgen/DifficultyUtil.h"
 #include "meta/ADManager.h"
 #include "meta/Achievements.h"
@@ -91,10 +91,37 @@ void MatchResultView::awake() {
     onClick("Panel/adsPart/adsBtn", [this] { onAds(); });
 }
 
+bool MatchResultView::payMatch() {
+    K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    if (!K4RGlobalCookie::currentLeagueData() || !match) {
+        engine::Log::error("MatchResultView: no career or no match to pay");
+        return false;
+    }
+    if (match->paid) return false;
+    const MatchPayFacts f = currentFacts();
+    K4RLeagueMatch::Paid paid;
+    paid.starPointsBefore = f.starPoints;
+    paid.money = matchMoney(f);
+    paid.starPoints = matchStarPoints(f);
+    K4RCoinUtil::updateCoin(paid.money, false);
+    K4RStarPointsUtil::updateStarPoint(paid.starPoints, false);
+    paid.movedStarPoints = K4RStarPointsUtil::starPoints() - f.starPoints;
+    match->paid = paid;
+    return true;
+}
+
 void MatchResultView::start() {
-    const MatchPayFacts facts = currentFacts();
+    MatchPayFacts facts = currentFacts();
+    const K4RLeagueMatch* match = K4RLeagueMatch::instance();
+    if (match && match->paid) {
+        // The rules shown are those the payment used, before the points it moved.
+        facts.starPoints = match->paid->starPointsBefore;
+        paidMoney = match->paid->money;
+        paidStarPoints = match->paid->movedStarPoints;
+    } else {
+        engine::Log::error("MatchResultView: the match was not paid when it ended");
+    }
     refreshView(facts);
-    payMatch(facts);
     if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = true;
 }
 
@@ -118,7 +145,7 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
     else
         setText("Panel/winAwardTxt",
                 std::to_string(career && career->contract ? career->contract->drawAwardPoints : 0));
-    setText("Panel/resultTxt", engine::toUpper(LM::getText(word)));
+    setText("Panel/resultTxt", LM::toUpper(LM::getText(word)));
     if (engine::Text* t = child<engine::Text>("Panel/resultTxt")) t->color = RESULT_COLORS[colour];
     starPoints = matchStarPoints(f);
     show("Panel/winPart", f.result == K4RMatchResult::WIN);
@@ -136,19 +163,6 @@ void MatchResultView::refreshView(const MatchPayFacts& f) {
     setText("Panel/adsPart/adsCoinsTxt", std::to_string(MatchAwards::BONUS_COINS));
     setText("Panel/adsPart/adsStarPointTxt", std::to_string(MatchAwards::BONUS_STAR_POINTS));
     show("Panel/adsPart/adsPlayedObj", false);
-}
-
-void MatchResultView::payMatch(const MatchPayFacts& f) {
-    if (!K4RGlobalCookie::currentLeagueData() || !K4RLeagueMatch::instance()) {
-        engine::Log::error("MatchResultView: no career or no match to pay");
-        return;
-    }
-    paidMoney = matchMoney(f);
-    const int before = K4RStarPointsUtil::starPoints();
-    K4RCoinUtil::updateCoin(paidMoney, false);
-    K4RStarPointsUtil::updateStarPoint(starPoints, false);
-    paidStarPoints = K4RStarPointsUtil::starPoints() - before;
-    K4RGlobalCookie::saveCurrentLeague();
 }
 
 void MatchResultView::onAds() {
@@ -201,24 +215,32 @@ void MatchResultView::onContinie() {
 }
 
 void MatchResultView::handleNext() {
-    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    showCanvas(false);
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     engine::Ref<MatchResultView> self(this);
     auto next = [self] {
         if (self && !self->destroyed()) self->checkNews();
     };
-    if (match && match->againstVO.isLeague()) {
-        TableView::create(0, next);
-        return;
-    }
+    std::optional<int> table;
+    if (match && match->againstVO.isLeague()) table = 0;
     if (match && match->againstVO.isCup()) {
         const K4RCupVO* cup = K4RCupConfProxy::instance().getCupVO(match->againstVO.cupID);
-        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage()) {
-            TableView::create(match->againstVO.cupID, next);
-            return;
-        }
+        if (cup && match->againstVO.cupRound <= cup->totalRoundsInGroupStage())
+            table = match->againstVO.cupID;
     }
+    if (table && TableView::create(*table, next)) return;
+    if (table) notOpened("table");
     checkNews();
+}
+
+void MatchResultView::showCanvas(bool on) {
+    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(on);
+}
+
+void MatchResultView::notOpened(const char* screen) {
+    engine::Log::error(std::string("MatchResultView: the ") + screen +
+                       " screen could not open; the result shows again and the road goes on");
+    showCanvas(true);
 }
 
 void MatchResultView::checkNews() {
@@ -227,14 +249,17 @@ void MatchResultView::checkNews() {
         onEnd();
         return;
     }
-    if (engine::Canvas* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+    showCanvas(false);
     engine::Ref<MatchResultView> self(this);
-    NewsView::create(
-        news->msg,
-        [self] {
-            if (self && !self->destroyed()) self->onEnd();
-        },
-        news->isChampion);
+    if (NewsView::create(
+            news->msg,
+            [self] {
+                if (self && !self->destroyed()) self->onEnd();
+            },
+            news->isChampion))
+        return;
+    notOpened("news");
+    onEnd();
 }
 
 void MatchResultView::onEnd() {

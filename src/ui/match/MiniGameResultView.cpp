@@ -28,27 +28,35 @@ void MiniGameResultView::awake() {
 
 void MiniGameResultView::start() {
     if (TopBar* bar = TopBar::instance()) bar->setVisible(true);
-    const int p = points();
-    const bool newBest = p > best();
-    if (engine::GameObject* o = newObj.get()) o->setActive(newBest);
-    if (newBest) setBest(p);
-    _coins = std::min(coinsPerPoint() * p, MAX_COINS);
-    if (engine::Text* t = pointsTxt.get()) t->setText(std::to_string(p));
+    const K4RMiniGamePay* run = paid();
+    if (!run) engine::Log::error("the mini-game run was not paid when it ended");
+    _coins = run ? run->coins : 0;
+    if (engine::GameObject* o = newObj.get()) o->setActive(run && run->newBest);
+    if (engine::Text* t = pointsTxt.get()) t->setText(std::to_string(points()));
     if (engine::Text* t = coinTxt.get()) t->setText(std::to_string(_coins));
-    pay();
 }
 
 void MiniGameResultView::onDestroy() {
     _destroyed = true;
 }
 
-void MiniGameResultView::pay() {
+bool MiniGameResultView::settle(std::optional<K4RMiniGamePay>& paid, int points, int best,
+                                bool (*setBest)(int), int coinsPerPoint) {
+    if (paid) return false;
+    K4RMiniGamePay pay;
+    pay.newBest = points > best;
+    if (pay.newBest) setBest(points);
     K4RGlobalStatusVO* record = K4RGlobalCookie::currentLeagueData();
-    if (_paid || !record) return;
-    _paid = true;
-    onPay(*record);
-    K4RCoinUtil::updateCoin(_coins, false);
-    K4RGlobalCookie::saveCurrentLeague();
+    if (record) {
+        pay.coins = std::min(coinsPerPoint * points, MAX_COINS);
+        record->lastDartKickRound = record->playedTotalLeagueMatchs;
+        K4RCoinUtil::updateCoin(pay.coins, false);
+        K4RGlobalCookie::saveCurrentLeague();
+    } else {
+        engine::Log::error("no career to pay the mini-game run into");
+    }
+    paid = pay;
+    return true;
 }
 
 void MiniGameResultView::onClose() {
@@ -85,6 +93,17 @@ KickCoinResultView* KickCoinResultView::create() {
     return MiniGameLayouts::create<KickCoinResultView>(LAYOUT);
 }
 
+bool KickCoinResultView::payRun() {
+    K4RKickCoinMatch* run = K4RKickCoinMatch::instance();
+    return run && settle(run->paid, run->points, Cookie::bestCoinKickPoints(), &Cookie::setBestCoinKickPoints,
+                         COINS_PER_POINT);
+}
+
+const K4RMiniGamePay* KickCoinResultView::paid() const {
+    const K4RKickCoinMatch* run = K4RKickCoinMatch::instance();
+    return run && run->paid ? &*run->paid : nullptr;
+}
+
 int KickCoinResultView::points() const {
     const K4RKickCoinMatch* run = K4RKickCoinMatch::instance();
     return run ? run->points : 0;
@@ -94,20 +113,23 @@ int KickCoinResultView::best() const {
     return Cookie::bestCoinKickPoints();
 }
 
-void KickCoinResultView::setBest(int value) const {
-    Cookie::setBestCoinKickPoints(value);
-}
-
 const char* KickCoinResultView::leaderboard() const {
     return GPlay::LEADER_BOARD_ID_FOR_COIN_KICK;
 }
 
-void KickCoinResultView::onPay(K4RGlobalStatusVO& record) {
-    record.lastDartKickRound = record.playedTotalLeagueMatchs;
-}
-
 KickDartResultView* KickDartResultView::create() {
     return MiniGameLayouts::create<KickDartResultView>(LAYOUT);
+}
+
+bool KickDartResultView::payRun() {
+    K4RKickDartMatch* run = K4RKickDartMatch::instance();
+    return run && settle(run->paid, run->points, Cookie::bestDartPoints(), &Cookie::setBestDartPoints,
+                         COINS_PER_POINT);
+}
+
+const K4RMiniGamePay* KickDartResultView::paid() const {
+    const K4RKickDartMatch* run = K4RKickDartMatch::instance();
+    return run && run->paid ? &*run->paid : nullptr;
 }
 
 int KickDartResultView::points() const {
@@ -117,10 +139,6 @@ int KickDartResultView::points() const {
 
 int KickDartResultView::best() const {
     return Cookie::bestDartPoints();
-}
-
-void KickDartResultView::setBest(int value) const {
-    Cookie::setBestDartPoints(value);
 }
 
 const char* KickDartResultView::leaderboard() const {

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "career/K4RSideModeRuns.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -8,9 +11,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// What the coin-kick and dart-kick result screens share. The screen stores a new best and pays the run's
-// coins, in one save, as soon as it starts, so that ending the app on it loses nothing; close only goes
-// back to the hub, once.
+// What the coin-kick and dart-kick result screens share. The end of the run kept a new best and paid the
+// run's coins in the save that booked it (payRun), so that ending the app on the screen loses nothing; the
+// screen shows what was paid and close only goes back to the hub, once.
 class MiniGameResultView : public engine::Component {
 public:
     static constexpr int MAX_COINS = 100;
@@ -25,7 +28,6 @@ public:
     bool _destroyed = false;
 
     int coins() const { return _coins; }
-    bool paid() const { return _paid; }
     void onClose();
     void onLeaderBoard();
 
@@ -36,48 +38,52 @@ public:
 protected:
     virtual int points() const = 0;
     virtual int best() const = 0;
-    virtual void setBest(int value) const = 0;
-    virtual int coinsPerPoint() const = 0;
+    // What the end of the run paid; null when it paid nothing.
+    virtual const K4RMiniGamePay* paid() const = 0;
     virtual const char* leaderboard() const = 0;
-    // Booked with the payment, in its save.
-    virtual void onPay(struct K4RGlobalStatusVO&) {}
     virtual void onClosed() {}
 
+    // The end of a run: a new best kept, the coins paid and the arcade's wait started again (the two
+    // mini-games share it), in one save; once a run. False when the run was paid already.
+    static bool settle(std::optional<K4RMiniGamePay>& paid, int points, int best, bool (*setBest)(int),
+                       int coinsPerPoint);
+
 private:
-    void pay();
     int _coins = 0;
-    bool _paid = false;
 };
 
 // The end of a coin-kick run: four coins a point, up to 100.
 class KickCoinResultView : public MiniGameResultView {
 public:
     static constexpr const char* LAYOUT = "ui/league/KickCoinResultView";
+    static constexpr int COINS_PER_POINT = 4;
     static KickCoinResultView* create();
+    // Settles the coin-kick run in progress; its end calls it before the screen opens.
+    static bool payRun();
     void onLeaderBoard2() { onLeaderBoard(); }
 
 protected:
     int points() const override;
     int best() const override;
-    void setBest(int value) const override;
-    int coinsPerPoint() const override { return 4; }
+    const K4RMiniGamePay* paid() const override;
     const char* leaderboard() const override;
-    void onPay(K4RGlobalStatusVO& record) override;
 };
 
 // The end of a dart-kick run: two coins a point, up to 100, and the arcade achievements.
 class KickDartResultView : public MiniGameResultView {
 public:
     static constexpr const char* LAYOUT = "ui/league/KickDartResultView";
+    static constexpr int COINS_PER_POINT = 2;
     static KickDartResultView* create();
+    // Settles the dart-kick run in progress; its end calls it before the screen opens.
+    static bool payRun();
     // The achievement a run's points report, or null.
     static const char* achievementFor(int points);
 
 protected:
     int points() const override;
     int best() const override;
-    void setBest(int value) const override;
-    int coinsPerPoint() const override { return 2; }
+    const K4RMiniGamePay* paid() const override;
     const char* leaderboard() const override;
     void onClosed() override;
 };

@@ -209,6 +209,35 @@ TEST_F(Contacts, HandlersMayDestroyObjectsAndChangeVelocities) {
     EXPECT_GT(kicked->position().y, 0.5f);
 }
 
+TEST_F(Contacts, AHandlerMayPlugInASystemThatTakesPartFromThatStepOn) {
+    // A module's first use from a contact (a tween started when the ball hits a target) adds a system while
+    // the world is walking its systems.
+    struct Counting : System {
+        int steps = 0;
+        int frames = 0;
+        void fixedStep(float) override { ++steps; }
+        void endFrame() override { ++frames; }
+    };
+    struct PlugIn : Component {
+        std::vector<Counting*> added;
+        void onCollisionEnter(const Collision&) override {
+            for (int i = 0; i < 8; ++i)  // enough to move the vector whatever its spare room
+                added.push_back(world().addSystem(std::make_unique<Counting>()));
+        }
+    };
+    PlugIn* plug = ground()->addComponent<PlugIn>();
+    ball("ball", {0, 0.3f, 0});
+    for (int frame = 0; frame < 30 && plug->added.empty(); ++frame)
+        steps(1);
+    ASSERT_EQ(plug->added.size(), 8u);
+    for (Counting* c : plug->added) {
+        EXPECT_EQ(c->steps, 1);  // the step whose contact added it
+        EXPECT_EQ(c->frames, 1);
+    }
+    steps(2);
+    EXPECT_EQ(plug->added.back()->steps, 3);
+}
+
 TEST_F(Contacts, LayerMatrixKeepsLayersApartAndRunTimeChangesCountNextStep) {
     Physics::setLayerName(8, "ball");
     Physics::setLayerName(9, "onlyCollideGround");

@@ -36,6 +36,7 @@ TEST(TextCase, UpperCaseFollowsTheLanguage) {
         {"чемпион ёж", "ru", "ЧЕМПИОН ЁЖ"},
         {"ελλάδα σας", "el", "ΕΛΛΆΔΑ ΣΑΣ"},
         {"łódź ñandú", "pl", "ŁÓDŹ ÑANDÚ"},
+        {"ﬁnal ǎ ș ｗｉｎ", "en", "FINAL Ǎ Ș ＷＩＮ"},
         {"冠军 챔피언 チャンピオン", "zh", "冠军 챔피언 チャンピオン"},
         {"ALREADY 123", "en", "ALREADY 123"},
     };

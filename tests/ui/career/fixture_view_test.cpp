@@ -2,7 +2,6 @@
 // cup's own lines, that opening the fixtures changes and saves nothing, and the scorers in table order.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@
 #include "ui/hub/HubSceneTest.h"
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 class FixtureScreen : public HubSceneTest {
 protected:
@@ -97,7 +90,7 @@ TEST_F(FixtureScreen, PlayedRowsShowTheirResultInItsColour) {
         const Case& c = cases[played++];
         SCOPED_TRACE(c.key);
         EXPECT_EQ(line->result, c.result);
-        EXPECT_EQ(r->resTxt->text(), upper(LM::getText(c.key)));
+        EXPECT_EQ(r->resTxt->text(), LM::toUpper(LM::getText(c.key)));
         const engine::Color colour = c.result == K4RMatchResult::WIN    ? r->winColor
                                      : c.result == K4RMatchResult::DRAW ? r->drawColor
                                                                         : r->loseColor;
@@ -109,6 +102,38 @@ TEST_F(FixtureScreen, PlayedRowsShowTheirResultInItsColour) {
     ASSERT_NE(find<FixtureView>()->selected(), nullptr);
     EXPECT_FALSE(
         find<FixtureView>()->selected()->getComponent<FixtureRender>()->dataAs<K4RScheduleVO>()->isDone);
+}
+
+// Results and titles are upper-cased by the reader's language, Cyrillic, Turkish and German letters too.
+TEST_F(FixtureScreen, ResultsAndTitlesAreInUpperCaseOfTheLanguage) {
+    newCareer();
+    ASSERT_TRUE(SeasonBooking::simNextMatch(K4RMatchResult::WIN, false));
+    ASSERT_TRUE(SeasonBooking::simNextMatch(K4RMatchResult::DRAW, false));
+    enterHub();
+    struct Case {
+        int lang;
+        const char* win;
+        const char* draw;
+        const char* scorers;
+    };
+    for (const Case& c :
+         {Case{7, "ПОБЕДА", "НИЧЬЯ", "БОМБАРДИРЫ"}, Case{12, "GALİBİYET", "BERABERLİK", "GOL KRALLIĞI"},
+          Case{8, "SIEG", "REMIS", "TORJÄGER"}}) {
+        LM::setCURRENT_LANG(c.lang);
+        FixtureView* fixtures = FixtureView::create(nullptr, 0);
+        world->runFrames(3);
+        std::vector<std::string> results;
+        for (FixtureRender* r : rows())
+            if (r->dataAs<K4RScheduleVO>()->isDone) results.push_back(r->resTxt->text());
+        EXPECT_EQ(results, (std::vector<std::string>{c.win, c.draw})) << LM::currentLangName();
+        fixtures->onClose();
+        ScorerView* scorers = ScorerView::create(0, nullptr);
+        world->runFrames(3);
+        EXPECT_EQ(scorers->nameTxt->text().rfind(c.scorers, 0), 0u) << scorers->nameTxt->text();
+        scorers->onClose();
+        world->step();
+    }
+    LM::reset();
 }
 
 TEST_F(FixtureScreen, AfterTheLastFixtureNothingBlinks) {
@@ -187,7 +212,7 @@ TEST_F(ScorerScreen, TheLeagueBoardKeepsTheTableOrderNotTheGoals) {
         expected.push_back(t.teamID);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(mine, 1);
-    EXPECT_NE(view->nameTxt->text().find(upper(LM::getText("scorerBoard"))), std::string::npos);
+    EXPECT_NE(view->nameTxt->text().find(LM::toUpper(LM::getText("scorerBoard"))), std::string::npos);
     int calls = 0;
     view->onCloseCB = [&] { ++calls; };
     view->onClose();

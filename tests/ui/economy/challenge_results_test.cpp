@@ -1,12 +1,14 @@
-// The event and free-kick result screens: a win's awards paid in one save when the screen opens (the
-// handler has booked the win), so ending the app on the screen loses nothing and a double tap pays once;
+// The event and free-kick result screens: a win's awards paid with its booking, in one save, when the match
+// ends (the managers), so ending the app on the screen loses nothing; the screen pays nothing itself and
 // close only moves on.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "EconomyTest.h"
+#include "career/K4REventsManager.h"
 #include "career/K4RFreeKickMatchManager.h"
+#include "career/K4RMatchResult.h"
 #include "career/K4RStarPointsUtil.h"
 #include "engine/ui/Button.h"
 #include "meta/Achievements.h"
@@ -47,25 +49,34 @@ protected:
     K4RGlobalStatusVO before;
 };
 
-TEST_F(ChallengeResults, AWinPaysWhenTheScreenOpensAndNothingIsLostWhenTheAppEndsOnIt) {
+TEST_F(ChallengeResults, AWinIsPaidWithItsBookingAndNothingIsLostWhenTheAppEndsAfterIt) {
     for (bool freeKick : {false, true}) {
         SCOPED_TRACE(freeKick ? "free kick" : "event");
         before = saved();
+        const int level = K4RFreeKickMatchManager::currentLevel();
+        if (freeKick)
+            K4RFreeKickMatchManager::handeEndOfMatch(K4RMatchResult::WIN, freeKickLevel(4));
+        else
+            K4REventsManager::handeEndOfMatch(K4RMatchResult::WIN, eventMatch());
+        restart();  // the app ends before the screen opens
+        EXPECT_EQ(career().gem, before.gem + (freeKick ? 3 : 2));
+        EXPECT_EQ(career().coin, before.coin + (freeKick ? 0 : 40));
+        EXPECT_EQ(career().starPoints, before.starPoints + (freeKick ? 35 : 20));
+        EXPECT_EQ(career().freeKickLevel, freeKick ? level + 1 : level);
+        const K4RGlobalStatusVO paid = saved();
         if (freeKick)
             FreeKickMatchResultView::create(true, freeKickLevel(4));
         else
             EventMatchResultView::create(true, eventMatch());
         frames();
-        restart();
-        EXPECT_EQ(career().gem, before.gem + (freeKick ? 3 : 2));
-        EXPECT_EQ(career().coin, before.coin + (freeKick ? 0 : 40));
-        EXPECT_EQ(career().starPoints, before.starPoints + (freeKick ? 35 : 20));
+        EXPECT_EQ(saved(), paid) << "the screen pays nothing";
         world.loadScene("LeagueScene");
         frames();
     }
 }
 
-TEST_F(ChallengeResults, CloseOnlyMovesOnAndADoubleTapPaysOnce) {
+TEST_F(ChallengeResults, CloseOnlyMovesOnAndADoubleTapPaysNothing) {
+    K4REventsManager::handeEndOfMatch(K4RMatchResult::WIN, eventMatch());
     EventMatchResultView* view = EventMatchResultView::create(true, eventMatch());
     frames();
     EXPECT_EQ(view->resTxt->text(), LM::toUpper(LM::getText("eventMatchWin")));

@@ -1,5 +1,5 @@
-// The coin-kick and dart-kick result screens, paid and saved when they open (ending the app on them loses
-// nothing, a double tap pays once), and the daily award countdown label.
+// The coin-kick and dart-kick result screens over a run paid and saved at its end (ending the app on them
+// loses nothing, a double tap pays nothing more), and the daily award countdown label.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(MiniGameResults, CoinsByThePartsExamplesAndTheBestMarker) {
+TEST_F(MiniGameResults, CoinsByTheRulesExamplesAndTheBestMarker) {
     struct Case {
         bool coinKick;
         int points, best, coins;
@@ -48,21 +48,27 @@ TEST_F(MiniGameResults, CoinsByThePartsExamplesAndTheBestMarker) {
         if (c.coinKick) {
             Cookie::setBestCoinKickPoints(c.best);
             K4RKickCoinMatch::create().points = c.points;
-            view = KickCoinResultView::create();
+            EXPECT_TRUE(KickCoinResultView::payRun());
+            EXPECT_FALSE(KickCoinResultView::payRun()) << "once a run";
         } else {
             Cookie::setBestDartPoints(c.best);
             K4RKickDartMatch::create().points = c.points;
-            view = KickDartResultView::create();
+            EXPECT_TRUE(KickDartResultView::payRun());
+            EXPECT_FALSE(KickDartResultView::payRun()) << "once a run";
         }
+        EXPECT_EQ(saved().coin, coins + c.coins) << "paid and saved at the run's end";
+        EXPECT_EQ(saved().lastDartKickRound, 12) << "the arcade's wait starts again in the same save";
+        if (c.coinKick)
+            view = KickCoinResultView::create();
+        else
+            view = KickDartResultView::create();
         frames();
         EXPECT_EQ(view->coins(), c.coins);
         EXPECT_EQ(view->coinTxt->text(), std::to_string(c.coins));
         EXPECT_EQ(view->newObj->activeSelf(), c.newBest);
         EXPECT_EQ(c.coinKick ? Cookie::bestCoinKickPoints() : Cookie::bestDartPoints(),
                   std::max(c.points, c.best));
-        EXPECT_EQ(saved().coin, coins + c.coins) << "paid and saved when the screen opens";
-        EXPECT_EQ(saved().lastDartKickRound, c.coinKick ? 12 : 7)
-            << "the dart screen leaves it to the handler";
+        EXPECT_EQ(saved().coin, coins + c.coins) << "the screen pays nothing";
         view->onClose();
         view->onClose();
         EXPECT_FALSE(view->closeBtn->interactable());
@@ -75,15 +81,23 @@ TEST_F(MiniGameResults, CoinsByThePartsExamplesAndTheBestMarker) {
     }
 }
 
-TEST_F(MiniGameResults, EndingTheAppOnTheScreenLosesNothing) {
+TEST_F(MiniGameResults, EndingTheAppOnTheScreenLosesNothingAndAScreenOverAnUnpaidRunPaysNothing) {
     K4RKickCoinMatch::create().points = 10;
     const int coins = saved().coin;
+    KickCoinResultView::payRun();
     KickCoinResultView::create();
     frames();
     const std::string slot = K4RGlobalCookie::current_data_name();
     K4RGlobalCookie::reset();  // the process ends here
     ASSERT_TRUE(K4RGlobalCookie::setCurrentLeauge(slot));
     EXPECT_EQ(career().coin, coins + 40);
+
+    K4RKickDartMatch::create().points = 30;  // a run its end never paid
+    MiniGameResultView* view = KickDartResultView::create();
+    frames();
+    EXPECT_EQ(view->coins(), 0);
+    EXPECT_EQ(saved().coin, coins + 40);
+    EXPECT_TRUE(logged(errors_, "not paid when it ended"));
 }
 
 TEST(DartAchievements, FortyReportsOnlyTheFirst) {

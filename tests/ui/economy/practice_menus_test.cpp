@@ -11,6 +11,8 @@
 #include "core/KickSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "meta/GPlay.h"
+#include "ui/MatchStarts.h"
 #include "ui/economy/ArcadeView.h"
 #include "ui/economy/PracticeRules.h"
 #include "ui/economy/TrainingRender.h"
@@ -112,6 +114,24 @@ TEST_F(PracticeMenus, TheArcadePanelCountsTheMatchesToPlayAndTheChooserShowsTheB
     EXPECT_EQ(starts, std::vector<std::string>{"coin kick"}) << "the start command a second later";
 }
 
+TEST_F(PracticeMenus, TheArcadesLeaderboardButtonsComeBackWhateverTheSignInAnswers) {
+    startAds();  // the phone's services, the games service among them
+    platform::SettingsStore& store = platform::SettingsStore::shared();
+    Cookie::setBestDartPoints(31);
+    auto* part = EconomyLayouts::instantiate("ui/league/KickDartPart")->getComponent<KickDartPart>();
+    frames();
+    const std::string score = "games.score." + GPlay::identifier(GPlay::LEADER_BOARD_ID_FOR_DART);
+    for (const char* silent : {"fail", "ok"}) {
+        SCOPED_TRACE(silent);
+        store.setString("games.silent", silent);
+        part->onLeaderBoard1();
+        EXPECT_FALSE(part->scoreBtn1->interactable());
+        frames(5);
+        EXPECT_TRUE(part->scoreBtn1->interactable());
+        EXPECT_EQ(store.getInt(score, 0), std::string(silent) == "ok" ? 31 : 0);
+    }
+}
+
 TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
     // Levels 1 and 2 with three and one stars: level 3 is the current one.
     K4RTrainingManager::updateTraning(1, 3);
@@ -135,12 +155,30 @@ TEST_F(PracticeMenus, LevelCellsShowTheirStarsAndColoursAndStartALevel) {
     later->onClickRender();  // not reached: nothing
     EXPECT_EQ(saved().energy, energy);
     one->onClickRender();
-    EXPECT_EQ(saved().energy, energy - 1) << "one energy spent and saved at the tap";
     EXPECT_TRUE(find("TrainingView/blockClick") != nullptr);
     runFor(0.9f);
     EXPECT_NE(StageLoading::instance(), nullptr);
+    EXPECT_EQ(career().energy, energy) << "nothing spent before the start is taken";
     runFor(0.5f);
     EXPECT_EQ(starts, std::vector<std::string>{"training 2"});
+    EXPECT_EQ(saved().energy, energy - 1) << "one energy spent and saved as the level starts";
+}
+
+TEST_F(PracticeMenus, AStartThatIsRefusedSpendsNothingAndUnblocksTheList) {
+    MatchStarts::training = nullptr;  // no way into a training kick
+    TrainingView::create();
+    frames();
+    runFor(0.05f);
+    const int energy = career().energy;
+    levelCell(1)->onClickRender();
+    EXPECT_TRUE(find("TrainingView/blockClick") != nullptr);
+    runFor(TrainingRender::START_DELAY + TrainingRender::LOAD_DELAY + 0.1f);
+    EXPECT_TRUE(logged(errors_, "no way into a kick for training"));
+    EXPECT_EQ(career().energy, energy);
+    EXPECT_EQ(saved().energy, energy);
+    EXPECT_EQ(find("TrainingView/blockClick"), nullptr) << "the list takes taps again";
+    EXPECT_EQ(StageLoading::instance(), nullptr);
+    EXPECT_EQ(levelCell(1)->getComponent<engine::Image>()->color, levelCell(1)->goodColor);
 }
 
 TEST_F(PracticeMenus, TheThirdRunAtOneLeagueMatchCountIsRefusedWithTheLimit) {

@@ -1,5 +1,6 @@
 // The daily gift: the draw and its filters, the claim count and its bonuses, paid and saved when the
-// gift opens (once, whoever opens it, and kept when the app ends on it), and the second gift of an ad.
+// gift opens (once, whoever opens it, and kept when the app ends on it), and the second gift of an ad,
+// paid and saved at the reward.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -235,9 +236,15 @@ TEST_F(DailyAward, TheAdButtonRefusesWithoutAVideoAndOtherwiseGivesAnUnstampedGi
     ASSERT_NE(second, nullptr) << "the reward opens the second gift";
     EXPECT_TRUE(second->isFromAds);
     EXPECT_FALSE(second->adsBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(second->opened());
+    // Paid and saved at the reward: the app may end while the box still shakes.
+    const K4RGlobalStatusVO rewarded = saved();
+    EXPECT_EQ(rewarded.coin, stamped.coin + dailyCoins + second->coins);
+    EXPECT_EQ(rewarded.gem, stamped.gem + daily->gems + second->gems);
     runFor(3.2f);
+    EXPECT_TRUE(second->opened());
     const K4RGlobalStatusVO after = saved();
-    EXPECT_EQ(after.coin, stamped.coin + dailyCoins + second->coins);
+    EXPECT_EQ(after.coin, rewarded.coin) << "paid once";
     EXPECT_EQ(after.loginDays, stamped.loginDays + 1) << "the ad gift counts no claim";
     EXPECT_DOUBLE_EQ(after.dailyAwardTime, static_cast<double>(kServerNow + 86400));
 }

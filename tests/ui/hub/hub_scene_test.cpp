@@ -8,6 +8,7 @@
 #include "core/KickSession.h"
 #include "engine/ui/Text.h"
 #include "services/LM.h"
+#include "support/AssetsWithout.h"
 #include "ui/career/ContractResultView.h"
 #include "ui/career/CupResultView.h"
 #include "ui/career/LeagueResultView.h"
@@ -170,6 +171,16 @@ TEST_F(HubSceneTest, SeasonEndResultsRunOneAfterAnotherThenTheRest) {
 }  // namespace
 
 namespace {
+
+TEST_F(HubSceneTest, ASeasonEndResultThatCannotOpenShowsTheHubAgain) {
+    const AssetsWithout assets({"ui/league/LeagueResultView.xml"});
+    K4RGlobalStatusVO& c = newCareer();
+    c.round = sim().totalLeagueRounds() + 1;
+    enterHub();
+    EXPECT_EQ(find<LeagueResultView>(), nullptr);
+    EXPECT_NE(world->find("LeagueMainView"), nullptr) << "the hub shows again";
+    EXPECT_TRUE(logged(errors_, "league result screen could not open"));
+}
 
 TEST_F(HubSceneTest, ATrainingRunsExperienceNoFootTookIsOfferedAgain) {
     K4RGlobalStatusVO& c = newCareer();
