@@ -1,18 +1,26 @@
 // The replay's costs as a player would feel them: the recorder's share of a kick frame with every body,
 // the main thread's share of a background save and load of a full (901-frame) recording, the worker's
-// XML and gzip of it beside the system's `gzip -6`, the load from disk, and the file's size per second of
-// play. The figures are printed after the benchmarks.
+// XML and gzip of it beside the system's `gzip -6` (and their ratios: the XML no slower than our gzip, a
+// load no slower than gzip -6), the load from disk, the heap a load of the largest recording a file may
+// hold takes at its most, and the file's size per second of play. The figures are printed after the
+// benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/KickShot.h"
@@ -35,6 +43,7 @@
 #include "replay/K4RReplayLoader.h"
 #include "replay/K4RReplayRecorder.h"
 #include "replay/K4RReplaySaver.h"
+#include "replay/ReplayFixtures.h"
 
 namespace {
 
@@ -67,6 +76,76 @@ struct BenchFolder {
     BenchFolder& operator=(const BenchFolder&) = delete;
     std::string path;
 };
+
+// The least of a few runs' processor time: what the work costs, without a loaded machine's stalls.
+template <class F>
+double leastMsOf(int runs, F&& f) {
+    double least = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i)
+        least = std::min(least, threadMsOf(f));
+    return least;
+}
+
+// The processor time of the system's gzip -6 over a file (the least of a few runs); -1 without one.
+double systemGzipMs(const std::string& file, std::size_t& bytes) {
+    double least = -1;
+    for (int i = 0; i < 3; ++i) {
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        FILE* p = popen(("gzip -6 -c " + file).c_str(), "r");
+        if (!p) return least;
+        std::size_t n = 0;
+        char buf[65536];
+        for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            n += r;
+        if (pclose(p) != 0) return least;
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+        const double used =
+            ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
+        least = least < 0 ? used : std::min(least, used);
+        bytes = n;
+    }
+    return least;
+}
+
+long long statusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(key.size()));
+    return -1;
+}
+
+// How far the resident memory of a process of its own rises above its start while f runs, in bytes
+// (everything counts: the heap, zlib's, any library's); -1 when it cannot be told.
+template <class F>
+long long peakRiseInAProcessOfItsOwn(F&& f) {
+    int out[2];
+    if (::pipe(out) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::close(out[0]);
+        long long rise = -1;
+        // The high-water mark starts again from what is resident now.
+        if (std::ofstream("/proc/self/clear_refs") << "5") {
+            const long long start = statusKb("VmHWM");
+            f();
+            rise = (statusKb("VmHWM") - start) * 1024;
+        }
+        if (::write(out[1], &rise, sizeof rise) != sizeof rise) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    long long rise = -1;
+    if (::read(out[0], &rise, sizeof rise) != sizeof rise) rise = -1;
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return rise;
+}
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -127,14 +206,20 @@ struct Figures {
     std::size_t xmlBytes = 0;
     std::size_t gzBytes = 0;
     std::size_t systemGzBytes = 0;
+    double xmlMs = 0;
     double gzipMs = 0;
     double systemGzipMs = -1;
     double saveMaxMainMs = 0;
     double loadMaxMainMs = 0;
     double idleMaxMainMs = 0;
     double loadMs = 0;
+    double fileLoadMs = 0;
+    double gunzipMs = 0;
+    double parseMs = 0;
     double freeFramesMs = 0;
     double dropRecordMs = 0;
+    std::size_t largestXmlBytes = 0;
+    long long largestLoadPeak = 0;
     int frames = 0;
 };
 Figures figures;
@@ -190,10 +275,8 @@ void BM_SaveXmlAndGzipOnTheWorker(benchmark::State& state) {
     }
     figures.xmlBytes = xml.size();
     figures.gzBytes = gz.size();
-    const auto start = Clock::now();
-    for (int i = 0; i < 5; ++i)
-        benchmark::DoNotOptimize(GZip::Compress(xml));
-    figures.gzipMs = msSince(start) / 5;
+    figures.xmlMs = leastMsOf(5, [&] { benchmark::DoNotOptimize(K4RReplayCookie::SerializeObject(full)); });
+    figures.gzipMs = leastMsOf(5, [&] { benchmark::DoNotOptimize(GZip::Compress(xml)); });
 
     // The system's gzip -6 on the same bytes.
     BenchFolder folder;
@@ -201,17 +284,7 @@ void BM_SaveXmlAndGzipOnTheWorker(benchmark::State& state) {
     if (FILE* f = std::fopen(in.c_str(), "wb")) {
         std::fwrite(xml.data(), 1, xml.size(), f);
         std::fclose(f);
-        const auto sys = Clock::now();
-        if (FILE* p = popen(("gzip -6 -c " + in).c_str(), "r")) {
-            std::size_t n = 0;
-            char buf[65536];
-            for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, p)) > 0;)
-                n += r;
-            if (pclose(p) == 0) {
-                figures.systemGzipMs = msSince(sys);
-                figures.systemGzBytes = n;
-            }
-        }
+        figures.systemGzipMs = systemGzipMs(in, figures.systemGzBytes);
         std::remove(in.c_str());
     }
     state.SetLabel("XML of 901 frames, then gzip");
@@ -292,9 +365,49 @@ void BM_LoadReadGunzipParse(benchmark::State& state) {
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(K4RReplayCookie::loadReplay(*full.name));
+    figures.fileLoadMs =
+        leastMsOf(5, [&] { benchmark::DoNotOptimize(K4RReplayCookie::loadReplay(*full.name)); });
+    std::string xml;
+    figures.gunzipMs =
+        leastMsOf(5, [&] { xml = GZip::Decompress(gz, K4RReplayCookie::MAX_XML_BYTES).value(); });
+    figures.parseMs = leastMsOf(5, [&] {
+        std::string error;
+        benchmark::DoNotOptimize(K4RReplayCookie::DeserializeObject(xml, error));
+    });
     state.SetLabel("a 901-frame file, on the worker");
 }
 BENCHMARK(BM_LoadReadGunzipParse)->Unit(benchmark::kMillisecond);
+
+// The largest recording a file may hold, loaded: how far the memory rises at its most while it reads.
+void BM_LoadTheLargestRecording(benchmark::State& state) {
+    BenchFolder folder;
+    FullReplayData full;
+    full.name = K4RReplayCookie::replayNameAt(1001, K4RReplayCookie::REPLAY_VER, 0, 1, 2, 0);
+    full.data = replay_test::largestLegal();
+    platform::DataFolder::ensureFolder(K4RReplayCookie::FOLDER);
+    {
+        const std::string xml = K4RReplayCookie::SerializeObject(full);
+        figures.largestXmlBytes = xml.size();
+        const std::string gz = *GZip::Compress(xml);
+        if (FILE* f = std::fopen((K4RReplayCookie::folderPath() + *full.name).c_str(), "wb")) {
+            std::fwrite(gz.data(), 1, gz.size(), f);
+            std::fclose(f);
+        }
+    }
+    full.data.reset();
+    for (auto _ : state) {
+        const long long rise = peakRiseInAProcessOfItsOwn([&] {
+            std::optional<FullReplayData> loaded = K4RReplayCookie::loadReplay(*full.name);
+            if (!loaded) ::_exit(1);
+            // Held to the end: the high-water mark is read with the records still in memory.
+            benchmark::DoNotOptimize(loaded);
+        });
+        if (rise < 0) state.SkipWithError("the largest recording did not load, or its memory cannot be told");
+        figures.largestLoadPeak = std::max(figures.largestLoadPeak, rise);
+    }
+    state.SetLabel("901 frames of 64 bodies and the ball and keeper, each with its skeleton");
+}
+BENCHMARK(BM_LoadTheLargestRecording)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void printFigures() {
     const Figures& f = figures;
@@ -302,9 +415,24 @@ void printFigures() {
     std::printf("\nreplay figures\n");
     std::printf("  recorder: %.1f us a sample, in a kick frame of %.1f us (limit 100 us)\n", f.recordUs,
                 f.kickFrameUs);
+    std::printf("  901-frame recording: XML %zu bytes, gzip %zu bytes; gzip -6: %zu bytes\n", f.xmlBytes,
+                f.gzBytes, f.systemGzBytes);
     std::printf(
-        "  901-frame recording: XML %zu bytes, gzip %zu bytes (%.1f ms); gzip -6: %zu bytes (%.1f ms)\n",
-        f.xmlBytes, f.gzBytes, f.gzipMs, f.systemGzBytes, f.systemGzipMs);
+        "  processor time (least of a few runs): writing the XML %.1f ms, our gzip of it %.1f ms, "
+        "gzip -6 of it %.1f ms; a load %.1f ms (gunzip %.1f ms, parse %.1f ms)\n",
+        f.xmlMs, f.gzipMs, f.systemGzipMs, f.fileLoadMs, f.gunzipMs, f.parseMs);
+    if (f.gzipMs > 0 && f.systemGzipMs > 0)
+        std::printf(
+            "  ratios: writing the XML / our gzip of it %.2f (goal <= 1); a load / gzip -6 of the same "
+            "XML %.2f (goal <= 1)\n",
+            f.xmlMs / f.gzipMs, f.fileLoadMs / f.systemGzipMs);
+    if (f.largestXmlBytes > 0)
+        std::printf(
+            "  load of the largest recording a file may hold (%.1f MiB of XML): memory at its most %.1f MiB "
+            "above the start, %.2f times its XML (limit 3)\n",
+            static_cast<double>(f.largestXmlBytes) / (1 << 20),
+            static_cast<double>(f.largestLoadPeak) / (1 << 20),
+            static_cast<double>(f.largestLoadPeak) / static_cast<double>(f.largestXmlBytes));
     if (seconds > 0)
         std::printf("  file size: %.0f bytes a second of play (%d frames, %.1f s)\n",
                     static_cast<double>(f.gzBytes) / seconds, f.frames, seconds);

@@ -1,6 +1,8 @@
 #include <SDL2/SDL_timer.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "engine/render/SdlAudioDevice.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
+#include "platform/BackgroundThreads.h"
 #include "platform/DataFolder.h"
 #include "replay/K4RReplayCookie.h"
 #include "services/LM.h"
@@ -103,6 +106,37 @@ int runWindow(engine::World& world, const Options& o, std::unique_ptr<engine::Sc
     return 0;
 }
 
+// Long enough for a replay's save on a slow device; a worker that takes longer is stuck.
+constexpr std::chrono::seconds kQuitWait{5};
+
+// The game ends only once its background threads have: a replay being written reaches its file, and no
+// thread logs while the statics go. Past the bound the process ends without tearing them down.
+int quit(int code) {
+    if (platform::BackgroundThreads::finish(kQuitWait)) return code;
+    engine::Log::closeFile();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+// The world lives until the frame loop has ended.
+int play(const Options& options, std::unique_ptr<engine::ScriptedInput> script) {
+    engine::World world;
+    world.setDeveloperMode(options.developer);
+    world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
+    registerScenes(world);
+    std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
+    if (!world.hasScene(scene)) {
+        std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
+        return 2;
+    }
+    // Long-lived, so the first scene's load keeps them.
+    world.instantiate(kSoundManagerTemplate);
+    world.instantiate(kPhoneServicesTemplate);
+    world.loadScene(scene);
+    return options.headless ? runHeadless(world, options, std::move(script))
+                            : runWindow(world, options, std::move(script));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,19 +182,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "striker: the game's physics layers are not all defined\n");
         return 1;
     }
-    engine::World world;
-    world.setDeveloperMode(options->developer);
-    world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
-    registerScenes(world);
-    std::string scene = options->scene.empty() ? kDefaultScene : options->scene;
-    if (!world.hasScene(scene)) {
-        std::fprintf(stderr, "striker: unknown scene %s\n", scene.c_str());
-        return 2;
-    }
-    // Long-lived, so the first scene's load keeps them.
-    world.instantiate(kSoundManagerTemplate);
-    world.instantiate(kPhoneServicesTemplate);
-    world.loadScene(scene);
-    return options->headless ? runHeadless(world, *options, std::move(script))
-                             : runWindow(world, *options, std::move(script));
+    return quit(play(*options, std::move(script)));
 }

@@ -74,6 +74,14 @@ float RemoteConfigLoader::getRatio(std::string_view key) {
     return static_cast<float>(getIntValue(key)) / 100.0f;
 }
 
+int RemoteConfigLoader::intOr(std::string_view key, int absent) {
+    return haveValue(key) ? getIntValue(key) : absent;
+}
+
+float RemoteConfigLoader::ratioOr(std::string_view key, float absent) {
+    return haveValue(key) ? getRatio(key) : absent;
+}
+
 void RemoteConfigLoader::reset() {
     values() = Values{};
 }

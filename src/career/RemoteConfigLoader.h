@@ -18,22 +18,38 @@ public:
     static constexpr const char* URL_SETTING = "remoteConfigUrl";
     static constexpr const char* DEFAULT_URL = "https://example.invalid/remote_config.xml";
     static constexpr std::size_t MAX_BYTES = 256u << 10;
+    // The keys of the file, by their readers' names.
+    static constexpr const char* USE_CB = "useCB";
+    static constexpr const char* ADMOB_FULL_AD_INTERVAL = "admobFullAdInterval";
+    static constexpr const char* ADMOB_AWARD_AD_INTERVAL = "admobAwardAdInterval";
+    static constexpr const char* ADMOB_REVIVE_ROUND = "adMobReviveRound";
+    static constexpr const char* ADMOB_FULL_AD_RATIO = "admobFullAdRatio";
+    static constexpr const char* ADMOB_AWARD_AD_RATIO = "admobAwardAdRatio";
+    static constexpr const char* FULL_AD_ROUND = "fullAdRound";
+    static constexpr const char* HELP_TRANSLATION = "helpTranslation";
+    static constexpr const char* ADMOB_FULL_ADS_MAX_SHOWN_NUM = "admobFullAdsMaxShownNum";
+    static constexpr const char* ADMOB_AWARD_ADS_MAX_SHOWN_NUM = "admobAwardAdsMaxShownNum";
+    static constexpr const char* UA_RATIO = "uaRatio";
+    static constexpr const char* UA_FULL_RATIO = "uaFullRatio";
+    static constexpr const char* UA_AWARD_RATIO = "uaAwardRatio";
+    static constexpr const char* ENABLE_ADMOB_ANDROID = "enableAdmobAndroid";
+    static constexpr const char* ENABLE_ADMOB_IOS = "enableAdmobIOS";
     // The keys taken from the file, in the order they are looked up.
-    static constexpr std::array<const char*, 15> KEYS = {"useCB",
-                                                         "admobFullAdInterval",
-                                                         "admobAwardAdInterval",
-                                                         "adMobReviveRound",
-                                                         "admobFullAdRatio",
-                                                         "admobAwardAdRatio",
-                                                         "fullAdRound",
-                                                         "helpTranslation",
-                                                         "admobFullAdsMaxShownNum",
-                                                         "admobAwardAdsMaxShownNum",
-                                                         "uaRatio",
-                                                         "uaFullRatio",
-                                                         "uaAwardRatio",
-                                                         "enableAdmobAndroid",
-                                                         "enableAdmobIOS"};
+    static constexpr std::array<const char*, 15> KEYS = {USE_CB,
+                                                         ADMOB_FULL_AD_INTERVAL,
+                                                         ADMOB_AWARD_AD_INTERVAL,
+                                                         ADMOB_REVIVE_ROUND,
+                                                         ADMOB_FULL_AD_RATIO,
+                                                         ADMOB_AWARD_AD_RATIO,
+                                                         FULL_AD_ROUND,
+                                                         HELP_TRANSLATION,
+                                                         ADMOB_FULL_ADS_MAX_SHOWN_NUM,
+                                                         ADMOB_AWARD_ADS_MAX_SHOWN_NUM,
+                                                         UA_RATIO,
+                                                         UA_FULL_RATIO,
+                                                         UA_AWARD_RATIO,
+                                                         ENABLE_ADMOB_ANDROID,
+                                                         ENABLE_ADMOB_IOS};
 
     std::string url;  // read from the setting when the loader wakes
     double timeoutSeconds = 30;
@@ -45,6 +61,9 @@ public:
     static int getIntValue(std::string_view key);
     // getIntValue / 100.
     static float getRatio(std::string_view key);
+    // The reader's value: the file's when it has the key (read as above), else the reader's default.
+    static int intOr(std::string_view key, int absent);
+    static float ratioOr(std::string_view key, float absent);
     // Forgets the downloaded values, as at the start of a run (tests).
     static void reset();
 

@@ -1,13 +1,12 @@
 #pragma once
 #include "career/NewsVO.h"
 
-// What the season debug panels ask of the hub's screens after a booking. The screens are not built
-// yet: this default refreshes nothing and shows no news; the hub's screens will implement it.
+// What the season debug panel asks of the hub's screens after a booking; the hub gives its own.
 class SeasonPanelView {
 public:
     virtual ~SeasonPanelView() = default;
-    virtual void refreshNextMatch() {}
-    virtual void refreshPopups() {}
-    virtual void refreshNewOffer() {}
-    virtual void showNews(const NewsVO&) {}
+    virtual void refreshNextMatch() = 0;
+    virtual void refreshPopups() = 0;
+    virtual void refreshNewOffer() = 0;
+    virtual void showNews(const NewsVO& news) = 0;
 };

@@ -26,6 +26,7 @@ void SkipLeague::simAndRefresh(int result) {
     SeasonBooking::simNextMatch(result, true);
     if (K4RGlobalSession* session = K4RGlobalSession::instance()) session->playedRounds += 1;
     showNews();
+    if (!view) return;
     view->refreshNextMatch();
     view->refreshPopups();
     view->refreshNewOffer();
@@ -46,7 +47,7 @@ void SkipLeague::simLose() {
 void SkipLeague::showNews() {
     if (!developerMode()) return;
     std::optional<NewsVO> news = NewsUtil::getNews();
-    if (news && !news->msg.empty()) view->showNews(*news);
+    if (news && !news->msg.empty() && view) view->showNews(*news);
 }
 
 void SkipLeague::onCoins() {
@@ -75,16 +76,17 @@ void SkipLeague::onClear() {
 }
 
 void SkipLeague::onLeft() {
-    if (developerMode()) K4RExpUtil::addExp(K4RExpUtil::MAX_EXP, true, true);
+    K4RExpUtil::addExp(K4RExpUtil::MAX_EXP, true, true);
 }
 
 void SkipLeague::onRight() {
-    if (developerMode()) K4RExpUtil::addExp(K4RExpUtil::MAX_EXP, false, true);
+    K4RExpUtil::addExp(K4RExpUtil::MAX_EXP, false, true);
 }
 
 void SkipLeague::update() {
     if (!developerMode() || !engine::Input::getKeyDown(engine::KeyCode::N)) return;
     SeasonBooking::simNextMatch(SeasonBooking::randomResult(), true);
+    if (!view) return;
     view->refreshNextMatch();
     view->refreshPopups();
 }

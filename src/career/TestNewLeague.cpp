@@ -32,7 +32,12 @@ const K4RCupStatus* cupOf(const std::optional<K4RCupStatus>& cup) {
 }  // namespace
 
 void TestNewLeague::start() {
-    K4RGlobalSim::instance().init(CLUB, NATION, PLAYER_NAME, 0);
+    if (K4RGlobalCookie::haveDataInSlot(SLOT)) {
+        engine::Log::error("no test career: slot " + std::to_string(SLOT + 1) +
+                           " holds one (start the scene with a --data-dir of its own)");
+        return;
+    }
+    K4RGlobalSim::instance().init(CLUB, NATION, PLAYER_NAME, SLOT);
 }
 
 void TestNewLeague::simNextMatch() {

@@ -14,10 +14,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "services/QualityComponents.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -65,19 +67,21 @@ void rewindTrail(engine::World& world, GameObject& ball) {
     go->setActive(false);
 }
 
-void shadow(engine::World& world, GameObject& ball) {
+}  // namespace
+
+GameObject* buildBallShadow(engine::World& world) {
     auto material = Material::create(engine::ShaderKind::Unlit, {0.0f, 0.0f, 0.0f, 0.35f}, "ball shadow");
     material->transparent = true;
     GameObject* go =
         meshObject(world, "BallShadow", engine::primitives::cylinder(kShadowRadius, 0.002f, 20), material);
-    go->addComponent<BallFakeShadow>()->target = ball.transform();
+    go->addComponent<BallFakeShadow>();
+    return go;
 }
-
-}  // namespace
 
 GameObject* buildBall(engine::World& world) {
     GameObject* ball = meshObject(world, "Ball", engine::primitives::sphere(BallTemplate::radius),
                                   Material::create(engine::ShaderKind::Lit, Color::white, "ball"));
+    ball->getComponent<engine::MeshRenderer>()->castShadows = true;
     ball->setTag(NetCollider::BALL_TAG);
     ball->setLayer(Layers::getLayerMask(Layers::BALL));
     body(*ball);
@@ -87,6 +91,6 @@ GameObject* buildBall(engine::World& world) {
     ball->addComponent<Shoot>();
     flight->tail = tail(world, *ball);
     rewindTrail(world, *ball);
-    shadow(world, *ball);
+    ball->addComponent<QualityForFakeBallShadow>()->shadowTemplate = kBallShadowTemplate;
     return ball;
 }

@@ -6,9 +6,11 @@ class GameObject;
 class World;
 }  // namespace engine
 
-// The match ball: its body and flight, contacts, prediction and shot components, a trail, and a flat
-// shadow beside it (its own object, which follows the ball and goes with it).
+// The match ball: its body and flight, contacts, prediction and shot components, a trail, and, when the
+// graphics grade has no real-time shadows, a flat shadow beside it (its own object, "prefabs/BallShadow",
+// which follows the ball and goes with it).
 inline constexpr const char* kBallTemplate = "prefabs/Ball";
+inline constexpr const char* kBallShadowTemplate = "prefabs/BallShadow";
 
 // The ball's physical values, as the ball asset sets them.
 struct BallTemplate {
@@ -31,3 +33,4 @@ struct BallTemplate {
 };
 
 engine::GameObject* buildBall(engine::World& world);
+engine::GameObject* buildBallShadow(engine::World& world);

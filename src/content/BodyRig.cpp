@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/AnimRequirements.h"
-#include "content/KitLayout.h"
+#include "content/BodyShapes.h"
 #include "core/KeeperHand.h"
 #include "core/Layers.h"
 #include "core/UTags.h"
@@ -34,7 +34,6 @@
 #include "looks/SetNumber.h"
 #include "looks/SetSkin.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
@@ -49,107 +48,8 @@ constexpr float kMiddleHeight = 0.5f;
 constexpr float kHighHeight = 1.15f;
 constexpr float kTopHeight = 1.55f;
 
-enum class Region { Shirt, Shorts, Sleeve, LegShorts, Sock, Skin, Glove };
-enum class Shape { Box, Capsule, Sphere };
-
-// One low-poly piece of a part, on its bone: a box (size), a capsule (radius, height) or a sphere (radius),
-// reading its kit texture at its region. The number is drawn on the back of the piece that carries it.
-struct Piece {
-    const char* bone;
-    Region region;
-    Shape shape;
-    Vector3 size;
-    Vector3 center;
-    bool number = false;
-};
-
-// A skinned part: its pieces, and the kit material it wears ("" for none: skin or gloves only).
-struct PartSpec {
-    const char* name;
-    const char* kitPart;
-    std::vector<Piece> pieces;
-};
-
-const std::vector<Piece> kTrunk = {
-    {"body.down", Region::Shorts, Shape::Box, {0.34f, 0.22f, 0.22f}, {0, -0.04f, 0}},
-    {"spine", Region::Shirt, Shape::Box, {0.31f, 0.24f, 0.19f}, {0, 0.1f, 0}},
-    {"chest", Region::Shirt, Shape::Box, {0.4f, 0.28f, 0.22f}, {0, 0.1f, 0}, true},
-    {"neck", Region::Skin, Shape::Capsule, {0.05f, 0.16f, 0}, {0, 0.06f, 0}},
-};
-
-const std::vector<Piece> kArm = {
-    {"upperarm", Region::Sleeve, Shape::Capsule, {0.062f, 0.2f, 0}, {0, -0.07f, 0}},
-    {"upperarm", Region::Skin, Shape::Capsule, {0.05f, 0.22f, 0}, {0, -0.17f, 0}},
-    {"forearm", Region::Skin, Shape::Capsule, {0.045f, 0.27f, 0}, {0, -0.125f, 0}},
-};
-// The keeper's long sleeves.
-const std::vector<Piece> kKeeperArm = {
-    {"upperarm", Region::Sleeve, Shape::Capsule, {0.062f, 0.2f, 0}, {0, -0.07f, 0}},
-    {"upperarm", Region::Sleeve, Shape::Capsule, {0.05f, 0.22f, 0}, {0, -0.17f, 0}},
-    {"forearm", Region::Sleeve, Shape::Capsule, {0.05f, 0.27f, 0}, {0, -0.125f, 0}},
-};
-const std::vector<Piece> kHand = {{"hand", Region::Skin, Shape::Box, {0.06f, 0.11f, 0.035f}, {0, -0.06f, 0}}};
-const std::vector<Piece> kGlove = {
-    {"hand", Region::Glove, Shape::Box, {0.09f, 0.13f, 0.05f}, {0, -0.065f, 0.01f}}};
-const std::vector<Piece> kLeg = {
-    {"thigh", Region::LegShorts, Shape::Capsule, {0.088f, 0.26f, 0}, {0, -0.1f, 0}},
-    {"thigh", Region::Skin, Shape::Capsule, {0.072f, 0.28f, 0}, {0, -0.27f, 0}},
-    {"shin", Region::Sock, Shape::Capsule, {0.062f, 0.42f, 0}, {0, -0.2f, 0}},
-};
-constexpr Piece kShoe{"foot", Region::Glove, Shape::Box, {0.095f, 0.09f, 0.26f}, {0, -0.035f, 0.055f}};
-constexpr Piece kHead{"head", Region::Skin, Shape::Sphere, {0.11f, 0, 0}, {0, 0.1f, 0.01f}};
-constexpr Color kGloveColor{0.95f, 0.95f, 0.95f, 1};
-
-// The place a region reads in its part's kit texture; skin and gloves read the white corner.
-engine::Rect regionRect(Region r) {
-    switch (r) {
-        case Region::Shirt:
-            return KitLayout::inset(KitLayout::SHIRT);
-        case Region::Shorts:  // clear of the white corner
-            return {0.03f, 0.06f, 0.94f, 0.42f};
-        case Region::Sleeve:
-            return KitLayout::inset(KitLayout::SLEEVE);
-        case Region::LegShorts:
-            return KitLayout::inset(KitLayout::LEG_SHORTS);
-        case Region::Sock:
-            return KitLayout::inset(KitLayout::SOCK);
-        case Region::Skin:
-        case Region::Glove:
-            return {KitLayout::WHITE_U, KitLayout::WHITE_V, 0, 0};
-    }
-    return {};
-}
-
-// A box's coordinates round its sides as a shirt wraps a torso: front, the wearer's left side, back and
-// right side, a quarter of u each, v up its height; top and bottom read the middle.
-engine::Vector2 aroundBox(Vector3 p, Vector3 n, Vector3 half) {
-    auto along = [](float v, float h) { return (v + h) / (2 * h); };
-    float t = 0;
-    int side = 0;
-    if (std::fabs(n.y) > 0.5f) return {0.5f, 0.5f};
-    if (n.z > 0.5f) {
-        side = 0, t = 1 - along(p.x, half.x);
-    } else if (n.x < -0.5f) {
-        side = 1, t = 1 - along(p.z, half.z);
-    } else if (n.z < -0.5f) {
-        side = 2, t = along(p.x, half.x);
-    } else {
-        side = 3, t = along(p.z, half.z);
-    }
-    return {(static_cast<float>(side) + t) / 4.0f, along(p.y, half.y)};
-}
-
-std::shared_ptr<engine::Mesh> shapeOf(const Piece& p) {
-    switch (p.shape) {
-        case Shape::Box:
-            return engine::primitives::box(p.size);
-        case Shape::Capsule:
-            return engine::primitives::capsule(p.size.x, p.size.y, 8, 4);
-        case Shape::Sphere:
-            return engine::primitives::sphere(p.size.x, 16, 12);
-    }
-    return nullptr;
-}
+constexpr float kHeadRadius = 0.11f;
+constexpr Vector3 kHeadCentre{0, 0.1f, 0.01f};  // from the head bone
 
 // A part's mesh at rest and the names of the bones it binds, in its bind poses' order.
 struct PartMesh {
@@ -157,34 +57,31 @@ struct PartMesh {
     std::vector<std::string> bones;
 };
 
-// Piece-space geometry with its coordinates in its region, its cloth (alpha 1) or skin (0) mark, and the
-// number's coordinates on the back of a number piece (elsewhere off the number).
-struct PieceGeometry {
-    std::vector<Vector3> vertices, normals;
-    std::vector<engine::Vector2> uv, uv2;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> triangles;
+// The skinned parts: their shapes, and the kit material each wears ("" for none: skin or gloves only).
+enum class PartKind { Trunk, Arm, Hand, Leg };
+struct PartSpec {
+    const char* name;
+    const char* kitPart;
+    PartKind kind;
 };
+constexpr PartSpec kTrunkPart{"body", "body", PartKind::Trunk};
+constexpr PartSpec kArmPart{"arm", "arm", PartKind::Arm};
+constexpr PartSpec kHandPart{"hand", "", PartKind::Hand};
+constexpr PartSpec kLegPart{"leg", "leg", PartKind::Leg};
 
-PieceGeometry pieceGeometry(const Piece& p) {
-    std::shared_ptr<engine::Mesh> m = shapeOf(p);
-    PieceGeometry g{m->vertices(), m->normals(), {}, {}, {}, m->triangles(0)};
-    const engine::Rect r = regionRect(p.region);
-    const Vector3 half = p.size * 0.5f;
-    for (std::size_t i = 0; i < g.vertices.size(); ++i) {
-        engine::Vector2 t = p.shape == Shape::Box ? aroundBox(g.vertices[i], g.normals[i], half) : m->uv()[i];
-        g.uv.push_back({r.x + r.width * t.x, r.y + r.height * t.y});
-        bool skin = p.region == Region::Skin;
-        g.colors.push_back(p.region == Region::Glove ? kGloveColor : Color{1, 1, 1, skin ? 0.0f : 1.0f});
-        engine::Vector2 number{-1, -1};
-        if (p.number && g.normals[i].z < -0.5f) {
-            float u = (g.vertices[i].x + half.x) / (2 * half.x),
-                  v = (g.vertices[i].y + half.y) / (2 * half.y);
-            number = {(u - 0.15f) / 0.7f, (v - 0.08f) / 0.84f};
-        }
-        g.uv2.push_back(number);
+ShapedPart shapeOf(const PartSpec& spec, const Joints& joints, const std::string& side, bool keeper) {
+    const BodySide s = side == ".L" ? BodySide::Left : BodySide::Right;
+    switch (spec.kind) {
+        case PartKind::Trunk:
+            return trunkShape(joints);
+        case PartKind::Arm:
+            return armShape(joints, s, keeper);  // the keeper's long sleeves
+        case PartKind::Hand:
+            return handShape(joints, s, keeper);  // and his gloves
+        case PartKind::Leg:
+            return legShape(joints, s);
     }
-    return g;
+    return {};
 }
 
 // Where each save pose's hand is: the palms at the end of the pose's clip, as the dive code expects.
@@ -254,18 +151,24 @@ public:
         skeleton_ = &s;
     }
 
-    // The skinned parts and the head and shoes, in the kit; the keeper in long sleeves and gloves.
+    // The skinned parts and the head and boots, in the kit; the keeper in long sleeves and gloves.
     void parts(bool keeper) {
         const std::string kit = "kits/Mats/" + kit_.kit + "/";
-        part({"body", "body", kTrunk}, "", kit, keeper);
+        part(kTrunkPart, "", kit, keeper);
         for (const char* side : {".L", ".R"}) {
-            part({"arm", "arm", keeper ? kKeeperArm : kArm}, side, kit, keeper);
-            part({"hand", "", keeper ? kGlove : kHand}, side, kit, keeper);
-            part({"leg", "leg", kLeg}, side, kit, keeper);
+            part(kArmPart, side, kit, keeper);
+            part(kHandPart, side, kit, keeper);
+            part(kLegPart, side, kit, keeper);
         }
-        meshOn(kHead, "", "head.mesh", engine::MaterialAssets::load("mats/PlayerHeadMat"));
+        static const std::shared_ptr<engine::Mesh> head = engine::primitives::sphere(kHeadRadius, 16, 12);
+        meshOn("head", head, kHeadCentre, "head.mesh", engine::MaterialAssets::load("mats/PlayerHeadMat"));
+        static const std::shared_ptr<engine::Mesh> boot = [] {
+            auto m = std::make_shared<engine::Mesh>("boot");
+            bootShape().moveInto(*m);
+            return m;
+        }();
         for (const char* side : {".L", ".R"})
-            meshOn(kShoe, side, std::string("shoe") + side,
+            meshOn(std::string("foot") + side, boot, Vector3::zero, std::string("shoe") + side,
                    engine::MaterialAssets::load("mats/PlayerShoesMat"));
     }
 
@@ -386,15 +289,15 @@ private:
         return nullptr;
     }
 
-    // One skinned part under the model: its pieces moved onto their bones at rest, each vertex bound to its
-    // piece's bone. Every body of one skeleton and kind shares the part's mesh (building them per body
-    // would be most of a scene load); each binds its own bones by name. Shared meshes never change.
+    // One skinned part under the model, shaped round the skeleton's joints at rest. Every body of one
+    // skeleton and kind shares the part's mesh (building them per body would be most of a scene load); each
+    // binds its own bones by name. Shared meshes never change.
     void part(const PartSpec& spec, const std::string& side, const std::string& kit, bool keeper) {
         using Key = std::tuple<const engine::Skeleton*, bool, std::string>;
         static std::map<Key, PartMesh> shared;
         GameObject* go = child(model(), std::string(spec.name) + side);
         PartMesh& built = shared[Key{skeleton_, keeper, go->name()}];
-        if (!built.mesh) built = build(spec, side, go->transform());
+        if (!built.mesh) built = build(spec, side, keeper, go->transform());
         std::vector<engine::Ref<Transform>> bones;
         for (const std::string& name : built.bones)
             bones.emplace_back(bone_(name));
@@ -405,61 +308,44 @@ private:
                                            : engine::MaterialAssets::load("mats/PlayerBodyMat"));
     }
 
-    PartMesh build(const PartSpec& spec, const std::string& side, Transform* part) {
-        PartMesh built{std::make_shared<engine::Mesh>(part->gameObject()->name()), {}};
-        std::vector<Vector3> vertices, normals;
-        std::vector<engine::Vector2> uv, uv2;
-        std::vector<Color> colors;
-        std::vector<std::uint16_t> boneIndices;
-        std::vector<std::uint32_t> triangles;
-        std::vector<engine::Matrix4x4> bindposes;
-        for (const Piece& p : spec.pieces) {
-            Transform* b = bone_(std::string(p.bone) + side);
-            if (!b) continue;
-            const std::string name = b->gameObject()->name();
-            auto found = std::find(built.bones.begin(), built.bones.end(), name);
-            auto index = static_cast<std::uint16_t>(found - built.bones.begin());
-            if (found == built.bones.end()) {
-                built.bones.push_back(name);
-                bindposes.push_back(b->worldToLocalMatrix() * part->localToWorldMatrix());
-            }
-            const engine::Matrix4x4 place =
-                part->worldToLocalMatrix() * b->localToWorldMatrix() * engine::Matrix4x4::Translate(p.center);
-            PieceGeometry g = pieceGeometry(p);
-            const auto base = static_cast<std::uint32_t>(vertices.size());
-            for (std::size_t i = 0; i < g.vertices.size(); ++i) {
-                vertices.push_back(place.multiplyPoint3x4(g.vertices[i]));
-                normals.push_back(place.multiplyVector(g.normals[i]).normalized());
-                boneIndices.push_back(index);
-            }
-            uv.insert(uv.end(), g.uv.begin(), g.uv.end());
-            uv2.insert(uv2.end(), g.uv2.begin(), g.uv2.end());
-            colors.insert(colors.end(), g.colors.begin(), g.colors.end());
-            for (std::uint32_t t : g.triangles)
-                triangles.push_back(base + t);
+    // Skeletons of the same rest pose (the players', the keepers', the menus') share the parts they shape
+    // alike: all but the keeper's sleeves and gloves.
+    PartMesh build(const PartSpec& spec, const std::string& side, bool keeper, Transform* part) {
+        const bool keepers = keeper && (spec.kind == PartKind::Arm || spec.kind == PartKind::Hand);
+        std::pair<std::string, std::vector<float>> rest{
+            part->gameObject()->name() + (keepers ? "/keeper" : ""), {}};
+        Joints joints;
+        for (Transform* t : skeleton_->bind(*model())) {
+            if (!t) continue;
+            const engine::Matrix4x4 m = part->worldToLocalMatrix() * t->localToWorldMatrix();
+            rest.first += "/" + t->gameObject()->name();
+            for (int k = 0; k < 16; ++k)
+                rest.second.push_back(m[k]);
+            joints.at.emplace(t->gameObject()->name(), m.multiplyPoint3x4(Vector3::zero));
         }
-        engine::Mesh& mesh = *built.mesh;
-        mesh.setVertices(std::move(vertices));
-        mesh.setNormals(std::move(normals));
-        mesh.setUv(std::move(uv));
-        mesh.setUv2(std::move(uv2));
-        mesh.setColors(std::move(colors));
-        mesh.setBoneIndices(std::move(boneIndices));
-        mesh.setBindposes(std::move(bindposes));
-        mesh.setTriangles(std::move(triangles));
+        static std::map<std::pair<std::string, std::vector<float>>, PartMesh> alike;
+        PartMesh& built = alike[rest];
+        if (built.mesh) return built;
+        ShapedPart shaped = shapeOf(spec, joints, side, keeper);
+        built = {std::make_shared<engine::Mesh>(part->gameObject()->name()), std::move(shaped.bones)};
+        std::vector<engine::Matrix4x4> bindposes;
+        for (const std::string& name : built.bones) {
+            Transform* b = bone_(name);
+            bindposes.push_back(b ? b->worldToLocalMatrix() * part->localToWorldMatrix()
+                                  : engine::Matrix4x4::identity);
+        }
+        shaped.geometry.moveInto(*built.mesh);
+        built.mesh->setBindposes(std::move(bindposes));
         return built;
     }
 
     // A mesh the batching keeps, on its bone.
-    void meshOn(const Piece& p, const std::string& side, const std::string& name,
-                std::shared_ptr<engine::Material> material) {
-        Transform* b = bone_(std::string(p.bone) + side);
+    void meshOn(const std::string& bone, std::shared_ptr<engine::Mesh> mesh, Vector3 at,
+                const std::string& name, std::shared_ptr<engine::Material> material) {
+        Transform* b = bone_(bone);
         if (!b) return;
-        GameObject* go = child(b, name, p.center);
-        static std::map<Shape, std::shared_ptr<engine::Mesh>> shared;  // one head and one shoe for all
-        std::shared_ptr<engine::Mesh>& mesh = shared[p.shape];
-        if (!mesh) mesh = shapeOf(p);
-        go->addComponent<engine::MeshFilter>()->mesh = mesh;
+        GameObject* go = child(b, name, at);
+        go->addComponent<engine::MeshFilter>()->mesh = std::move(mesh);
         go->addComponent<engine::MeshRenderer>()->setSharedMaterial(std::move(material));
     }
 

@@ -63,8 +63,8 @@ struct BodyPaths {
     static constexpr const char* CHEST = "Model/Armature/body.down/spine/chest";
 };
 
-// A field player: a rigid body with its root capsule, the ball sensor, the skeleton drawn as skinned
-// low-poly parts in the kit with a head and shoes, its limb colliders (off, as the body's default
+// A field player: a rigid body with its root capsule, the ball sensor, the skeleton drawn as shaped
+// skinned parts in the kit with a head and boots, its limb colliders (off, as the body's default
 // colliders have them), the jump marker, the looks components (palettes, clothes, skin, number), and an
 // Animator on the model playing "anim/player". Tagged "player"; the side's layer is set with the side.
 engine::GameObject* buildPlayerBody(engine::World& world, const BodyKit& kit = BodyKit::home());

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "kick/cam/CeleCam.h"
 #include "kick/cam/MontageCam.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ engine::GameObject* rig(engine::World& world, const char* name, float fieldOfVie
     camera->fieldOfView = fieldOfView;
     camera->backgroundColor = kSky;
     camera->depth = kDepth;
+    child->addComponent<PostProcessLayer>();
+    child->addComponent<QualityForFastAA2>();
     go->addComponent<Rig>();
     return go;
 }

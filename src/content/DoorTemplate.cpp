@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -76,6 +77,7 @@ void frame(World& world, Transform* door) {
         capsule->setHeight(length);
         capsule->setMaterial(kFrame);
         post->setTag(UTags::DOOR);
+        post->getComponent<engine::MeshRenderer>()->castShadows = true;
     }
     float length = GameConfig::doorWidth + 2 * kPostRadius;
     GameObject* bar =
@@ -87,6 +89,7 @@ void frame(World& world, Transform* door) {
     capsule->setHeight(length);
     capsule->setMaterial(kFrame);
     bar->setTag(UTags::DOOR);
+    bar->getComponent<engine::MeshRenderer>()->castShadows = true;
 }
 
 struct Panel {

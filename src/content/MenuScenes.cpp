@@ -27,9 +27,12 @@
 #include "kick/InitScene.h"
 #include "kick/SetChampionScene.h"
 #include "looks/PlayerModel.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 #include "ui/hub/HubLayouts.h"
 #include "ui/hub/MainView.h"
 #include "ui/hub/SlotsView.h"
+#include "ui/hub/TestNewLeaguePanel.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -46,6 +49,9 @@ void menuCamera(engine::World& world) {
     GameObject* go = world.createObject("Main Camera");
     go->setTag(engine::Camera::kMainCameraTag);
     go->addComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+    // The settings screen's change of grade reaches this one at once.
+    go->addComponent<PostProcessLayer>();
+    go->addComponent<QualityForFastAA2>();
     world.createObject("EventSystem")->addComponent<engine::EventSystem>();
 }
 
@@ -102,6 +108,11 @@ void buildHubDevPage(engine::World& world) {
     HubLayouts::of(world).instantiate(MainView::LAYOUT);
 }
 
+void buildTestNewLeague(engine::World& world) {
+    menuCamera(world);
+    HubLayouts::of(world).instantiate(TestNewLeaguePanel::LAYOUT);
+}
+
 void buildChampionScene(engine::World& world) {
     buildPitch(world);
     const Vector3 centre = GameConfig::doorPos + Vector3{0, 0, -12};
@@ -121,6 +132,13 @@ void buildChampionScene(engine::World& world) {
         model->isMyPlayer = false;  // the scene dresses them
         scene->players.emplace_back(model);
     }
+    if (GameObject* canvas = HubLayouts::of(world).instantiate(SetChampionScene::LAYOUT)) {
+        engine::Transform* t = canvas->transform();
+        if (engine::Transform* b = t->find(SetChampionScene::CONTINUE_BTN))
+            scene->continueBtn = b->gameObject();
+        if (engine::Transform* b = t->find(SetChampionScene::SHARE_BTN)) scene->shareBtn = b->gameObject();
+    }
+    world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     buildStadium(world);
     if (GameObject* ground = world.find("Ground")) {
         const K4RLeagueMatch* match = K4RLeagueMatch::instance();
@@ -133,6 +151,8 @@ void buildChampionScene(engine::World& world) {
     auto* camera = cam->addComponent<engine::Camera>();
     camera->fieldOfView = 45.0f;
     camera->backgroundColor = kSky;
+    cam->addComponent<PostProcessLayer>();
+    cam->addComponent<QualityForFastAA2>();
     cam->transform()->setPosition(centre + Vector3{0, 2.2f, -7});
     cam->transform()->lookAt(centre + Vector3{0, 1.2f, 0});
 }

@@ -13,5 +13,8 @@ void buildLeagueScene(engine::World& world);
 // The hub's developer page (with --developer only).
 inline constexpr const char* kHubDevPageScene = "MainView";
 void buildHubDevPage(engine::World& world);
-// The title celebration: the pitch, the trophies and the title's name.
+// The season test panel: a test career's seasons played without kicks.
+inline constexpr const char* kTestNewLeagueScene = "TestNewLeague";
+void buildTestNewLeague(engine::World& world);
+// The title celebration: the pitch, the trophies and the title's name, its continue and share buttons.
 void buildChampionScene(engine::World& world);

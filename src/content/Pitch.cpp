@@ -14,6 +14,8 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/PlaneCollider.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 
 using engine::Color;
 using engine::Material;
@@ -85,6 +87,10 @@ void buildPitch(engine::World& world) {
     engine::GameObject* sun = world.createObject("Sun");
     sun->transform()->setEulerAngles({50.0f, -30.0f, 0.0f});
     sun->addComponent<engine::Light>()->intensity = 0.75f;
+    sun->addComponent<QualityForLights>();
+    engine::GameObject* post = world.createObject("PostProcess");
+    post->addComponent<PostProcessVolume>();
+    post->addComponent<QualityForPostProcess>();
 
     Vector3 centre{0.0f, 0.0f, GameConfig::doorPos.z - kLength * 0.5f};
     engine::GameObject* ground = meshObject(world, "Ground", engine::primitives::plane(140.0f, 240.0f),

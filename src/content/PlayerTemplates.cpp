@@ -27,6 +27,7 @@
 #include "kick/BatchPlayer.h"
 #include "kick/PlayerFakeShadow.h"
 #include "looks/PlayerModel.h"
+#include "services/QualityComponents.h"
 #include "ui/framework/MenuFigure.h"
 
 using engine::GameObject;
@@ -122,31 +123,31 @@ void addKeeperBody(GameObject* root) {
     body->maxRotateSpd = kKeeperRollSpd;
 }
 
-// A dark disc on the grass under the hips that shrinks as the body rises. One disc for every body.
-void flatShadow(GameObject* root) {
+}  // namespace
+
+// A dark disc on the grass under the hips that shrinks as the body rises.
+GameObject* buildPlayerShadow(engine::World& world) {
     static const std::shared_ptr<engine::Mesh> disc = engine::primitives::cylinder(0.38f, 0.002f, 20);
     static const std::shared_ptr<engine::Material> shade = [] {
         auto m = engine::Material::create(engine::ShaderKind::Unlit, {0, 0, 0, 0.3f}, "player shadow");
         m->transparent = true;
         return m;
     }();
-    GameObject* shadow = engine::World::current()->createObject("FakeShadow");
-    shadow->transform()->setParent(root->transform(), false);
+    GameObject* shadow = world.createObject("FakeShadow");
     shadow->addComponent<engine::MeshFilter>()->mesh = disc;
     shadow->addComponent<engine::MeshRenderer>()->setSharedMaterial(shade);
-    auto* follow = shadow->addComponent<PlayerFakeShadow>();
-    follow->target = part(root, BodyPaths::BODY_DOWN);
-    follow->playerTrans = root->transform();
+    shadow->addComponent<PlayerFakeShadow>();
+    return shadow;
 }
-
-}  // namespace
 
 void batchBody(GameObject* root) {
     auto* batch = root->addComponent<BatchPlayer>();
     Transform* model = root->transform()->find(BodyPaths::MODEL);
     batch->target = model ? model->gameObject() : root;
     batch->material = engine::MaterialAssets::load(BatchPlayer::TEMPLATE_MATERIAL);
-    flatShadow(root);
+    auto* shadow = root->addComponent<QualityForFakePlayerShadow>();
+    shadow->shadowTemplate = kPlayerShadowTemplate;
+    shadow->root = part(root, BodyPaths::BODY_DOWN);
 }
 
 GameObject* buildFieldPlayer(engine::World& world, const BodyKit& kit) {
@@ -198,4 +199,5 @@ void registerPlayerTemplates(engine::World& world) {
     world.registerTemplate(kKeeperTemplate, buildKeeperPlayer);
     world.registerTemplate(kPlayerModelTemplate, buildStaticPlayerModel);
     world.registerTemplate(MenuFigure::TEMPLATE, buildMenuPlayerModel);
+    world.registerTemplate(kPlayerShadowTemplate, buildPlayerShadow);
 }

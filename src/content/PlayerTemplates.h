@@ -10,6 +10,8 @@ class World;
 inline constexpr const char* kPlayerTemplate = "prefabs/Player";
 inline constexpr const char* kKeeperTemplate = "prefabs/Keeper";
 inline constexpr const char* kPlayerModelTemplate = "prefabs/PlayerModel";
+// The flat shadow a body gets when the graphics grade has no real-time shadows.
+inline constexpr const char* kPlayerShadowTemplate = "prefabs/PlayerShadow";
 
 // The batching of an in-game body: its parts merged into one and the body dressed for its kick when it
 // starts (every in-game body has it, the keeper's included).
@@ -26,5 +28,7 @@ engine::GameObject* buildKeeperPlayer(engine::World& world);
 engine::GameObject* buildStaticPlayerModel(engine::World& world);
 // A menu screen's player figure (MenuFigure's template): the menu rig with its looks and random idles.
 engine::GameObject* buildMenuPlayerModel(engine::World& world);
+// The flat shadow of a body ("prefabs/PlayerShadow").
+engine::GameObject* buildPlayerShadow(engine::World& world);
 // The four above under their template paths.
 void registerPlayerTemplates(engine::World& world);

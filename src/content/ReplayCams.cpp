@@ -14,6 +14,8 @@
 #include "replay/cam/ReplayCamSidePers.h"
 #include "replay/cam/ReplayCamTop.h"
 #include "replay/cam/ReplayCamTopPers.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 
 using engine::Vector3;
 
@@ -33,6 +35,8 @@ engine::GameObject* place(engine::World& world, engine::Transform& cameras, cons
     camera->orthographic = orthographic;
     camera->orthographicSize = size;
     camera->backgroundColor = kSky;
+    go->addComponent<PostProcessLayer>();
+    go->addComponent<QualityForFastAA>();  // the replay camera switches it with itself
     return go;
 }
 

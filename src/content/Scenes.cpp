@@ -41,5 +41,6 @@ void registerScenes(engine::World& world) {
     world.registerScene(kShootTestScene, buildShootTest);
     world.registerScene(kUiTestScene, buildUiTest);
     world.registerScene(kHubDevPageScene, buildHubDevPage);
+    world.registerScene(kTestNewLeagueScene, buildTestNewLeague);
     world.registerScene(kScreensTestScene, buildScreensTest);
 }

@@ -85,16 +85,16 @@ void stand(engine::World& world, const Stand& s, GameObject* stands, GameObject*
 constexpr int kBoardKinds = 3;
 constexpr float kBoardHeight = 0.9f;
 constexpr float kBoardWidth = 10.0f;
-constexpr float kBoardTextLength = 16.0f;  // metres of one run of a board's texture, at its height
 
-// A board's face towards the pitch, its uv.x counting runs of its text and uv.y the whole height (the
-// material shows one half of the texture).
+// A board's face towards the pitch. Its uv.x runs over two widths of the texture, which holds its text once
+// amid ground and is clamped at its edges: the board's start (an offset of 0 to 1) moves the text along the
+// face and never past its ends. uv.y covers the whole height (the material shows one half of the texture).
 std::shared_ptr<engine::Mesh> boardFace() {
     auto mesh = std::make_shared<engine::Mesh>("board");
-    const float h = kBoardHeight, w = kBoardWidth * 0.5f, runs = kBoardWidth / kBoardTextLength;
+    const float h = kBoardHeight, w = kBoardWidth * 0.5f;
     mesh->setVertices({{-w, 0, 0}, {-w, h, 0}, {w, h, 0}, {w, 0, 0}});
     mesh->setNormals(std::vector<Vector3>(4, Vector3::back));
-    mesh->setUv({{0, 0}, {0, 1}, {runs, 1}, {runs, 0}});
+    mesh->setUv({{-1, 0}, {-1, 1}, {1, 1}, {1, 0}});
     mesh->setTriangles({0, 1, 2, 0, 2, 3});
     return mesh;
 }

@@ -9,10 +9,10 @@
 #include "content/PlayerTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/SoundTemplate.h"
-#include "controls/BallDropTalent.h"
-#include "controls/DribbleTalentDirIndicator.h"
 #include "content/Stadium.h"
 #include "content/TargetTemplates.h"
+#include "controls/BallDropTalent.h"
+#include "controls/DribbleTalentDirIndicator.h"
 #include "engine/core/World.h"
 #include "kick/cam/CeleCam.h"
 #include "kick/cam/MontageCam.h"
@@ -20,6 +20,7 @@
 void registerTemplates(engine::World& world) {
     world.registerTemplate(kDoorTemplate, buildDoor);
     world.registerTemplate(kBallTemplate, buildBall);
+    world.registerTemplate(kBallShadowTemplate, buildBallShadow);
     world.registerTemplate(CeleCam::kTemplate, buildCeleCamRig);
     world.registerTemplate(MontageCam::kTemplate, buildMontageCamRig);
     world.registerTemplate(kSoundManagerTemplate, buildSoundManager);

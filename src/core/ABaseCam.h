@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Light.h"
 
-// Every camera of the kick scene, gameplay and replay alike: switching the component switches its camera
-// and its own light with it.
+// Every camera of the kick scene, gameplay and replay alike: switching the component switches its camera,
+// its own light and its fast anti-aliasing with it.
 class ABaseCam : public engine::Component {
 public:
     engine::Ref<engine::Light> light;  // optional, set by the scene

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/math/Ray.h"
+#include "services/QualityTargets.h"
 
 using engine::Vector3;
 
@@ -17,6 +18,7 @@ void ACam::awake() {
     setEnabled(false);
     gameObject()->setActive(false);
     if (cam) cam->setEnabled(false);
+    if (auto* layer = getComponent<PostProcessLayer>()) layer->setEnabled(false);
 }
 
 bool ACam::isBallOutOfCamera(Vector3 pos, float offset) {

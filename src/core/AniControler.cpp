@@ -79,26 +79,25 @@ const std::vector<engine::Ref<engine::Transform>>& AniControler::boneList() {
     return bones;
 }
 
-std::vector<Vector3> AniControler::getBonesPos() {
+std::pmr::vector<Vector3> AniControler::getBonesPos(std::pmr::memory_resource* memory) {
     const auto& list = boneList();
-    std::vector<Vector3> out;
+    std::pmr::vector<Vector3> out(memory);
     out.reserve(list.size());  // the recorder takes a pose of every body every frame
     for (const auto& b : list)
         out.push_back(b ? b->localPosition() : Vector3::zero);
     return out;
 }
 
-std::vector<Quaternion> AniControler::getBonesRot() {
+std::pmr::vector<Quaternion> AniControler::getBonesRot(std::pmr::memory_resource* memory) {
     const auto& list = boneList();
-    std::vector<Quaternion> out;
+    std::pmr::vector<Quaternion> out(memory);
     out.reserve(list.size());
     for (const auto& b : list)
         out.push_back(b ? b->localRotation() : Quaternion::identity);
     return out;
 }
 
-void AniControler::setBonesPosAndRot(const std::vector<Vector3>& posArr,
-                                     const std::vector<Quaternion>& rotArr) {
+void AniControler::setBonesPosAndRot(std::span<const Vector3> posArr, std::span<const Quaternion> rotArr) {
     const auto& list = boneList();
     if (posArr.size() < list.size() || rotArr.size() < list.size())
         engine::Log::error("AniControler on " + name() + ": a pose of " + std::to_string(posArr.size()) +

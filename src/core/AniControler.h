@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +39,14 @@ public:
     // The replay switches the animator off to pose the bones itself.
     void setEnable(bool value);
 
-    std::vector<engine::Vector3> getBonesPos();
-    std::vector<engine::Quaternion> getBonesRot();
+    // The lists come from memory (the recorder's frame storage; the heap by default).
+    std::pmr::vector<engine::Vector3> getBonesPos(
+        std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    std::pmr::vector<engine::Quaternion> getBonesRot(
+        std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     // Arrays shorter than the bone list leave the rest as they are (an error).
-    void setBonesPosAndRot(const std::vector<engine::Vector3>& posArr,
-                           const std::vector<engine::Quaternion>& rotArr);
+    void setBonesPosAndRot(std::span<const engine::Vector3> posArr,
+                           std::span<const engine::Quaternion> rotArr);
 
     void awake() override;
 

@@ -88,11 +88,6 @@ engine::Routine BaseAI::calPassedTime() {
     }
 }
 
-engine::Routine BaseAI::NotPause() {
-    while (_paused)
-        co_await engine::nextFrame();
-}
-
 void BaseAI::avoidOverlapWithPlayers(float dis) {
     const KickSession* session = KickSession::instance();
     if (!session || !player || dis <= 0) return;
@@ -105,11 +100,14 @@ void BaseAI::avoidOverlapWithPlayers(float dis) {
     pushAwayFrom(session->enemeys, _ownSideBodies, myTrans->position(), dis, 1.5f, 1.0f, true);
 }
 
+void BaseAI::BodyCache::fit(std::size_t size) {
+    if (objects.size() >= size) return;
+    objects.resize(size);
+    bodies.resize(size);
+}
+
 const APlayer* BaseAI::BodyCache::of(std::size_t i, const engine::GameObject& go) {
-    if (i >= objects.size()) {
-        objects.resize(i + 1);
-        bodies.resize(i + 1);
-    }
+    fit(i + 1);
     if (!(objects[i] == go.objectId())) {
         objects[i] = go.objectId();
         bodies[i] = go.getComponent<APlayer>();
@@ -121,6 +119,7 @@ bool BaseAI::pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& li
                           Vector3 from, float dis, float spdNear, float spdFar, bool moveBody) {
     const float disSq = dis * dis;
     const engine::GameObject* self = gameObject();
+    cache.fit(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const engine::GameObject* other = list[i].get();
         if (!other || other == self) continue;

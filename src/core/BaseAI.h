@@ -1,4 +1,5 @@
 #pragma once
+#include <coroutine>
 #include <cstddef>
 #include <vector>
 
@@ -62,9 +63,17 @@ public:
     // Run at the head of a state's step: freezes or thaws with the session's playing flag; true while
     // frozen, when the caller skips the rest of its step.
     bool checkPaused();
-    // Ends at once unless frozen; then waits frame by frame for the thaw. Routines wait on it before
-    // each timed step.
-    engine::Routine NotPause();
+    // Awaited: goes on at once unless frozen; then after the updates of the first frame that finds it
+    // thawed. Routines wait on it before each timed step, so it makes no routine of its own.
+    struct NotPaused {
+        const BaseAI* ai;
+        bool await_ready() const noexcept { return !ai->_paused; }
+        void await_suspend(std::coroutine_handle<> routine) const {
+            engine::until([ai = ai] { return !ai->_paused; }).await_suspend(routine);
+        }
+        void await_resume() const noexcept {}
+    };
+    NotPaused NotPause() const { return {this}; }
     // Steps away from the first overlapping player of the other side (and, for an opponent, of his own),
     // at most one push from each list a frame. dis in metres, along the ground.
     void avoidOverlapWithPlayers(float dis);
@@ -96,6 +105,8 @@ private:
     struct BodyCache {
         std::vector<engine::ObjectId> objects;
         std::vector<engine::Ref<APlayer>> bodies;
+        // Room for a whole list at once, so a new state's cache grows once.
+        void fit(std::size_t size);
         const APlayer* of(std::size_t i, const engine::GameObject& go);
     };
     BodyCache _otherSideBodies;

@@ -1,8 +1,8 @@
 #include "core/K4RReplayData.h"
 
-#include <system_error>
-#include <thread>
 #include <utility>
+
+#include "platform/BackgroundThreads.h"
 
 K4RReplayData::~K4RReplayData() {
     // A snapshot's frames live on in the recording: only frames this record alone holds cost anything.
@@ -11,9 +11,6 @@ K4RReplayData::~K4RReplayData() {
         alone += frame.use_count() == 1 ? 1 : 0;
     if (alone < FRAMES_FREED_APART) return;
     // Frames are never changed once recorded, so another thread may drop the last hold on them. Without
-    // a thread to spare they are freed here, as a short record's are.
-    try {
-        std::thread([doomed = std::move(frames)]() mutable { doomed.clear(); }).detach();
-    } catch (const std::system_error&) {
-    }
+    // a thread to spare (or once the game quits) they are freed here, as a short record's are.
+    platform::BackgroundThreads::start([doomed = std::move(frames)]() mutable { doomed.clear(); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct K4RReplayObjectData {
 
     engine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 pos{0.0f, 0.0f, 0.0f};
-    std::optional<std::vector<engine::Vector3>> bonesPosArr;     // none for the ball and the walls
-    std::optional<std::vector<engine::Quaternion>> bonesRotArr;  // likewise
+    // A recorded frame's lists live in its recording's own memory; a copy's on the heap.
+    std::optional<std::pmr::vector<engine::Vector3>> bonesPosArr;     // none for the ball and the walls
+    std::optional<std::pmr::vector<engine::Quaternion>> bonesRotArr;  // likewise
     float scaleX = 1;  // the keeper's model's x scale: negative while his dive is mirrored
 };

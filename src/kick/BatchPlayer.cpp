@@ -158,6 +158,7 @@ void BatchPlayer::Combine(engine::Transform* root) {
     renderer->bones = bones;
     renderer->setSharedMaterials({material});
     renderer->receiveShadows = GraphicQuality::recieveShadow();
+    renderer->castShadows = true;
     for (const auto& part : targetParts)
         if (part) engine::destroy(part.get());
     setCache(atlas, remapped, merged);
@@ -180,6 +181,7 @@ void BatchPlayer::setBatchedMat(engine::Transform* root, const std::shared_ptr<e
     if (mesh && uvs && mesh->uv() != *uvs) mesh->setUv(*uvs);
     renderer->setSharedMaterials({material});
     renderer->receiveShadows = GraphicQuality::recieveShadow();
+    renderer->castShadows = true;
     for (const auto& part : targetParts)
         if (part) engine::destroy(part.get());
 }

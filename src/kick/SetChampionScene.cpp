@@ -12,30 +12,33 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/graphics/ScreenCapture.h"
-#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "looks/PlayerModel.h"
 #include "services/SoundManager.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/GameHint.h"
 #include "ui/framework/TopBar.h"
 #include "ui/match/MatchResultView.h"
 
 namespace {
 
-// The interface's canvas: switched off while the picture is taken (a stand-in for its canvas component).
+// The scene's interface (its buttons) is left out of the picture.
 void showCanvas(bool on) {
     engine::World* world = engine::World::current();
-    if (engine::GameObject* canvas = world ? world->find("Canvas") : nullptr) canvas->setActive(on);
+    engine::GameObject* object = world ? world->find("Canvas") : nullptr;
+    if (auto* canvas = object ? object->getComponent<engine::Canvas>() : nullptr) canvas->setEnabled(on);
 }
 
 }  // namespace
 
 void SetChampionScene::start() {
     if (!K4RGlobalCookie::currentLeagueData()) {
-        _continued = true;
         loadSceneByName(SceneNames::LEAGUE_SCENE);
         return;
     }
+    listen();
     SoundManager* sound = SoundManager::instance();
     if (sound && sound->soundOn) {
         DelayCall::call(
@@ -85,16 +88,16 @@ void SetChampionScene::showTitle() {
         if (t) t->text = title;
 }
 
-void SetChampionScene::update() {
-    if (_continued || shotScreenCor) return;
-    if (engine::Input::getKeyDown(engine::KeyCode::S))
-        onScreenShot();
-    else if (engine::Input::getKeyDown(engine::KeyCode::Return) || engine::Input::getMouseButtonUp(0))
-        onContinue();
+void SetChampionScene::listen() {
+    auto bind = [this](engine::GameObject* button, void (SetChampionScene::*action)()) {
+        if (auto* b = button ? button->getComponent<engine::Button>() : nullptr)
+            b->onClick.add(whileAlive(this, [action](SetChampionScene& self) { (self.*action)(); }));
+    };
+    bind(continueBtn.get(), &SetChampionScene::onContinue);
+    bind(shareBtn.get(), &SetChampionScene::onScreenShot);
 }
 
 void SetChampionScene::onContinue() {
-    _continued = true;
     for (engine::GameObject* button : {continueBtn.get(), shareBtn.get()})
         if (button) button->setActive(false);
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();

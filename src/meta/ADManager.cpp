@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kReloadFull = "reloadFullAd";
 constexpr const char* kReloadReward = "reloadRewardAd";
 // The key of the switch on this platform; the desktop counts as Android.
-constexpr const char* kSwitchKey = "enableAdmobAndroid";
+constexpr const char* kSwitchKey = RemoteConfigLoader::ENABLE_ADMOB_ANDROID;
 
 }  // namespace
 
@@ -43,20 +43,20 @@ void ADManager::update() {
 }
 
 int ADManager::maxShownFullAdsNum() const {
-    return AdRules::remoteAtLeast("admobFullAdsMaxShownNum", 3, 0);
+    return AdRules::remoteAtLeast(RemoteConfigLoader::ADMOB_FULL_ADS_MAX_SHOWN_NUM, 3, 0);
 }
 int ADManager::fullAdInterval() const {
-    return AdRules::remoteAtLeast("admobFullAdInterval", 60, 60);
+    return AdRules::remoteAtLeast(RemoteConfigLoader::ADMOB_FULL_AD_INTERVAL, 60, 60);
 }
 int ADManager::maxShownAwardAdsNum() const {
-    return AdRules::remoteAtLeast("admobAwardAdsMaxShownNum", 3, 0);
+    return AdRules::remoteAtLeast(RemoteConfigLoader::ADMOB_AWARD_ADS_MAX_SHOWN_NUM, 3, 0);
 }
 int ADManager::awardAdInterval() const {
-    return AdRules::remoteAtLeast("admobAwardAdInterval", 60, 60);
+    return AdRules::remoteAtLeast(RemoteConfigLoader::ADMOB_AWARD_AD_INTERVAL, 60, 60);
 }
 
 bool ADManager::switchedOn() const {
-    return !RemoteConfigLoader::haveValue(kSwitchKey) || RemoteConfigLoader::getIntValue(kSwitchKey) == 1;
+    return RemoteConfigLoader::intOr(kSwitchKey, 1) == 1;
 }
 
 bool ADManager::ready(Kind kind, int shown, int max, float lastSeen, int interval) const {

@@ -8,8 +8,7 @@
 namespace AdRules {
 
 int remoteAtLeast(std::string_view key, int absent, int least) {
-    if (!RemoteConfigLoader::haveValue(key)) return absent;
-    return std::max(least, RemoteConfigLoader::getIntValue(key));
+    return std::max(least, RemoteConfigLoader::intOr(key, absent));
 }
 
 bool developmentRun() {

@@ -18,7 +18,7 @@ AdDraw orEngine(AdDraw draw) {
 }
 
 float ratio(std::string_view key) {
-    return RemoteConfigLoader::haveValue(key) ? RemoteConfigLoader::getRatio(key) : 0.5f;
+    return RemoteConfigLoader::ratioOr(key, 0.5f);
 }
 
 bool firstReady() {
@@ -45,7 +45,7 @@ bool ShowAwardAdCommand::pairReady() {
 }
 
 void ShowAwardAdCommand::pairStep(std::function<void()> cb, std::function<void()> onFailOrSkip) {
-    const bool videoFirst = draw_() <= ratio("uaAwardRatio");
+    const bool videoFirst = draw_() <= ratio(RemoteConfigLoader::UA_AWARD_RATIO);
     for (bool video : {videoFirst, !videoFirst}) {
         if (video && videoReady()) {
             UAManager::instance()->showRewardAD(std::move(cb), std::move(onFailOrSkip));
@@ -61,8 +61,8 @@ void ShowAwardAdCommand::pairStep(std::function<void()> cb, std::function<void()
 void ShowAwardAdCommand::excute(std::function<void()> cb, std::function<void()> onFailOrSkip,
                                 AD_SHOW_ENUM type) {
     if (type == AD_SHOW_ENUM::RANDOM)
-        type =
-            draw_() < ratio("admobAwardAdRatio") ? AD_SHOW_ENUM::ADMOB_FIRST : AD_SHOW_ENUM::KOVAX_CB_FIRST;
+        type = draw_() < ratio(RemoteConfigLoader::ADMOB_AWARD_AD_RATIO) ? AD_SHOW_ENUM::ADMOB_FIRST
+                                                                         : AD_SHOW_ENUM::KOVAX_CB_FIRST;
     const bool first = type == AD_SHOW_ENUM::ADMOB_ONLY || type == AD_SHOW_ENUM::ADMOB_FIRST ||
                        type == AD_SHOW_ENUM::KOVAX_CB_FIRST;
     const bool pair = type == AD_SHOW_ENUM::KOVAX_CB_ONLY || type == AD_SHOW_ENUM::ADMOB_FIRST ||
@@ -90,7 +90,7 @@ bool ShowFullAdCommand::pairReady() {
 }
 
 bool ShowFullAdCommand::pairStep() {
-    const bool videoFirst = draw_() <= ratio("uaFullRatio");
+    const bool videoFirst = draw_() <= ratio(RemoteConfigLoader::UA_FULL_RATIO);
     UAManager* video = UAManager::instance();
     ISManager* mediation = ISManager::instance();
     for (bool tryVideo : {videoFirst, !videoFirst}) {
@@ -109,7 +109,7 @@ bool ShowFullAdCommand::pairStep() {
 bool ShowFullAdCommand::excute(const std::function<void()>&) {
     if (Cookie::noAds()) return false;
     ADManager* first = ADManager::instance();
-    const bool firstFirst = draw_() <= ratio("admobFullAdRatio");
+    const bool firstFirst = draw_() <= ratio(RemoteConfigLoader::ADMOB_FULL_AD_RATIO);
     for (bool tryFirst : {firstFirst, !firstFirst}) {
         if (tryFirst && first && first->isFullADLoaded()) {
             first->showFullAD();

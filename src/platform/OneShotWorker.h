@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
+
+#include "platform/BackgroundThreads.h"
 
 namespace platform {
 
@@ -12,16 +13,16 @@ namespace platform {
 // its result; the done flag publishes that result (release on the worker, acquire on the reader), so
 // the main thread polls done() once a frame and then takes it.
 //
-// Dropping the worker before it is done drops the result: the thread finishes alone and nothing waits for
-// it, so a scene change never stalls on a parse or a write.
+// Dropping the worker before it is done drops the result: the thread finishes alone, so a scene change
+// never stalls on a parse or a write; only quitting waits for it (BackgroundThreads).
 template <class Result>
 class OneShotWorker {
 public:
     explicit OneShotWorker(std::function<Result()> work) : state_(std::make_shared<State>()) {
-        std::thread([state = state_, work = std::move(work)]() mutable {
+        BackgroundThreads::start([state = state_, work = std::move(work)] {
             state->result = work();
             state->done.store(true, std::memory_order_release);
-        }).detach();
+        });
     }
     OneShotWorker(const OneShotWorker&) = delete;
     OneShotWorker& operator=(const OneShotWorker&) = delete;

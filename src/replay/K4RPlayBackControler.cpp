@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/APlayer.h"
 #include "core/AniControler.h"
@@ -196,7 +197,7 @@ void K4RPlayBackControler::goToFrame(int value) {
     // Only the bodies a frame holds: bodies that joined the kick later stay where they are.
     auto pose = [](const std::vector<engine::Ref<engine::Transform>>& bodies,
                    const std::vector<engine::Ref<AniControler>>* anis,
-                   const std::vector<K4RReplayObjectData>& poses) {
+                   std::span<const K4RReplayObjectData> poses) {
         for (std::size_t i = 0; i < bodies.size() && i < poses.size(); ++i) {
             K4RReplayManager::setTrans(bodies[i].get(), &poses[i], nullptr, false);
             if (anis && i < anis->size()) setBones((*anis)[i].get(), poses[i]);

@@ -16,9 +16,11 @@ public:
     static constexpr int REPLAY_VER = 1;
     static constexpr const char* EXTENSION_STR = ".k4r";
     static constexpr const char* FOLDER = "/replays/";
-    // A replay file is outside input: a larger file, or one that unpacks to more, is no replay.
+    // A replay file is outside input: a larger file, or one that unpacks to more, is no replay. The XML
+    // bound is the largest recording the reader takes (every list at its bound, each body with its
+    // skeleton, every value at its longest: 265.2 MiB) and no more, so unpacking stops there.
     static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
-    static constexpr std::size_t MAX_XML_BYTES = 256u << 20;
+    static constexpr std::size_t MAX_XML_BYTES = 266u << 20;
 
     static std::string folderPath();
 

@@ -1,6 +1,7 @@
 #include "replay/K4RReplayRecorder.h"
 
 #include <algorithm>
+#include <span>
 
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "levelgen/LevelDataGenerator.h"
+#include "replay/ReplayFrameStore.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -40,7 +42,7 @@ std::optional<int> entry(const std::vector<T>& list, std::size_t i) {
     return list[i];
 }
 
-const K4RReplayObjectData* at(const std::vector<K4RReplayObjectData>& list, std::size_t i) {
+const K4RReplayObjectData* at(std::span<const K4RReplayObjectData> list, std::size_t i) {
     return i < list.size() ? &list[i] : nullptr;
 }
 
@@ -139,6 +141,8 @@ void K4RReplayRecorder::startRecord() {
     d->whRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     recordLooks(*d);
     if (scene && scene->bullEye) d->bullEyePos = scene->bullEye->transform()->position();
+    d->frames.reserve(static_cast<std::size_t>(maxFrames) + 1);
+    d->events.reserve(static_cast<std::size_t>(maxEvents));
     recording = std::move(d);
 }
 
@@ -199,7 +203,10 @@ void K4RReplayRecorder::record() {
 
     const int n = recording->frameCount();
     const K4RReaplayFrameData* last = n > 0 ? recording->frames.back().get() : nullptr;
-    auto f = std::make_shared<K4RReaplayFrameData>();
+    // Each recording's frames have memory of their own, which goes with the last of them.
+    if (!_store || n == 0) _store = std::make_shared<ReplayFrameStore>();
+    auto f = std::allocate_shared<K4RReaplayFrameData>(
+        ReplayFrameStore::Allocator<K4RReaplayFrameData>(_store), _store.get());
     if (_keeper || (last && last->keeperData))
         f->keeperData = recordPlayer(_keeper.get(), _keeperRecAni.get(), true,
                                      last && last->keeperData ? &*last->keeperData : nullptr);
@@ -249,16 +256,26 @@ void K4RReplayRecorder::record() {
 // A body gone from the scene keeps its last pose: the lists stay aligned with the looks.
 K4RReplayObjectData K4RReplayRecorder::recordPlayer(GameObject* body, AniControler* ani, bool isKeeper,
                                                     const K4RReplayObjectData* last) const {
-    if (!body) return last ? *last : K4RReplayObjectData{};
+    if (!body) return last ? kept(*last) : K4RReplayObjectData{};
     K4RReplayObjectData vo;
     engine::Transform* t = body->transform();
     vo.pos = t->position();
     vo.rotation = t->rotation();
     if (ani) {
-        vo.bonesPosArr = ani->getBonesPos();
-        vo.bonesRotArr = ani->getBonesRot();
+        vo.bonesPosArr = ani->getBonesPos(_store.get());
+        vo.bonesRotArr = ani->getBonesRot(_store.get());
     }
     if (isKeeper) vo.scaleX = t->childCount() > 0 ? t->child(0)->localScale().x : 1;
+    return vo;
+}
+
+K4RReplayObjectData K4RReplayRecorder::kept(const K4RReplayObjectData& last) const {
+    K4RReplayObjectData vo;
+    vo.rotation = last.rotation;
+    vo.pos = last.pos;
+    vo.scaleX = last.scaleX;
+    if (last.bonesPosArr) vo.bonesPosArr.emplace(*last.bonesPosArr, _store.get());
+    if (last.bonesRotArr) vo.bonesRotArr.emplace(*last.bonesRotArr, _store.get());
     return vo;
 }
 
@@ -338,7 +355,7 @@ GameObject* K4RReplayRecorder::still(GameObject* body) const {
     return body;
 }
 
-void K4RReplayRecorder::rebuildBodies(const std::vector<K4RReplayObjectData>& poses, bool friends) {
+void K4RReplayRecorder::rebuildBodies(std::span<const K4RReplayObjectData> poses, bool friends) {
     const K4RReplayData& d = *recording;
     const bool firstKick = KickSession::mode == KickGameMode::FIRST_KICK;
     for (std::size_t i = 0; i < poses.size(); ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "replay/HandleReplayEventCommand.h"
 
 class AniControler;
+class ReplayFrameStore;
 
 // A body's looks as a recording keeps them. Unset fields leave what the body wears.
 struct ReplayLooks {
@@ -69,14 +72,18 @@ private:
     engine::Routine begin();
     void record();
     void rebuildScene();
-    void rebuildBodies(const std::vector<K4RReplayObjectData>& poses, bool friends);
+    void rebuildBodies(std::span<const K4RReplayObjectData> poses, bool friends);
     void replay();
     void goToFrame(int value, bool needHandleEvent);
     K4RReplayObjectData recordPlayer(engine::GameObject* body, AniControler* ani, bool isKeeper,
                                      const K4RReplayObjectData* last) const;
+    // A copy in the frame storage: a body gone from the scene keeps its last pose.
+    K4RReplayObjectData kept(const K4RReplayObjectData& last) const;
     void recordLooks(K4RReplayData& d) const;
     engine::GameObject* still(engine::GameObject* body) const;
 
+    // The memory of the frames being recorded, made with a recording's first.
+    std::shared_ptr<ReplayFrameStore> _store;
     engine::Ref<engine::GameObject> _ball;
     engine::Ref<engine::GameObject> _keeper;
     engine::Ref<AniControler> _keeperRecAni;

@@ -1,13 +1,13 @@
 #include "replay/ReplayXml.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <system_error>
+
+#include "replay/XmlScanner.h"
 
 namespace {
 
@@ -21,416 +21,609 @@ constexpr std::array<const char*, 10> kModes = {"TUTO",      "LEAGUE",    "TEST_
                                                 "DART_KICK", "COIN_KICK", "EVENTS",      "FIRST_KICK",
                                                 "FREE_KICK", "TRAINING"};
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view trimmed(std::string_view s) {
-    const char* blanks = " \t\r\n";
-    const std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 // ---- writing ----------------------------------------------------------------
 
-struct Writer {
-    static void text(pugi::xml_node parent, const char* name, const char* value) {
-        parent.append_child(name).text().set(value);
-    }
-    static void integer(pugi::xml_node parent, const char* name, int value) {
-        parent.append_child(name).text().set(value);
-    }
-    static void real(pugi::xml_node parent, const char* name, float value) {
-        text(parent, name, ReplayXml::floatText(value).c_str());
-    }
-    static void boolean(pugi::xml_node parent, const char* name, bool value) {
-        text(parent, name, value ? "true" : "false");
-    }
-    static void vector(pugi::xml_node parent, const char* name, Vector3 v) {
-        pugi::xml_node n = parent.append_child(name);
-        real(n, "x", v.x);
-        real(n, "y", v.y);
-        real(n, "z", v.z);
-    }
-    static void rotation(pugi::xml_node parent, const char* name, Quaternion q) {
-        pugi::xml_node n = parent.append_child(name);
-        real(n, "x", q.x);
-        real(n, "y", q.y);
-        real(n, "z", q.z);
-        real(n, "w", q.w);
-    }
-    static void ints(pugi::xml_node parent, const char* name, const std::vector<int>& list) {
-        pugi::xml_node n = parent.append_child(name);
-        for (int v : list)
-            integer(n, "int", v);
-    }
-
-    static void object(pugi::xml_node parent, const char* name, const K4RReplayObjectData& o) {
-        pugi::xml_node n = parent.append_child(name);
-        rotation(n, "rotation", o.rotation);
-        vector(n, "pos", o.pos);
-        if (o.bonesPosArr) {
-            pugi::xml_node list = n.append_child("bonesPosArr");
-            for (const Vector3& v : *o.bonesPosArr)
-                vector(list, "Vector3", v);
-        }
-        if (o.bonesRotArr) {
-            pugi::xml_node list = n.append_child("bonesRotArr");
-            for (const Quaternion& q : *o.bonesRotArr)
-                rotation(list, "Quaternion", q);
-        }
-        real(n, "scaleX", o.scaleX);
-    }
-    static void objects(pugi::xml_node parent, const char* name,
-                        const std::vector<K4RReplayObjectData>& list) {
-        pugi::xml_node n = parent.append_child(name);
-        for (const K4RReplayObjectData& o : list)
-            object(n, "K4RReplayObjectData", o);
-    }
-
-    static void frame(pugi::xml_node parent, const K4RReaplayFrameData& f) {
-        pugi::xml_node n = parent.append_child("K4RReaplayFrameData");
-        if (f.ballData) object(n, "ballData", *f.ballData);
-        if (f.keeperData) object(n, "keeperData", *f.keeperData);
-        objects(n, "friendsData", f.friendsData);
-        objects(n, "enemeysData", f.enemeysData);
-        objects(n, "wallsData", f.wallsData);
-        integer(n, "frameInteval", f.frameInteval);
-    }
-
-    static void event(pugi::xml_node parent, const K4RReplayEventData& e) {
-        pugi::xml_node n = parent.append_child("K4RReplayEventData");
-        integer(n, "frame", e.frame);
-        if (e.sound) text(n, "sound", e.sound->c_str());
-        real(n, "soundVol", e.soundVol);
-        integer(n, "type", e.type);
-        integer(n, "goalPlayer", e.goalPlayer);
-        integer(n, "goalNetDex", e.goalNetDex);
-        vector(n, "ballVel", e.ballVel);
-        vector(n, "ballPos", e.ballPos);
-    }
-
-    static void data(pugi::xml_node parent, const K4RReplayData& d) {
-        pugi::xml_node n = parent.append_child("data");
-        boolean(n, "haveKeepr", d.haveKeepr);
-        integer(n, "team1", d.team1);
-        integer(n, "team2", d.team2);
-        integer(n, "kit1", d.kit1);
-        integer(n, "kit2", d.kit2);
-        integer(n, "slot", d.slot);
-        text(n, "camType", kCamTypes[static_cast<std::size_t>(d.camType)]);
-        vector(n, "camPos", d.camPos);
-        rotation(n, "camRot", d.camRot);
-        text(n, "mode", kModes[static_cast<std::size_t>(d.mode)]);
-        integer(n, "goalFrame", d.goalFrame);
-        pugi::xml_node frames = n.append_child("frames");
-        for (const auto& f : d.frames)
-            if (f) frame(frames, *f);
-        ints(n, "skinsFriend", d.skinsFriend);
-        ints(n, "numbersFriend", d.numbersFriend);
-        ints(n, "skinsEnemey", d.skinsEnemey);
-        ints(n, "numbersEnemey", d.numbersEnemey);
-        ints(n, "hairsEnemey", d.hairsEnemey);
-        ints(n, "hairsFriend", d.hairsFriend);
-        ints(n, "hairsColorEnemey", d.hairsColorEnemey);
-        ints(n, "hairsColorFriend", d.hairsColorFriend);
-        ints(n, "beardEnemey", d.beardEnemey);
-        ints(n, "beardFriend", d.beardFriend);
-        ints(n, "shoesColorEnemey", d.shoesColorEnemey);
-        ints(n, "shoesColorFriend", d.shoesColorFriend);
-        integer(n, "keeperSkin", d.keeperSkin);
-        integer(n, "keeperHairStyle", d.keeperHairStyle);
-        integer(n, "keeperHairColor", d.keeperHairColor);
-        integer(n, "keeperBeardStyle", d.keeperBeardStyle);
-        integer(n, "goalMan", d.goalMan);
-        integer(n, "time", d.time);
-        integer(n, "groundID", d.groundID);
-        pugi::xml_node events = n.append_child("events");
-        for (const auto& e : d.events)
-            if (e) event(events, *e);
-        // The flag tells what the game did with this recording in memory; a file is never "saved".
-        boolean(n, "saved", false);
-        vector(n, "bullEyePos", d.bullEyePos);
-        integer(n, "myNumber", d.myNumber);
-        real(n, "whRatio", d.whRatio);
-        integer(n, "preferCam", d.preferCam);
-    }
-};
-
-class StringWriter : public pugi::xml_writer {
+// The text straight into one buffer, as the XML serializer of the format writes it: no indentation,
+// items named by their type, a list without items as an empty element.
+class Writer {
 public:
-    std::string out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
+    explicit Writer(std::size_t expected) { grow(expected); }
 
-// ---- reading ----------------------------------------------------------------
-
-// Reads one record tree; the first fault stops it with its reason.
-class Reader {
-public:
-    std::string error;
-
-    bool ok() const { return error.empty(); }
-    void fail(std::string why) {
-        if (error.empty()) error = std::move(why);
+    std::string take() {
+        out_.resize(size());
+        return std::move(out_);
     }
 
-    int integer(pugi::xml_node n) {
-        const std::string_view t = trimmed(n.child_value());
-        int value = 0;
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-            fail(std::string("bad integer in ") + n.name());
-        return value;
-    }
-    float real(pugi::xml_node n) {
-        auto v = ReplayXml::parseFloat(n.child_value());
-        if (!v) fail(std::string("bad number in ") + n.name());
-        return v.value_or(0.0f);
-    }
-    bool boolean(pugi::xml_node n) {
-        const std::string_view t = trimmed(n.child_value());
-        if (t == "true" || t == "1") return true;
-        if (t != "false" && t != "0") fail(std::string("bad boolean in ") + n.name());
-        return false;
-    }
-    template <std::size_t N>
-    int name(pugi::xml_node n, const std::array<const char*, N>& names) {
-        const std::string_view t = trimmed(n.child_value());
-        for (std::size_t i = 0; i < N; ++i)
-            if (t == names[i]) return static_cast<int>(i);
-        fail(std::string("unknown value in ") + n.name());
-        return 0;
-    }
-    Vector3 vector(pugi::xml_node n) {
-        Vector3 v{0.0f, 0.0f, 0.0f};
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "x"))
-                v.x = real(c);
-            else if (is(c, "y"))
-                v.y = real(c);
-            else if (is(c, "z"))
-                v.z = real(c);
-        }
-        return v;
-    }
-    Quaternion rotation(pugi::xml_node n) {
-        Quaternion q{0.0f, 0.0f, 0.0f, 0.0f};
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "x"))
-                q.x = real(c);
-            else if (is(c, "y"))
-                q.y = real(c);
-            else if (is(c, "z"))
-                q.z = real(c);
-            else if (is(c, "w"))
-                q.w = real(c);
-        }
-        return q;
-    }
-    std::vector<int> ints(pugi::xml_node n) {
-        std::vector<int> out;
-        for (pugi::xml_node c : items(n, "int", ReplayXml::MAX_LOOKS))
-            out.push_back(integer(c));
-        return out;
-    }
-
-    K4RReplayObjectData object(pugi::xml_node n) {
-        K4RReplayObjectData o;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "rotation"))
-                o.rotation = rotation(c);
-            else if (is(c, "pos"))
-                o.pos = vector(c);
-            else if (is(c, "bonesPosArr"))
-                o.bonesPosArr = bones<Vector3>(c, "Vector3");
-            else if (is(c, "bonesRotArr"))
-                o.bonesRotArr = bones<Quaternion>(c, "Quaternion");
-            else if (is(c, "scaleX"))
-                o.scaleX = real(c);
-        }
-        return o;
-    }
-    std::vector<K4RReplayObjectData> objects(pugi::xml_node n) {
-        std::vector<K4RReplayObjectData> out;
-        for (pugi::xml_node c : items(n, "K4RReplayObjectData", ReplayXml::MAX_BODIES))
-            out.push_back(object(c));
-        return out;
-    }
-
-    K4RReaplayFrameData frame(pugi::xml_node n) {
-        K4RReaplayFrameData f;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "ballData"))
-                f.ballData = object(c);
-            else if (is(c, "keeperData"))
-                f.keeperData = object(c);
-            else if (is(c, "friendsData"))
-                f.friendsData = objects(c);
-            else if (is(c, "enemeysData"))
-                f.enemeysData = objects(c);
-            else if (is(c, "wallsData"))
-                f.wallsData = objects(c);
-            else if (is(c, "frameInteval"))
-                f.frameInteval = integer(c);
-        }
-        return f;
-    }
-
-    K4RReplayEventData event(pugi::xml_node n) {
-        K4RReplayEventData e;
-        for (pugi::xml_node c : n.children()) {
-            if (is(c, "frame"))
-                e.frame = integer(c);
-            else if (is(c, "sound"))
-                e.sound = std::string(c.child_value());
-            else if (is(c, "soundVol"))
-                e.soundVol = real(c);
-            else if (is(c, "type"))
-                e.type = integer(c);
-            else if (is(c, "goalPlayer"))
-                e.goalPlayer = integer(c);
-            else if (is(c, "goalNetDex"))
-                e.goalNetDex = integer(c);
-            else if (is(c, "ballVel"))
-                e.ballVel = vector(c);
-            else if (is(c, "ballPos"))
-                e.ballPos = vector(c);
-        }
-        return e;
-    }
-
-    std::shared_ptr<K4RReplayData> data(pugi::xml_node n) {
-        auto d = std::make_shared<K4RReplayData>();
-        for (pugi::xml_node c : n.children()) {
-            if (!ok()) break;
-            field(*d, c);
-        }
-        return d;
+    void replay(const FullReplayData& r) {
+        raw(R"(<?xml version="1.0" encoding="utf-8"?>)");
+        raw(R"(<FullReplayData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+            R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema">)");
+        const std::size_t start = size();
+        if (r.name) text("name", *r.name);
+        if (r.data) data(*r.data);
+        if (r.desc) text("desc", *r.desc);
+        if (r.title) text("title", *r.title);
+        close("FullReplayData", start);
     }
 
 private:
-    static bool is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
-
-    // The elements of a list, all named after the item type and no more than max of them.
-    std::vector<pugi::xml_node> items(pugi::xml_node list, const char* itemName, int max) {
-        std::vector<pugi::xml_node> out;
-        for (pugi::xml_node c : list.children()) {
-            if (c.type() != pugi::node_element) continue;
-            if (!is(c, itemName)) {
-                fail(std::string("unexpected ") + c.name() + " in " + list.name());
-                break;
-            }
-            if (static_cast<int>(out.size()) >= max) {
-                fail(std::string("too many items in ") + list.name());
-                break;
-            }
-            out.push_back(c);
+    // Room for n more bytes.
+    void need(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) grow(n);
+    }
+    void grow(std::size_t n) {
+        const std::size_t used = size();
+        out_.resize(std::max(out_.size() * 2, used + n + 4096));
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+    std::size_t size() const { return out_.empty() ? 0 : static_cast<std::size_t>(at_ - out_.data()); }
+    void put(std::string_view s) {
+        std::memcpy(at_, s.data(), s.size());
+        at_ += s.size();
+    }
+    void raw(std::string_view s) {
+        need(s.size());
+        put(s);
+    }
+    // "<name>", with room for a value and its end tag after it.
+    void open(std::string_view name, std::size_t room = 0) {
+        need(name.size() * 2 + 5 + room);
+        *at_++ = '<';
+        put(name);
+        *at_++ = '>';
+    }
+    void end(std::string_view name) {
+        need(name.size() + 3);
+        *at_++ = '<';
+        *at_++ = '/';
+        put(name);
+        *at_++ = '>';
+    }
+    // The end of an element opened at start; "<name/>" when nothing was written in it.
+    void close(std::string_view name, std::size_t start) {
+        if (size() != start) {
+            end(name);
+            return;
         }
+        need(2);
+        at_[-1] = '/';
+        *at_++ = '>';
+    }
+
+    // The element's text as the serializer escapes it: markup characters and control characters as
+    // references, and nothing from the first NUL on.
+    void text(std::string_view name, std::string_view value) {
+        value = value.substr(0, value.find('\0'));
+        open(name, value.size() * 5);
+        for (char c : value) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '&') {
+                put("&amp;");
+            } else if (c == '<') {
+                put("&lt;");
+            } else if (c == '>') {
+                put("&gt;");
+            } else if (u < 32 && c != '\t' && c != '\n' && c != '\r') {
+                const char ref[5] = {'&', '#', static_cast<char>('0' + u / 10),
+                                     static_cast<char>('0' + u % 10), ';'};
+                put({ref, sizeof ref});
+            } else {
+                *at_++ = c;
+            }
+        }
+        end(name);
+    }
+    void integer(std::string_view name, int value) {
+        open(name, 16);
+        at_ = std::to_chars(at_, end_, value).ptr;
+        end(name);
+    }
+    void real(std::string_view name, float value) {
+        open(name, 32);
+        at_ = std::to_chars(at_, end_, value).ptr;
+        end(name);
+    }
+    void boolean(std::string_view name, bool value) {
+        open(name, 5);
+        put(value ? "true" : "false");
+        end(name);
+    }
+    void word(std::string_view name, const char* value) {
+        const std::string_view v(value);
+        open(name, v.size());
+        put(v);
+        end(name);
+    }
+    void vector(std::string_view name, Vector3 v) {
+        open(name);
+        real("x", v.x);
+        real("y", v.y);
+        real("z", v.z);
+        end(name);
+    }
+    void rotation(std::string_view name, Quaternion q) {
+        open(name);
+        real("x", q.x);
+        real("y", q.y);
+        real("z", q.z);
+        real("w", q.w);
+        end(name);
+    }
+    void ints(std::string_view name, const std::vector<int>& list) {
+        open(name);
+        const std::size_t start = size();
+        for (int v : list)
+            integer("int", v);
+        close(name, start);
+    }
+
+    void object(std::string_view name, const K4RReplayObjectData& o) {
+        open(name);
+        rotation("rotation", o.rotation);
+        vector("pos", o.pos);
+        if (o.bonesPosArr) {
+            open("bonesPosArr");
+            const std::size_t start = size();
+            for (const Vector3& v : *o.bonesPosArr)
+                vector("Vector3", v);
+            close("bonesPosArr", start);
+        }
+        if (o.bonesRotArr) {
+            open("bonesRotArr");
+            const std::size_t start = size();
+            for (const Quaternion& q : *o.bonesRotArr)
+                rotation("Quaternion", q);
+            close("bonesRotArr", start);
+        }
+        real("scaleX", o.scaleX);
+        end(name);
+    }
+    void objects(std::string_view name, const std::pmr::vector<K4RReplayObjectData>& list) {
+        open(name);
+        const std::size_t start = size();
+        for (const K4RReplayObjectData& o : list)
+            object("K4RReplayObjectData", o);
+        close(name, start);
+    }
+
+    void frame(const K4RReaplayFrameData& f) {
+        open("K4RReaplayFrameData");
+        if (f.ballData) object("ballData", *f.ballData);
+        if (f.keeperData) object("keeperData", *f.keeperData);
+        objects("friendsData", f.friendsData);
+        objects("enemeysData", f.enemeysData);
+        objects("wallsData", f.wallsData);
+        integer("frameInteval", f.frameInteval);
+        end("K4RReaplayFrameData");
+    }
+
+    void event(const K4RReplayEventData& e) {
+        open("K4RReplayEventData");
+        integer("frame", e.frame);
+        if (e.sound) text("sound", *e.sound);
+        real("soundVol", e.soundVol);
+        integer("type", e.type);
+        integer("goalPlayer", e.goalPlayer);
+        integer("goalNetDex", e.goalNetDex);
+        vector("ballVel", e.ballVel);
+        vector("ballPos", e.ballPos);
+        end("K4RReplayEventData");
+    }
+
+    void data(const K4RReplayData& d) {
+        open("data");
+        boolean("haveKeepr", d.haveKeepr);
+        integer("team1", d.team1);
+        integer("team2", d.team2);
+        integer("kit1", d.kit1);
+        integer("kit2", d.kit2);
+        integer("slot", d.slot);
+        word("camType", kCamTypes[static_cast<std::size_t>(d.camType)]);
+        vector("camPos", d.camPos);
+        rotation("camRot", d.camRot);
+        word("mode", kModes[static_cast<std::size_t>(d.mode)]);
+        integer("goalFrame", d.goalFrame);
+        open("frames");
+        std::size_t start = size();
+        for (const auto& f : d.frames)
+            if (f) frame(*f);
+        close("frames", start);
+        ints("skinsFriend", d.skinsFriend);
+        ints("numbersFriend", d.numbersFriend);
+        ints("skinsEnemey", d.skinsEnemey);
+        ints("numbersEnemey", d.numbersEnemey);
+        ints("hairsEnemey", d.hairsEnemey);
+        ints("hairsFriend", d.hairsFriend);
+        ints("hairsColorEnemey", d.hairsColorEnemey);
+        ints("hairsColorFriend", d.hairsColorFriend);
+        ints("beardEnemey", d.beardEnemey);
+        ints("beardFriend", d.beardFriend);
+        ints("shoesColorEnemey", d.shoesColorEnemey);
+        ints("shoesColorFriend", d.shoesColorFriend);
+        integer("keeperSkin", d.keeperSkin);
+        integer("keeperHairStyle", d.keeperHairStyle);
+        integer("keeperHairColor", d.keeperHairColor);
+        integer("keeperBeardStyle", d.keeperBeardStyle);
+        integer("goalMan", d.goalMan);
+        integer("time", d.time);
+        integer("groundID", d.groundID);
+        open("events");
+        start = size();
+        for (const auto& e : d.events)
+            if (e) event(*e);
+        close("events", start);
+        // The flag tells what the game did with this recording in memory; a file is never "saved".
+        boolean("saved", false);
+        vector("bullEyePos", d.bullEyePos);
+        integer("myNumber", d.myNumber);
+        real("whRatio", d.whRatio);
+        integer("preferCam", d.preferCam);
+        end("data");
+    }
+
+    std::string out_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// Bytes a recording's text takes, give or take: a buffer this large is written without growing.
+std::size_t expectedSize(const FullReplayData& r) {
+    constexpr std::size_t kBones = 3500;  // a body with its skeleton (about 2.9 kB in a kick)
+    constexpr std::size_t kPose = 320;    // a body without one
+    std::size_t n = 8192;
+    if (!r.data) return n;
+    for (const auto& f : r.data->frames) {
+        if (!f) continue;
+        n += 128;
+        auto add = [&n](const K4RReplayObjectData& o) {
+            n += o.bonesPosArr || o.bonesRotArr ? kBones : kPose;
+        };
+        if (f->ballData) add(*f->ballData);
+        if (f->keeperData) add(*f->keeperData);
+        for (const auto* list : {&f->friendsData, &f->enemeysData, &f->wallsData})
+            for (const K4RReplayObjectData& o : *list)
+                add(o);
+    }
+    return n + r.data->events.size() * 512;
+}
+
+// ---- reading ----------------------------------------------------------------
+
+// Reads one record tree from the text as it goes; the first fault stops it with its reason, and a list
+// is refused at the first item beyond its bound, before more is kept.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : xml_(text) {}
+
+    std::optional<FullReplayData> read(std::string& error) {
+        FullReplayData replay;
+        std::string_view root;
+        if (xml_.openRoot(root)) {
+            if (root != "FullReplayData") fail("root element " + std::string(root));
+            std::string_view c;
+            while (xml_.nextChild(c)) {
+                if (c == "name")
+                    replay.name = text(c);
+                else if (c == "data")
+                    replay.data = data();
+                else if (c == "desc")
+                    replay.desc = text(c);
+                else if (c == "title")
+                    replay.title = text(c);
+                else
+                    xml_.skip();
+            }
+            xml_.finish();
+        }
+        if (ok() && !replay.data) fail("no recording");
+        if (ok() && replay.data->frames.empty()) fail("a recording without frames");
+        if (!ok()) {
+            error = xml_.error();
+            return std::nullopt;
+        }
+        return replay;
+    }
+
+private:
+    bool ok() const { return !xml_.failed(); }
+    void fail(const std::string& why) { xml_.fail(why); }
+
+    int integer(std::string_view name) {
+        const std::string_view t = trimmed(xml_.text());
+        int value = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+        if (ok() && (t.empty() || ec != std::errc() || end != t.data() + t.size()))
+            fail("bad integer in " + std::string(name));
+        return value;
+    }
+    float real(std::string_view name) {
+        auto v = ReplayXml::parseFloat(xml_.text());
+        if (ok() && !v) fail("bad number in " + std::string(name));
+        return v.value_or(0.0f);
+    }
+    bool boolean(std::string_view name) {
+        const std::string_view t = trimmed(xml_.text());
+        if (t == "true" || t == "1") return true;
+        if (ok() && t != "false" && t != "0") fail("bad boolean in " + std::string(name));
+        return false;
+    }
+    std::string text(std::string_view name) {
+        const std::string_view t = xml_.text();
+        if (t.size() > static_cast<std::size_t>(ReplayXml::MAX_TEXT))
+            fail("a text of more than " + std::to_string(ReplayXml::MAX_TEXT) + " bytes in " +
+                 std::string(name));
+        return std::string(t);
+    }
+    template <std::size_t N>
+    int named(std::string_view name, const std::array<const char*, N>& names) {
+        const std::string_view t = trimmed(xml_.text());
+        for (std::size_t i = 0; i < N; ++i)
+            if (t == names[i]) return static_cast<int>(i);
+        if (ok()) fail("unknown value in " + std::string(name));
+        return 0;
+    }
+    Vector3 vector() {
+        Vector3 v{0.0f, 0.0f, 0.0f};
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "x")
+                v.x = real(c);
+            else if (c == "y")
+                v.y = real(c);
+            else if (c == "z")
+                v.z = real(c);
+            else
+                xml_.skip();
+        }
+        return v;
+    }
+    Quaternion rotation() {
+        Quaternion q{0.0f, 0.0f, 0.0f, 0.0f};
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "x")
+                q.x = real(c);
+            else if (c == "y")
+                q.y = real(c);
+            else if (c == "z")
+                q.z = real(c);
+            else if (c == "w")
+                q.w = real(c);
+            else
+                xml_.skip();
+        }
+        return q;
+    }
+
+    // The next item of the list open now; false at the list's end, and (refused) at an element of
+    // another name or one beyond max.
+    bool nextItem(std::string_view list, std::string_view itemName, std::size_t count, int max) {
+        std::string_view c;
+        if (!xml_.nextChild(c)) return false;
+        if (c != itemName) {
+            fail("unexpected " + std::string(c) + " in " + std::string(list));
+            return false;
+        }
+        if (count >= static_cast<std::size_t>(max)) {
+            fail("too many items in " + std::string(list));
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<int> ints(std::string_view name) {
+        std::vector<int> out;
+        while (nextItem(name, "int", out.size(), ReplayXml::MAX_LOOKS))
+            out.push_back(integer("int"));
         return out;
     }
 
     template <class T>
-    std::vector<T> bones(pugi::xml_node n, const char* itemName) {
-        std::vector<T> out;
-        for (pugi::xml_node c : items(n, itemName, K4RReplayObjectData::BONE_NUM)) {
+    std::pmr::vector<T> bones(std::string_view name, std::string_view itemName) {
+        constexpr auto kBones = static_cast<std::size_t>(K4RReplayObjectData::BONE_NUM);
+        std::pmr::vector<T> out;
+        out.reserve(kBones);
+        while (nextItem(name, itemName, out.size(), K4RReplayObjectData::BONE_NUM)) {
             if constexpr (std::is_same_v<T, Vector3>)
-                out.push_back(vector(c));
+                out.push_back(vector());
             else
-                out.push_back(rotation(c));
+                out.push_back(rotation());
         }
-        if (ok() && static_cast<int>(out.size()) != K4RReplayObjectData::BONE_NUM)
-            fail(std::string("a skeleton of ") + std::to_string(out.size()) + " bones");
+        if (ok() && out.size() != kBones) fail("a skeleton of " + std::to_string(out.size()) + " bones");
         return out;
     }
 
-    void field(K4RReplayData& d, pugi::xml_node c) {
-        if (is(c, "haveKeepr"))
-            d.haveKeepr = boolean(c);
-        else if (is(c, "team1"))
-            d.team1 = integer(c);
-        else if (is(c, "team2"))
-            d.team2 = integer(c);
-        else if (is(c, "kit1"))
-            d.kit1 = integer(c);
-        else if (is(c, "kit2"))
-            d.kit2 = integer(c);
-        else if (is(c, "slot"))
-            d.slot = integer(c);
-        else if (is(c, "camType"))
-            d.camType = static_cast<CamType>(name(c, kCamTypes));
-        else if (is(c, "camPos"))
-            d.camPos = vector(c);
-        else if (is(c, "camRot"))
-            d.camRot = rotation(c);
-        else if (is(c, "mode"))
-            d.mode = static_cast<KickGameMode>(name(c, kModes));
-        else if (is(c, "goalFrame"))
-            d.goalFrame = integer(c);
-        else if (is(c, "frames"))
-            frames(d, c);
-        else if (is(c, "skinsFriend"))
-            d.skinsFriend = ints(c);
-        else if (is(c, "numbersFriend"))
-            d.numbersFriend = ints(c);
-        else if (is(c, "skinsEnemey"))
-            d.skinsEnemey = ints(c);
-        else if (is(c, "numbersEnemey"))
-            d.numbersEnemey = ints(c);
-        else if (is(c, "hairsEnemey"))
-            d.hairsEnemey = ints(c);
-        else if (is(c, "hairsFriend"))
-            d.hairsFriend = ints(c);
-        else if (is(c, "hairsColorEnemey"))
-            d.hairsColorEnemey = ints(c);
-        else if (is(c, "hairsColorFriend"))
-            d.hairsColorFriend = ints(c);
-        else if (is(c, "beardEnemey"))
-            d.beardEnemey = ints(c);
-        else if (is(c, "beardFriend"))
-            d.beardFriend = ints(c);
-        else if (is(c, "shoesColorEnemey"))
-            d.shoesColorEnemey = ints(c);
-        else if (is(c, "shoesColorFriend"))
-            d.shoesColorFriend = ints(c);
-        else if (is(c, "keeperSkin"))
-            d.keeperSkin = integer(c);
-        else if (is(c, "keeperHairStyle"))
-            d.keeperHairStyle = integer(c);
-        else if (is(c, "keeperHairColor"))
-            d.keeperHairColor = integer(c);
-        else if (is(c, "keeperBeardStyle"))
-            d.keeperBeardStyle = integer(c);
-        else if (is(c, "goalMan"))
-            d.goalMan = integer(c);
-        else if (is(c, "time"))
-            d.time = integer(c);
-        else if (is(c, "groundID"))
-            d.groundID = integer(c);
-        else if (is(c, "events"))
-            events(d, c);
-        else if (is(c, "saved"))
-            d.saved = boolean(c);
-        else if (is(c, "bullEyePos"))
-            d.bullEyePos = vector(c);
-        else if (is(c, "myNumber"))
-            d.myNumber = integer(c);
-        else if (is(c, "whRatio"))
-            d.whRatio = real(c);
-        else if (is(c, "preferCam"))
-            d.preferCam = integer(c);
-    }
-
-    void frames(K4RReplayData& d, pugi::xml_node n) {
-        d.frames.clear();
-        for (pugi::xml_node c : items(n, "K4RReaplayFrameData", ReplayXml::MAX_FRAMES)) {
-            if (!ok()) return;
-            d.frames.push_back(std::make_shared<const K4RReaplayFrameData>(frame(c)));
+    K4RReplayObjectData object() {
+        K4RReplayObjectData o;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "rotation")
+                o.rotation = rotation();
+            else if (c == "pos")
+                o.pos = vector();
+            else if (c == "bonesPosArr")
+                o.bonesPosArr = bones<Vector3>(c, "Vector3");
+            else if (c == "bonesRotArr")
+                o.bonesRotArr = bones<Quaternion>(c, "Quaternion");
+            else if (c == "scaleX")
+                o.scaleX = real(c);
+            else
+                xml_.skip();
         }
+        return o;
+    }
+    // bodies: the frame's count so far, over all its lists.
+    std::pmr::vector<K4RReplayObjectData> objects(std::string_view name, std::size_t& bodies) {
+        std::pmr::vector<K4RReplayObjectData> out;
+        while (nextItem(name, "K4RReplayObjectData", bodies, ReplayXml::MAX_BODIES)) {
+            ++bodies;
+            out.push_back(object());
+        }
+        return out;
     }
 
-    void events(K4RReplayData& d, pugi::xml_node n) {
-        d.events.clear();
-        for (pugi::xml_node c : items(n, "K4RReplayEventData", ReplayXml::MAX_EVENTS))
-            d.events.push_back(std::make_shared<const K4RReplayEventData>(event(c)));
+    K4RReaplayFrameData frame() {
+        K4RReaplayFrameData f;
+        std::size_t bodies = 0;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "ballData")
+                f.ballData = object();
+            else if (c == "keeperData")
+                f.keeperData = object();
+            else if (c == "friendsData")
+                f.friendsData = objects(c, bodies);
+            else if (c == "enemeysData")
+                f.enemeysData = objects(c, bodies);
+            else if (c == "wallsData")
+                f.wallsData = objects(c, bodies);
+            else if (c == "frameInteval")
+                f.frameInteval = integer(c);
+            else
+                xml_.skip();
+        }
+        return f;
     }
+
+    K4RReplayEventData event() {
+        K4RReplayEventData e;
+        std::string_view c;
+        while (xml_.nextChild(c)) {
+            if (c == "frame")
+                e.frame = integer(c);
+            else if (c == "sound")
+                e.sound = text(c);
+            else if (c == "soundVol")
+                e.soundVol = real(c);
+            else if (c == "type")
+                e.type = integer(c);
+            else if (c == "goalPlayer")
+                e.goalPlayer = integer(c);
+            else if (c == "goalNetDex")
+                e.goalNetDex = integer(c);
+            else if (c == "ballVel")
+                e.ballVel = vector();
+            else if (c == "ballPos")
+                e.ballPos = vector();
+            else
+                xml_.skip();
+        }
+        return e;
+    }
+
+    void frames(K4RReplayData& d, std::string_view name) {
+        d.frames.clear();
+        while (nextItem(name, "K4RReaplayFrameData", d.frames.size(), ReplayXml::MAX_FRAMES))
+            d.frames.push_back(std::make_shared<const K4RReaplayFrameData>(frame()));
+    }
+
+    void events(K4RReplayData& d, std::string_view name) {
+        d.events.clear();
+        while (nextItem(name, "K4RReplayEventData", d.events.size(), ReplayXml::MAX_EVENTS))
+            d.events.push_back(std::make_shared<const K4RReplayEventData>(event()));
+    }
+
+    std::shared_ptr<K4RReplayData> data() {
+        auto d = std::make_shared<K4RReplayData>();
+        std::string_view c;
+        while (xml_.nextChild(c))
+            field(*d, c);
+        return d;
+    }
+
+    void field(K4RReplayData& d, std::string_view c) {
+        if (c == "haveKeepr")
+            d.haveKeepr = boolean(c);
+        else if (c == "team1")
+            d.team1 = integer(c);
+        else if (c == "team2")
+            d.team2 = integer(c);
+        else if (c == "kit1")
+            d.kit1 = integer(c);
+        else if (c == "kit2")
+            d.kit2 = integer(c);
+        else if (c == "slot")
+            d.slot = integer(c);
+        else if (c == "camType")
+            d.camType = static_cast<CamType>(named(c, kCamTypes));
+        else if (c == "camPos")
+            d.camPos = vector();
+        else if (c == "camRot")
+            d.camRot = rotation();
+        else if (c == "mode")
+            d.mode = static_cast<KickGameMode>(named(c, kModes));
+        else if (c == "goalFrame")
+            d.goalFrame = integer(c);
+        else if (c == "frames")
+            frames(d, c);
+        else if (c == "skinsFriend")
+            d.skinsFriend = ints(c);
+        else if (c == "numbersFriend")
+            d.numbersFriend = ints(c);
+        else if (c == "skinsEnemey")
+            d.skinsEnemey = ints(c);
+        else if (c == "numbersEnemey")
+            d.numbersEnemey = ints(c);
+        else if (c == "hairsEnemey")
+            d.hairsEnemey = ints(c);
+        else if (c == "hairsFriend")
+            d.hairsFriend = ints(c);
+        else if (c == "hairsColorEnemey")
+            d.hairsColorEnemey = ints(c);
+        else if (c == "hairsColorFriend")
+            d.hairsColorFriend = ints(c);
+        else if (c == "beardEnemey")
+            d.beardEnemey = ints(c);
+        else if (c == "beardFriend")
+            d.beardFriend = ints(c);
+        else if (c == "shoesColorEnemey")
+            d.shoesColorEnemey = ints(c);
+        else if (c == "shoesColorFriend")
+            d.shoesColorFriend = ints(c);
+        else if (c == "keeperSkin")
+            d.keeperSkin = integer(c);
+        else if (c == "keeperHairStyle")
+            d.keeperHairStyle = integer(c);
+        else if (c == "keeperHairColor")
+            d.keeperHairColor = integer(c);
+        else if (c == "keeperBeardStyle")
+            d.keeperBeardStyle = integer(c);
+        else if (c == "goalMan")
+            d.goalMan = integer(c);
+        else if (c == "time")
+            d.time = integer(c);
+        else if (c == "groundID")
+            d.groundID = integer(c);
+        else if (c == "events")
+            events(d, c);
+        else if (c == "saved")
+            d.saved = boolean(c);
+        else if (c == "bullEyePos")
+            d.bullEyePos = vector();
+        else if (c == "myNumber")
+            d.myNumber = integer(c);
+        else if (c == "whRatio")
+            d.whRatio = real(c);
+        else if (c == "preferCam")
+            d.preferCam = integer(c);
+        else
+            xml_.skip();
+    }
+
+    XmlScanner xml_;
 };
 
 }  // namespace
@@ -452,53 +645,11 @@ std::optional<float> ReplayXml::parseFloat(std::string_view text) {
 }
 
 std::string ReplayXml::write(const FullReplayData& replay) {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child("FullReplayData");
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    if (replay.name) Writer::text(root, "name", replay.name->c_str());
-    if (replay.data) Writer::data(root, *replay.data);
-    if (replay.desc) Writer::text(root, "desc", replay.desc->c_str());
-    if (replay.title) Writer::text(root, "title", replay.title->c_str());
-    StringWriter out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(out.out);
+    Writer out(expectedSize(replay));
+    out.replay(replay);
+    return out.take();
 }
 
 std::optional<FullReplayData> ReplayXml::read(std::string_view text, std::string& error) {
-    pugi::xml_document doc;
-    const unsigned flags = pugi::parse_default | pugi::parse_embed_pcdata;
-    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
-    if (!parsed) {
-        error = std::string("not XML: ") + parsed.description();
-        return std::nullopt;
-    }
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "FullReplayData") != 0) {
-        error = std::string("root element ") + root.name();
-        return std::nullopt;
-    }
-    Reader reader;
-    FullReplayData replay;
-    for (pugi::xml_node c : root.children()) {
-        if (!reader.ok()) break;
-        if (std::strcmp(c.name(), "name") == 0)
-            replay.name = std::string(c.child_value());
-        else if (std::strcmp(c.name(), "data") == 0)
-            replay.data = reader.data(c);
-        else if (std::strcmp(c.name(), "desc") == 0)
-            replay.desc = std::string(c.child_value());
-        else if (std::strcmp(c.name(), "title") == 0)
-            replay.title = std::string(c.child_value());
-    }
-    if (reader.ok() && !replay.data) reader.fail("no recording");
-    if (reader.ok() && replay.data->frames.empty()) reader.fail("a recording without frames");
-    if (!reader.ok()) {
-        error = reader.error;
-        return std::nullopt;
-    }
-    return replay;
+    return Reader(text).read(error);
 }

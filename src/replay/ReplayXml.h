@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +14,15 @@ public:
     // What a file may hold: beyond any of these it is no replay.
     static constexpr int MAX_FRAMES = 901;
     static constexpr int MAX_EVENTS = 100;
-    static constexpr int MAX_BODIES = 64;  // per list of a frame
+    static constexpr int MAX_BODIES = 64;  // in a frame's three lists together
     static constexpr int MAX_LOOKS = 64;   // per look list
+    static constexpr int MAX_TEXT = 256;   // bytes of a name or a sound
 
     // UTF-8 text with its declaration, no indentation.
     static std::string write(const FullReplayData& replay);
     // Null, with the reason in error, for text that is not a replay file's: not XML, another root, or
-    // beyond the bounds. A byte-order mark is fine.
+    // beyond the bounds. A byte-order mark is fine. The records are made as the text is scanned (no
+    // tree of it is built), and the scan stops at the first fault.
     static std::optional<FullReplayData> read(std::string_view text, std::string& error);
 
     // The shortest text that reads back to the same float.

@@ -2,18 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Light.h"
 #include "services/GraphicQuality.h"
 #include "services/QualityTargets.h"
 
 namespace {
 
-void fakeShadow(engine::Component& owner, const std::string& shadowTemplate, engine::Transform* target) {
+void fakeShadow(engine::Component& owner, const std::string& shadowTemplate, engine::Transform* target,
+                engine::Transform* body, engine::Transform* parent) {
     if (GraphicQuality::haveDynamicShadow() || shadowTemplate.empty() || !target) return;
-    engine::GameObject* shadow = owner.world().instantiate(shadowTemplate);
+    engine::GameObject* shadow = owner.world().instantiate(shadowTemplate, parent);
     if (!shadow) return;
-    auto* follow = shadow->getComponent<ShadowFollow>();
-    if (!follow) follow = shadow->addComponent<ShadowFollow>();
-    follow->target = target;
+    FakeShadow* follower = shadow->getComponent<FakeShadow>();
+    if (!follower) follower = shadow->addComponent<ShadowFollow>();
+    follower->follow(target, body);
 }
 
 }  // namespace
@@ -48,24 +50,24 @@ void QualityForFastAA2::apply() {
 }
 
 void QualityForLights::start() {
-    auto* shadows = getComponent<LightShadows>();
-    if (!shadows) return;
+    auto* light = getComponent<engine::Light>();
+    if (!light) return;
     const int grade = GraphicQuality::grade();
     if (GraphicQuality::haveDynamicSoftShadow(grade))
-        shadows->mode = LightShadows::Mode::Soft;
+        light->shadows = engine::LightShadows::Soft;
     else if (GraphicQuality::haveDynamicShadow(grade))
-        shadows->mode = LightShadows::Mode::Hard;
+        light->shadows = engine::LightShadows::Hard;
     else
-        shadows->mode = LightShadows::Mode::None;
+        light->shadows = engine::LightShadows::None;
 }
 
 void QualityForFakeBallShadow::start() {
-    fakeShadow(*this, shadowTemplate, transform());
+    fakeShadow(*this, shadowTemplate, transform(), transform(), nullptr);
 }
 
 void QualityForFakePlayerShadow::start() {
     engine::Transform* follow = root.get();
-    fakeShadow(*this, shadowTemplate, follow ? follow : transform());
+    fakeShadow(*this, shadowTemplate, follow ? follow : transform(), transform(), transform());
 }
 
 void ShadowFollow::lateUpdate() {

@@ -34,7 +34,7 @@ private:
     void apply();
 };
 
-// Its light's shadows: soft, hard or none by the grade.
+// Its light's real-time shadows: soft, hard or none by the grade.
 class QualityForLights : public engine::Component {
 public:
     void start() override;
@@ -48,8 +48,8 @@ public:
     void start() override;
 };
 
-// Without real-time shadows, a flat shadow from `shadowTemplate` follows `root` (a player body's
-// skeleton root; the object itself when not set).
+// Without real-time shadows, a flat shadow from `shadowTemplate`, under the object, follows `root` (a
+// player body's skeleton root; the object itself when not set), the object giving the player's height.
 class QualityForFakePlayerShadow : public engine::Component {
 public:
     std::string shadowTemplate;
@@ -58,12 +58,20 @@ public:
     void start() override;
 };
 
+// What a shadow template carries to be told what to follow: the point it lies under and the body whose
+// height shrinks it.
+class FakeShadow : public engine::Component {
+public:
+    virtual void follow(engine::Transform* target, engine::Transform* body) = 0;
+};
+
 // Keeps its object on the ground under the target, which it follows; gone with the target.
-class ShadowFollow : public engine::Component {
+class ShadowFollow : public FakeShadow {
 public:
     engine::Ref<engine::Transform> target;
     float height = 0.01f;
 
+    void follow(engine::Transform* t, engine::Transform*) override { target = t; }
     void lateUpdate() override;
 };
 

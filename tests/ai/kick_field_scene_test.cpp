@@ -5,7 +5,6 @@
 #include <string>
 
 #include "FieldScene.h"
-#include "ai/StandStillAI.h"
 #include "content/KickField.h"
 
 namespace {
@@ -28,7 +27,7 @@ TEST_F(KickFieldScene, KeepsInPlayWithEveryFieldPlayerOnHisRealStates) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             const APlayer& p = body((*list)[i]);
             if (list == &session().teamMates && i == 0) continue;  // the striker waits for his shot
-            EXPECT_EQ(p.currentAIAs<StandStillAI>(), nullptr) << stateName(p);
+            EXPECT_NE(p.currentAI.get(), nullptr) << stateName(p);
             moving += p.rig->velocity().magnitude() > 0.5f;
         }
     EXPECT_GT(moving, 3) << "the field chases the ball";

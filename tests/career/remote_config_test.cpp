@@ -49,6 +49,7 @@ protected:
 TEST_F(RemoteConfig, ADownloadFillsTheValuesOnceForTheRun) {
     EXPECT_FALSE(RemoteConfigLoader::haveValue("fullAdRound"));
     EXPECT_EQ(RemoteConfigLoader::getIntValue("fullAdRound"), 0);
+    EXPECT_EQ(RemoteConfigLoader::intOr(RemoteConfigLoader::FULL_AD_ROUND, 3), 3);
     engine::Ref<engine::GameObject> first = loader("/remote_config.xml");
     ASSERT_TRUE(pumpUntil(world_, [] { return RemoteConfigLoader::loaded(); }));
 
@@ -62,6 +63,11 @@ TEST_F(RemoteConfig, ADownloadFillsTheValuesOnceForTheRun) {
     EXPECT_FLOAT_EQ(RemoteConfigLoader::getRatio("uaFullRatio"), 0);
     EXPECT_FALSE(RemoteConfigLoader::haveValue("uaAwardRatio"));
     EXPECT_FALSE(RemoteConfigLoader::haveValue("notOurs"));
+    // A reader's default stands in only for a key the file lacks, never for one it could not read.
+    EXPECT_EQ(RemoteConfigLoader::intOr(RemoteConfigLoader::FULL_AD_ROUND, 3), 5);
+    EXPECT_EQ(RemoteConfigLoader::intOr(RemoteConfigLoader::HELP_TRANSLATION, 1), 0);
+    EXPECT_FLOAT_EQ(RemoteConfigLoader::ratioOr(RemoteConfigLoader::UA_FULL_RATIO, 0.5f), 0);
+    EXPECT_FLOAT_EQ(RemoteConfigLoader::ratioOr(RemoteConfigLoader::UA_AWARD_RATIO, 0.5f), 0.5f);
     world_.step();
     EXPECT_FALSE(first);
 

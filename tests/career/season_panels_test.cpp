@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFixture.h"
+#include "career/K4RExpUtil.h"
 #include "career/K4RGlobalSession.h"
 #include "career/SkipLeague.h"
 #include "career/TestNewLeague.h"
@@ -47,8 +48,6 @@ protected:
         panel_->onGems();
         panel_->onStars();
         panel_->onClear();
-        panel_->onLeft();
-        panel_->onRight();
         panel_->showNews();
         pressN();
     }
@@ -58,13 +57,19 @@ protected:
     std::shared_ptr<CountingView> view_;
 };
 
-TEST_F(SeasonPanels, OutsideDeveloperModeNoButtonChangesTheCareer) {
+TEST_F(SeasonPanels, OutsideDeveloperModeOnlyTheExperienceButtonsChangeTheCareer) {
     const K4RGlobalStatusVO before = career();
     pressEveryButton();
     EXPECT_EQ(career(), before);
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1"), std::optional<K4RGlobalStatusVO>(before));
     EXPECT_EQ(view_->nextMatch + view_->popups + view_->offers + view_->news, 0);
     EXPECT_EQ(K4RLeagueMatch::instance(), nullptr);
+
+    panel_->onLeft();
+    panel_->onRight();
+    EXPECT_EQ(career().skill.leftFootExpNew, K4RExpUtil::MAX_EXP);
+    EXPECT_EQ(career().skill.rightFootExpNew, K4RExpUtil::MAX_EXP);
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->skill.rightFootExpNew, K4RExpUtil::MAX_EXP);
 }
 
 TEST_F(SeasonPanels, InDeveloperModeTheButtonsBookMatchesAndChangeTheBalances) {
@@ -95,8 +100,18 @@ TEST_F(SeasonPanels, InDeveloperModeTheButtonsBookMatchesAndChangeTheBalances) {
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1")->coin, 0);
 }
 
-TEST_F(SeasonPanels, TheSeasonPanelPlaysASeasonAndRefusesToChangeItEarly) {
+TEST_F(SeasonPanels, TheSeasonPanelWritesOverNoCareer) {
+    const K4RGlobalStatusVO before = career();
     K4RGlobalCookie::clearCurrentLeagueData();
+    world_.createObject("TestNewLeague")->addComponent<TestNewLeague>();
+    world_.step();
+    EXPECT_TRUE(logged(errors_, "no test career"));
+    EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
+    EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA1"), std::optional<K4RGlobalStatusVO>(before));
+}
+
+TEST_F(SeasonPanels, TheSeasonPanelPlaysASeasonAndRefusesToChangeItEarly) {
+    K4RGlobalCookie::Delete("NEW_DATA1", 0);
     TestNewLeague* test = world_.createObject("TestNewLeague")->addComponent<TestNewLeague>();
     world_.step();
     ASSERT_EQ(career().myClub, TestNewLeague::CLUB);

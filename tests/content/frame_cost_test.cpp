@@ -9,6 +9,7 @@
 #include "content/BenchRunner.h"
 #include "core/Ball.h"
 #include "core/BallBody.h"
+#include "engine/physics/bullet/BulletHeap.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ TEST_F(KickBenchFrame, NoFrameSearchesTheWholeScene) {
 }
 
 // Once what was started has played out, a frame (22 players running to and fro and watching the ball, the
-// ball at rest, contacts reported every physics step) allocates nothing on the heap but what Bullet
-// allocates for itself, which is shown. Starting something (a strike's end detector, a glance's tweens, a
-// routine) allocates, and Bullet does as bodies move through its broadphase.
+// ball at rest, contacts reported every physics step) allocates nothing on the heap; Bullet's blocks, taken
+// as bodies move through its broadphase, come from the slabs of its own heap (where a build keeps it), so it
+// allocates nothing either. Starting something (a strike's end detector, a glance's tweens, a routine)
+// allocates.
 TEST_F(KickBenchFrame, ASteadyFrameAllocatesNothing) {
     if (!HeapCount::counting()) GTEST_SKIP() << "the sanitizer's allocator takes the C library's place";
     constexpr float kSeconds = 3.0f;
@@ -55,6 +57,9 @@ TEST_F(KickBenchFrame, ASteadyFrameAllocatesNothing) {
     seconds(kSeconds);
     HeapCount made = HeapCount::now() - before;
     EXPECT_EQ(made.ours, 0u);
+    if (engine::BulletHeap::installed()) {
+        EXPECT_EQ(made.bullet, 0u);
+    }
     std::printf("Bullet's own allocations: %.2f a frame\n",
                 static_cast<double>(made.bullet) / (kSeconds * 60));
 }

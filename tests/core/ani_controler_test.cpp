@@ -210,8 +210,8 @@ TEST_F(AniControlerTest, PausedAnimationStandsStill) {
 TEST_F(AniControlerTest, BonePoseIsReadAndWrittenInBoneOrder) {
     b.ani->play("Run");
     steps(7);
-    std::vector<Vector3> pos = b.ani->getBonesPos();
-    std::vector<Quaternion> rot = b.ani->getBonesRot();
+    std::pmr::vector<Vector3> pos = b.ani->getBonesPos();
+    std::pmr::vector<Quaternion> rot = b.ani->getBonesRot();
     ASSERT_EQ(pos.size(), static_cast<std::size_t>(b.animator->boneCount()));
     ASSERT_EQ(rot.size(), pos.size());
     EXPECT_EQ(pos[0], b.bodyDown->localPosition());
@@ -228,7 +228,9 @@ TEST_F(AniControlerTest, BonePoseIsReadAndWrittenInBoneOrder) {
 
     LogLines log;
     Vector3 last = b.animator->bone(b.animator->boneCount() - 1)->localPosition();
-    b.ani->setBonesPosAndRot({{1, 2, 3}}, {Quaternion::identity});
+    const Vector3 shortPos[] = {{1, 2, 3}};
+    const Quaternion shortRot[] = {Quaternion::identity};
+    b.ani->setBonesPosAndRot(shortPos, shortRot);
     EXPECT_TRUE(log.has("a pose of 1/1 bones"));
     EXPECT_EQ(b.bodyDown->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(b.animator->bone(b.animator->boneCount() - 1)->localPosition(), last);

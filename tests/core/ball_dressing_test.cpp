@@ -11,7 +11,12 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
+#include "services/GraphicQuality.h"
+#include "services/QualityComponents.h"
 #include "support/KickSceneFixture.h"
+#include "support/TestSupport.h"
 
 using engine::Vector3;
 
@@ -23,7 +28,17 @@ engine::TrailRenderer* trailOf(Ball& ball) {
     return ball.tail->getComponent<engine::TrailRenderer>();
 }
 
+// With real-time shadows the ball casts its own; at the lowest grade a flat one follows it.
 TEST_F(BallDressing, ShadowLiesUnderTheBallShrinkingAsItRisesAndHidesWhileThePlayerAims) {
+    EXPECT_TRUE(ball->getComponent<engine::MeshRenderer>()->castShadows);
+    platform::test::TempDir dir;
+    platform::DataFolder::setRoot(dir.path());
+    platform::SettingsStore::resetShared();
+    platform::SettingsStore::shared().setInt(GraphicQuality::PREFERENCE, GraphicQuality::LOW);
+    ball->gameObject()->addComponent<QualityForFakeBallShadow>()->shadowTemplate = kBallShadowTemplate;
+    world.step();
+    platform::SettingsStore::resetShared();
+    platform::DataFolder::resetRoot();
     auto* shadow = world.findObjectOfType<BallFakeShadow>();
     ASSERT_NE(shadow, nullptr);
     struct Case {

@@ -43,6 +43,8 @@ protected:
         std::filesystem::create_directories(base);
         pictures = std::filesystem::path(K4R_BINARY_DIR) / "window-shots" / "career-road";
         std::filesystem::create_directories(pictures);
+        screenShots = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
+        std::filesystem::create_directories(screenShots);
     }
     void TearDown() override {
         std::error_code ec;
@@ -148,6 +150,8 @@ protected:
 
     std::filesystem::path base;
     std::filesystem::path pictures;
+    std::filesystem::path
+        screenShots;  // the pictures kept with the other screens' in the build's screen-shots/
 };
 
 const std::string PAGES = "LeagueMainView/pages/";
@@ -160,6 +164,7 @@ const std::string PAGES = "LeagueMainView/pages/";
 constexpr int kPlay = 100;
 constexpr int kKickOff = 160;
 constexpr int kLose = 270;
+constexpr int kKickEnd = 540;  // its replay not yet started
 constexpr int kFirstContinue = 640;
 constexpr int kKeyAfterLoad = 12;
 constexpr int kContinueAfterKey = 223;
@@ -208,7 +213,10 @@ TEST_F(CareerWindow, ALeagueMatchIsPlayedThroughItsScreensAndTheCareerLoadsFromT
     ASSERT_EQ(run(190, script(road), levelCont + 60,
                   {{kKickOff - 10, "1-preparation"},
                    {kLose + 100, "2-revive"},
+                   {kLose + 150, (screenShots / "revive-offer").string()},
+                   {kKickEnd, (screenShots / "kick-end").string()},
                    {kFirstContinue - 10, "3-kick-end"},
+                   {kFirstContinue - 8, (screenShots / "kick-end-replay-lost").string()},
                    {resultCont - 10, "4-result"},
                    {tableCont - 10, "5-table"},
                    {newsCont - 10, "6-news"},
@@ -216,6 +224,8 @@ TEST_F(CareerWindow, ALeagueMatchIsPlayedThroughItsScreensAndTheCareerLoadsFromT
                    {levelCont + 58, "8-hub"}}),
               0)
         << lastWindowOutput();
+    for (const char* kept : {"revive-offer", "kick-end", "kick-end-replay-lost"})
+        expectPictureDrawn((screenShots / (std::string(kept) + ".png")).string(), kWidth, kHeight);
     const std::string first = gameLog();
     EXPECT_EQ(missingInOrder(first,
                              {"ui/league/PrepareMatchView", "ui/league/KickSceneUI", "ui/league/ReviveCDView",
@@ -252,9 +262,13 @@ TEST_F(CareerWindow, ALeagueKicksInstantReplayChangesCameraAtEachPass) {
     // and a pass of the replay lasts 3.75 s.
     constexpr int kShot = 300;
     ASSERT_EQ(run(192, script({{100, play}, {160, kickOff}, {kShot, {}, "F3"}}), 1100,
-                  {{400, "replay-0-kick"}, {700, "replay-1-pass"}, {930, "replay-2-pass"}}),
+                  {{400, "replay-0-kick"},
+                   {640, (screenShots / "kick-end-replay").string()},
+                   {700, "replay-1-pass"},
+                   {930, "replay-2-pass"}}),
               0)
         << lastWindowOutput();
+    expectPictureDrawn((screenShots / "kick-end-replay.png").string(), kWidth, kHeight);
     const std::string log = gameLog();
     EXPECT_NE(log.find("kickBallSound"), std::string::npos) << "the ball was never struck";
     const std::vector<Filming> cams = replayCameras(log);

@@ -21,7 +21,6 @@
 #include "kick/InitMatchCommands.h"
 #include "levelgen/LevelConfProxy.h"
 #include "levelgen/LevelDataGenerator.h"
-#include "ui/CountdownViews.h"
 #include "ui/match/KickEndView.h"
 #include "ui/match/ReviveCDView.h"
 

@@ -24,9 +24,12 @@
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "levelgen/LevelDataGenerator.h"
+#include "platform/BackgroundThreads.h"
 #include "platform/DataFolder.h"
 #include "replay/K4RReplayCookie.h"
 #include "replay/K4RReplaySaver.h"
+#include "replay/ReplayFixtures.h"
+#include "replay/ReplayXml.h"
 #include "support/TestSupport.h"
 #include "ui/replay/K4RReplayAllControler.h"
 #include "ui/replay/ReplayListView.h"
@@ -175,6 +178,38 @@ TEST(ReplayRestart, AReplaySavedInOneRunPlaysFromTheListInTheNextWithTheRecorded
     std::ofstream(platform::DataFolder::path(std::string(K4RReplayCookie::FOLDER) + "R_1_x_0.k4r")) << "odd";
 
     EXPECT_EQ(inNewProcess([&] { return watchFromTheList(track, damaged); }), "");
+    platform::DataFolder::resetRoot();
+}
+
+// Quitting as the game does: the frame loop ends while a save's worker packs a full recording, the world
+// goes, and the process waits for its background threads before it ends.
+std::string quitWhileSaving() {
+    std::string report;
+    {
+        engine::World world;
+        world.registerScene("A", [](engine::World&) {});
+        world.loadScene("A");
+        world.step();
+        K4RReplaySaver::create(replay_test::recording(ReplayXml::MAX_FRAMES),
+                               [&report](bool) { report += "the save answered before the quit\n"; });
+        for (int i = 0; i < 10 && platform::BackgroundThreads::running() == 0; ++i)
+            world.step();
+        if (platform::BackgroundThreads::running() == 0) return "the save's worker never started\n";
+    }
+    if (!platform::BackgroundThreads::finish(std::chrono::seconds(30))) report += "the wait ran out\n";
+    return report;
+}
+
+TEST(ReplayRestart, AReplayBeingSavedWhenTheGameQuitsIsWrittenWhole) {
+    platform::test::TempDir dir;
+    platform::DataFolder::setRoot(dir.path());
+    ASSERT_TRUE(platform::BackgroundThreads::wait(std::chrono::seconds(30))) << "no thread is carried over";
+    ASSERT_EQ(inNewProcess(quitWhileSaving), "");
+    const std::vector<std::string> files = platform::DataFolder::list(K4RReplayCookie::FOLDER, "*");
+    ASSERT_EQ(files.size(), 1u) << "one replay and no temporary beside it";
+    std::optional<FullReplayData> back = K4RReplayCookie::loadReplay(files[0]);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->data->frameCount(), ReplayXml::MAX_FRAMES);
     platform::DataFolder::resetRoot();
 }
 

@@ -18,7 +18,6 @@
 #include "levelgen/LeagueMatchStart.h"
 #include "replay/K4RPlayBackControler.h"
 #include "services/LM.h"
-#include "ui/CountdownViews.h"
 #include "ui/career/TableView.h"
 #include "ui/economy/EventMatchResultView.h"
 #include "ui/match/ExpAddView.h"

@@ -107,7 +107,8 @@ TEST_F(BallTestScene, CurledShotEndsDrawnInsideTheGoalWithTheNetBulging) {
     ASSERT_NE(net, nullptr);
     EXPECT_GT(clothBulge(net->cloths[NetCollider::NET_TYPE_FRONT]->grid()), 0.3f);
 
-    // The same picture with and without the ball's mesh: what differs is the ball.
+    // The same picture with and without the ball's mesh: what differs is the ball (its shadow left out).
+    ball->getComponent<engine::MeshRenderer>()->castShadows = false;
     engine::Time::setTimeScale(0);
     auto with = frame();
     ball->getComponent<engine::MeshRenderer>()->setEnabled(false);

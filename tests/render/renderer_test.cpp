@@ -89,6 +89,40 @@ TEST_F(RenderTest, RedBoxInFrontOfTheCameraOnTheBlueClearColour) {
     EXPECT_TRUE(near(image->getPixel32(317, 237), {0, 0, 255, 255}));
 }
 
+// A light with shadows lays its casters flat on the ground along its direction; where two shadows
+// overlap the ground is darkened once; a light without shadows, or a drawable that casts none, leaves it.
+TEST_F(RenderTest, ShadowsLieOnTheGroundAlongTheLightAndDarkenItOnce) {
+    camera->transform()->setPosition({1, 8, 0});
+    camera->transform()->lookAt({1, 0, 0}, Vector3::forward);
+    box({0, -0.01f, 0}, engine::Material::create(engine::ShaderKind::Unlit, Color::white), {10, 0.01f, 10});
+    auto red = engine::Material::create(engine::ShaderKind::Unlit, Color::red);
+    engine::MeshRenderer* high = box({0, 1, 0}, red, {0.2f, 0.2f, 0.2f});
+    engine::MeshRenderer* higher = box({-0.5f, 1.5f, 0.1f}, red, {0.2f, 0.2f, 0.2f});
+    high->castShadows = higher->castShadows = true;
+    engine::GameObject* sun = world.createObject("sun");
+    auto* light = sun->addComponent<engine::Light>();
+    sun->transform()->setForward(Vector3{1, -1, 0}.normalized());
+    light->shadows = engine::LightShadows::Hard;
+    light->shadowStrength = 0.4f;
+
+    auto pixel = [&](const std::shared_ptr<engine::Texture2D>& image, Vector3 at) {
+        Vector3 s = camera->worldToScreenPoint(at);
+        return image->getPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    const Color32 shade{153, 153, 153, 255};  // white under 0.4 of black
+    auto image = frame();
+    EXPECT_TRUE(near(pixel(image, {1, 0, -0.15f}), shade)) << "the first box's alone";
+    EXPECT_TRUE(near(pixel(image, {1, 0, 0.05f}), shade)) << "both, once";
+    EXPECT_TRUE(near(pixel(image, {1, 0, 0.26f}), shade)) << "the second box's alone";
+    EXPECT_TRUE(near(pixel(image, {2.5f, 0, 0}), {255, 255, 255, 255})) << "open ground";
+    higher->castShadows = false;
+    image = frame();
+    EXPECT_TRUE(near(pixel(image, {1, 0, 0.26f}), {255, 255, 255, 255})) << "a drawable that casts none";
+    light->shadows = engine::LightShadows::None;
+    image = frame();
+    EXPECT_TRUE(near(pixel(image, {1, 0, -0.15f}), {255, 255, 255, 255})) << "a light without shadows";
+}
+
 TEST_F(RenderTest, BoxOffToTheRightAndUpLandsThereOnScreen) {
     // Checks the picture's orientation against the camera maths: +x right, +y up.
     engine::MeshRenderer* r = box(

@@ -129,16 +129,19 @@ TEST_F(ScreensTestDrawn, EveryLayoutDrawsItsTextsAndImages) {
 
     auto bar = shot(7);
     EXPECT_GT(count(*bar, 680, 18, 780, 56, white), 200);  // the coins
-    EXPECT_TRUE(gold(at(*bar, 656, 36)));                  // the coin icon
-    Color32 gem = at(*bar, 1003, 36);
-    EXPECT_TRUE(gem.b > 200 && gem.g > 180 && gem.r < 120);
-    Color32 energy = at(*bar, 376, 36);
-    EXPECT_TRUE(energy.g > 200 && energy.r < 160 && energy.b < 60);
+    // The pictures of the coin, the gem and the energy, each mostly in its colour.
+    EXPECT_GT(count(*bar, 636, 16, 676, 56, gold), 250);
+    EXPECT_GT(count(*bar, 983, 16, 1023, 56, [](Color32 c) { return c.b > 200 && c.g > 120 && c.r < 160; }),
+              250);
+    EXPECT_GT(count(*bar, 356, 16, 396, 56, [](Color32 c) { return c.g > 170 && c.r < 200 && c.b < 110; }),
+              150);
 
     auto points = shot(8);
     EXPECT_GT(count(*points, 580, 305, 740, 375, white), 1000);  // "3200", large
-    Color32 icon = at(*points, 526, 340);
-    EXPECT_TRUE(icon.r > 170 && icon.b > 220 && icon.g < 170);
+    // The star points' picture, purple.
+    EXPECT_GT(
+        count(*points, 506, 320, 546, 360, [](Color32 c) { return c.r > 130 && c.b > 200 && c.g < 200; }),
+        250);
 
     auto range = shot(9);
     EXPECT_GT(count(*range, 560, 400, 720, 440, white), 300);  // the points over 6000

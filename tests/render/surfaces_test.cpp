@@ -113,6 +113,27 @@ TEST_F(SurfacesTest, SkinFollowsItsBoneAndASecondMaterialDrawsOverIt) {
     EXPECT_TRUE(near(pixelAt(image, {-2, 0, -0.5f}), {0, 0, 255, 255}));  // nothing at the renderer
 }
 
+// A vertex blended half and half between a bone that moved and one that stayed lands midway.
+TEST_F(SurfacesTest, ABlendedVertexFollowsBothItsBonesByItsWeight) {
+    engine::GameObject* still = world.createObject("still");
+    engine::GameObject* moved = world.createObject("moved");
+    auto mesh = engine::primitives::box({0.5f, 0.5f, 0.5f});
+    const std::size_t n = mesh->vertices().size();
+    mesh->setBoneIndices(std::vector<std::uint16_t>(n, 0));
+    mesh->setSecondBones(std::vector<engine::Mesh::SecondBone>(n, {1, 0.5f}));
+    mesh->setBindposes({engine::Matrix4x4::identity, engine::Matrix4x4::identity});
+    auto* skin = world.createObject("body")->addComponent<engine::SkinnedMeshRenderer>();
+    skin->sharedMesh = mesh;
+    skin->bones = {still->transform(), moved->transform()};
+    skin->setSharedMaterial(Material::create(ShaderKind::Unlit, Color::red));
+    moved->transform()->setPosition({2.4f, 0, 0});
+
+    auto image = frame();
+    EXPECT_TRUE(near(pixelAt(image, {1.2f, 0, -0.25f}), {255, 0, 0, 255}));  // midway
+    EXPECT_TRUE(near(pixelAt(image, {0, 0, -0.25f}), {0, 0, 255, 255}));     // not left behind
+    EXPECT_TRUE(near(pixelAt(image, {2.4f, 0, -0.25f}), {0, 0, 255, 255}));  // nor carried along
+}
+
 // Cloth takes "_Color", skin "_SkinColor"; a property block changes one renderer's skin alone.
 TEST_F(SurfacesTest, CharacterSurfaceTintsClothAndSkinPerRenderer) {
     auto cloth = engine::primitives::box({1, 1, 1});

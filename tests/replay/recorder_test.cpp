@@ -175,6 +175,33 @@ TEST_F(Recorder, TheRecordHoldsTheKicksSetUpAndLooks) {
     EXPECT_EQ(f.wallsData[0].scaleX, 1);
 }
 
+// Frames live in memory of their recording's own: a body gone from the scene keeps its last pose there,
+// and a frame still held elsewhere (a save's snapshot) reads whole after the recording and the recorder
+// are gone.
+TEST_F(Recorder, AGoneBodyKeepsItsLastPoseInFramesThatOutliveTheirRecorder) {
+    startRecording();
+    world.runFrames(3);
+    const K4RReplayData::FramePtr last = K4RReplayManager::recording->frames.back();
+    world.destroyImmediate(session->enemeys[0].get());
+    world.runFrames(2);
+    const std::vector<K4RReplayData::FramePtr> held = K4RReplayManager::recording->frames;
+    world.destroyImmediate(recorder->gameObject());
+    K4RReplayManager::recording = std::make_shared<K4RReplayData>();
+
+    ASSERT_EQ(held.size(), 5u);
+    const K4RReplayObjectData& was = last->enemeysData.at(0);
+    for (std::size_t i = 3; i < held.size(); ++i) {
+        const K4RReplayObjectData& kept = held[i]->enemeysData.at(0);
+        EXPECT_EQ(kept.pos, was.pos);
+        EXPECT_EQ(kept.rotation, was.rotation);
+        ASSERT_TRUE(kept.bonesPosArr && kept.bonesRotArr);
+        EXPECT_EQ(*kept.bonesPosArr, *was.bonesPosArr);
+        EXPECT_EQ(*kept.bonesRotArr, *was.bonesRotArr);
+    }
+    EXPECT_EQ(held[0]->friendsData.at(1).bonesRotArr->size(),
+              static_cast<std::size_t>(K4RReplayObjectData::BONE_NUM));
+}
+
 TEST_F(Recorder, ACareerMatchRecordsItsKitsAndSlot) {
     KickSession::mode = KickGameMode::LEAGUE;
     K4RGlobalStatusVO career;

@@ -8,6 +8,7 @@
 
 #include "ReplayFixtures.h"
 #include "replay/ReplayXml.h"
+#include "replay/XmlScanner.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ FullReplayData small() {
     auto fr = std::make_shared<K4RReaplayFrameData>();
     fr->ballData = replay_test::pose(0.5f, 0.11f, 20);
     K4RReplayObjectData mate = replay_test::pose(1, 0, 2);
-    mate.bonesPosArr = std::vector<engine::Vector3>{{0, 0.95f, 0}};
-    mate.bonesRotArr = std::vector<engine::Quaternion>{{0, 0, 0, 1}};
+    mate.bonesPosArr = std::pmr::vector<engine::Vector3>{{0, 0.95f, 0}};
+    mate.bonesRotArr = std::pmr::vector<engine::Quaternion>{{0, 0, 0, 1}};
     fr->friendsData.push_back(mate);
     fr->frameInteval = 16;
     d.frames.push_back(fr);
@@ -159,6 +160,37 @@ TEST(ReplayXml, AReaderTakesMissingUnknownAndReorderedElements) {
     EXPECT_EQ(*back->name, "x");
 }
 
+// What any XML writer may put around the same records: blanks and line breaks between elements,
+// comments, instructions, a doctype, attributes, CDATA and entity references.
+TEST(ReplayXml, AReaderTakesTheSameRecordsInAnyWellFormedDress) {
+    FullReplayData f;
+    f.name = "R_1_9_0_0_0_1.k4r";
+    f.data = recording(3);
+    const std::string plain = ReplayXml::write(f);
+    auto replaced = [](std::string xml, const std::string& from, const std::string& to) {
+        for (std::size_t at = xml.find(from); at != std::string::npos; at = xml.find(from, at + to.size()))
+            xml.replace(at, from.size(), to);
+        return xml;
+    };
+    std::string dressed = replaced(plain, "><", ">\r\n  <");
+    dressed = replaced(dressed, "?>\r\n",
+                       "?><!DOCTYPE FullReplayData [<!ENTITY big \"<x>\">]><!-- made by hand -->");
+    dressed = replaced(dressed, "<frames>", "<frames note='a > b'><?tool pass?>");
+    dressed = replaced(dressed, "<sound>groundHitBallSound</sound>",
+                       "<sound>ground<!-- -->Hit<![CDATA[Ball]]>&#83;ound</sound>");
+    dressed = replaced(dressed, "<y>0.95</y>", "<y> 0.95\t</y>");
+    std::string error;
+    std::optional<FullReplayData> back = ReplayXml::read(dressed, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(ReplayXml::write(*back), plain);
+
+    f.name = "a < b & \"c\" \xE2\x98\xBA";
+    std::optional<FullReplayData> named =
+        ReplayXml::read(replaced(plain, "R_1_9_0_0_0_1.k4r", "a &lt; b &amp; &quot;c&quot; &#x263A;"), error);
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(named->name, f.name);
+}
+
 // Each of these makes the document no replay file: a reader stops at once, with its reason.
 TEST(ReplayXml, AReaderRefusesWhatIsNoReplayOrBeyondItsBounds) {
     auto written = [](const std::function<void(K4RReplayData&)>& change) {
@@ -172,6 +204,9 @@ TEST(ReplayXml, AReaderRefusesWhatIsNoReplayOrBeyondItsBounds) {
         return xml;
     };
     const std::string good = written([](K4RReplayData&) {});
+    std::string deep;  // under the root and its data: 64 open, and one more
+    for (std::size_t i = 2; i < XmlScanner::MAX_DEPTH; ++i)
+        deep += "<a>";
     struct Case {
         const char* what;
         std::string xml;
@@ -201,7 +236,19 @@ TEST(ReplayXml, AReaderRefusesWhatIsNoReplayOrBeyondItsBounds) {
              f->keeperData->bonesRotArr->push_back({0, 0, 0, 1});
              d.frames[0] = f;
          })},
+        {"65 bodies in one frame", written([](K4RReplayData& d) {
+             auto f = std::make_shared<K4RReaplayFrameData>(*d.frames[0]);
+             f->friendsData.resize(33, f->friendsData[0]);
+             f->enemeysData.resize(31, f->enemeysData[0]);
+             d.frames[1] = f;
+         })},
         {"65 looks", written([](K4RReplayData& d) { d.hairsColorEnemey.assign(65, 1); })},
+        {"a sound of 257 bytes", written([](K4RReplayData& d) {
+             d.events[0] = std::make_shared<const K4RReplayEventData>(3, 1, std::string(257, 's'));
+         })},
+        {"an end tag of another element", replaced(good, "</kit1>", "</kit2>")},
+        {"elements nested 65 deep", replaced(good, "<kit1>", deep + "<kit1>")},
+        {"something after the root", good + "<FullReplayData/>"},
         {"an unknown camera", replaced(good, "LEFT_SIDE_PASS", "BEHIND")},
         {"an unknown mode", replaced(good, "<mode>LEAGUE", "<mode>League")},
         {"an integer too large", replaced(good, "<kit1>16", "<kit1>99999999999")},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/graphics/Light.h"
 #include "platform/DataFolder.h"
 #include "platform/Permissions.h"
 #include "platform/SettingsStore.h"
@@ -70,13 +71,13 @@ TEST_F(DeviceServices, TheStoredGradeReachesCamerasLightsAndVolumes) {
     auto* volume = volumeObject->addComponent<PostProcessVolume>();
     volumeObject->addComponent<QualityForPostProcess>();
     engine::GameObject* sun = world.createObject("Sun");
-    auto* shadows = sun->addComponent<LightShadows>();
+    auto* shadows = sun->addComponent<engine::Light>();
     sun->addComponent<QualityForLights>();
     world.step();
     EXPECT_TRUE(fastAA->enabled()) << "left as it was: no fast anti-aliasing at grade 2";
     EXPECT_TRUE(layer2->enabled());
     EXPECT_FALSE(volume->enabled());
-    EXPECT_EQ(shadows->mode, LightShadows::Mode::Hard);
+    EXPECT_EQ(shadows->shadows, engine::LightShadows::Hard);
 
     cam->setActive(false);
     EXPECT_FALSE(fastAA->enabled()) << "off with its camera";
@@ -87,7 +88,7 @@ TEST_F(DeviceServices, TheStoredGradeReachesCamerasLightsAndVolumes) {
     world.step();
     EXPECT_FALSE(layer2->enabled());
     EXPECT_FALSE(QualityForFastAA2::needRefresh);
-    EXPECT_EQ(shadows->mode, LightShadows::Mode::Hard);
+    EXPECT_EQ(shadows->shadows, engine::LightShadows::Hard);
     grade(3);
     cam->setActive(true);
     EXPECT_TRUE(fastAA->enabled());
@@ -110,8 +111,8 @@ TEST_F(DeviceServices, LowGradesGetFakeShadowsThatFollow) {
         playerShadow->root = hips->transform();
         world.runFrames(2);
         std::vector<engine::GameObject*> fakes;
-        for (engine::GameObject* o : world.rootObjects())
-            if (o->name() == "FakeShadow") fakes.push_back(o);
+        for (ShadowFollow* f : world.findObjectsOfType<ShadowFollow>())
+            fakes.push_back(f->gameObject());
         if (g == 2) {
             EXPECT_TRUE(fakes.empty()) << "real-time shadows at grade 2";
             continue;
@@ -120,15 +121,13 @@ TEST_F(DeviceServices, LowGradesGetFakeShadowsThatFollow) {
         EXPECT_EQ(fakes[0]->transform()->position().x, 1);
         EXPECT_NEAR(fakes[0]->transform()->position().y, 0.01f, 1e-6);
         EXPECT_EQ(fakes[1]->transform()->position().x, -4);
+        EXPECT_EQ(fakes[1]->transform()->parent(), player->transform()) << "it goes with its player";
         ball->transform()->setPosition({2, 5, 2});
         world.step();
         EXPECT_EQ(fakes[0]->transform()->position().x, 2) << "it follows";
         world.destroy(ball);
         world.runFrames(2);
-        int left = 0;
-        for (engine::GameObject* o : world.rootObjects())
-            left += o->name() == "FakeShadow";
-        EXPECT_EQ(left, 1) << "a shadow goes with its ball";
+        EXPECT_EQ(world.findObjectsOfType<ShadowFollow>().size(), 1u) << "a shadow goes with its ball";
     }
 }
 

@@ -2,6 +2,8 @@
 // touched or a replay starts, and the kick scene's boards over their generated two-half textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -125,6 +127,59 @@ TEST_F(KickSceneBoards, TheSessionsBigBallEventsDriveEveryBoard) {
     const int half = tex.height() / 2;
     EXPECT_EQ(coloursIn(tex, 0, half), 2);
     EXPECT_GT(coloursIn(tex, half, tex.height()), 8);
+}
+
+// Whatever its start, each board shows its own text whole and once, clear of both ends of its face, in
+// each half: read from the generated textures through the face's own uv and the texture's own edge rule.
+TEST_F(KickSceneBoards, EachBoardsTextStandsWholeOnItsOwnPanelWhereverItStarts) {
+    kick(freeKick());
+    const std::vector<BiilboardText*> boards = world->findObjectsOfType<BiilboardText>();
+    ASSERT_GE(boards.size(), 3u);
+    constexpr int kSamples = 2000;        // along the face, several to a texel
+    constexpr int kEdge = kSamples / 40;  // a quarter of a metre of the 10 m face
+    for (BiilboardText* b : boards) {
+        const std::vector<engine::Vector2>& uv = b->getComponent<engine::MeshFilter>()->mesh->uv();
+        ASSERT_FALSE(uv.empty());
+        float u0 = uv[0].x, u1 = uv[0].x;
+        for (const engine::Vector2& p : uv) {
+            u0 = std::min(u0, p.x);
+            u1 = std::max(u1, p.x);
+        }
+        const engine::Texture2D& tex = *b->getComponent<engine::MeshRenderer>()->material()->mainTexture();
+        const int w = tex.width(), half = tex.height() / 2;
+        const engine::Color32 ground = tex.getPixel32(0, 0);
+        auto inkAt = [&](int x, int y0) {
+            for (int y = y0; y < y0 + half; ++y) {
+                const engine::Color32 c = tex.getPixel32(x, y);
+                if (c.r != ground.r || c.g != ground.g || c.b != ground.b) return true;
+            }
+            return false;
+        };
+        std::set<int> ink;
+        for (int x = 0; x < w; ++x)
+            if (inkAt(x, 0)) ink.insert(x);
+        ASSERT_FALSE(ink.empty()) << tex.name;
+        for (float start : {0.0f, 0.3f, 0.71f, 1.0f, b->startX}) {
+            std::set<int> seen;
+            int last = -1;
+            bool atEnd = false, twice = false;
+            for (int i = 0; i < kSamples; ++i) {
+                const float u = u0 + (u1 - u0) * (static_cast<float>(i) + 0.5f) / kSamples + start;
+                const int x = static_cast<int>(std::floor(u * static_cast<float>(w)));
+                const bool nearEnd = i < kEdge || i >= kSamples - kEdge;
+                atEnd = atEnd || (nearEnd && (inkAt(x, 0) || inkAt(x, half)));
+                if (!inkAt(x, 0)) continue;
+                const int texel = ((x % w) + w) % w;
+                twice = twice || texel < last;
+                last = texel;
+                seen.insert(texel);
+            }
+            const std::string where = tex.name + " from " + std::to_string(start);
+            EXPECT_FALSE(atEnd) << where << ": its text reaches an end of its panel";
+            EXPECT_FALSE(twice) << where << ": its text shows twice";
+            EXPECT_EQ(seen, ink) << where << ": its text is cut";
+        }
+    }
 }
 
 }  // namespace

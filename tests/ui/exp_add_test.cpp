@@ -50,9 +50,9 @@ TEST_F(ExpAdd, TwoNewStarsFillTheChosenFootLevelByLevelThenTheHub) {
     EXPECT_TRUE(view->click("Panel/leftBtn"));
     EXPECT_FALSE(view->shown("Panel/rightBtn"));  // one foot takes the whole run
     view->onAddRight();
-    EXPECT_EQ(career().skill.leftFootExpNew, 65);
+    EXPECT_EQ(career().skill.leftFootExpNew, 25 + 40);
     EXPECT_EQ(career().skill.rightFootExpNew, 0);
-    EXPECT_EQ(saved().skill.leftFootExpNew, 65);
+    EXPECT_EQ(saved().skill.leftFootExpNew, 25 + 40);
     EXPECT_EQ(saved().trainingExp, 0);
     ExpBar* bar = view->child<ExpBar>("Panel/leftBar");
     ASSERT_NE(bar, nullptr);

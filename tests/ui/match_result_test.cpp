@@ -69,24 +69,25 @@ TEST_F(MatchResult, TheMatchIsPaidOnceAtItsEndAndTheScreensOnTheWayShowItAndPayN
     career().starPoints = 395;  // the win lifts him a star level: the rules shown are the ones paid
     const int coins = K4RCoinUtil::coin();
     K4RLeagueMatch& match = endedMatch(K4RMatchResult::WIN, 2, 1);
+    const int money = 100 + 30 + 10;  // salary, his goal, his assist
     const MatchPayFacts facts = MatchResultView::currentFacts();
     const int points = matchStarPoints(facts);
     ASSERT_EQ(points, 10);
     ASSERT_TRUE(MatchResultView::payMatch());
     EXPECT_FALSE(MatchResultView::payMatch()) << "once";
     ASSERT_TRUE(match.paid.has_value());
-    EXPECT_EQ(match.paid->money, 140);
+    EXPECT_EQ(match.paid->money, money);
     EXPECT_EQ(match.paid->movedStarPoints, points);
-    EXPECT_EQ(K4RCoinUtil::coin(), coins + 140);
+    EXPECT_EQ(K4RCoinUtil::coin(), coins + money);
     K4RGlobalCookie::saveCurrentLeague();  // the booking's save
     MatchResultView* view = openResult();
-    EXPECT_EQ(view->paidMoney, 140);
+    EXPECT_EQ(view->paidMoney, money);
     EXPECT_EQ(view->starPoints, points);
     EXPECT_EQ(view->textOf("Panel/goalAwardTxt"), "30");
     EXPECT_EQ(view->textOf("Panel/assistAwardTxt"), "10");
     EXPECT_EQ(view->textOf("Panel/winAwardTxt"), "10");
-    EXPECT_EQ(K4RCoinUtil::coin(), coins + 140) << "the screen pays nothing";
-    EXPECT_EQ(saved().coin, coins + 140);
+    EXPECT_EQ(K4RCoinUtil::coin(), coins + money) << "the screen pays nothing";
+    EXPECT_EQ(saved().coin, coins + money);
     EXPECT_EQ(saved().starPoints, 395 + points);
     view->onContinie();
     view->onContinie();  // a second tap does nothing
@@ -101,8 +102,8 @@ TEST_F(MatchResult, TheMatchIsPaidOnceAtItsEndAndTheScreensOnTheWayShowItAndPayN
     EXPECT_TRUE(level->click("Panel/btnPart/btn"));
     world->runFrames(3);
     EXPECT_EQ(scene(), SceneNames::LEAGUE_SCENE);
-    EXPECT_EQ(K4RCoinUtil::coin(), coins + 140);
-    EXPECT_EQ(saved().coin, coins + 140);
+    EXPECT_EQ(K4RCoinUtil::coin(), coins + money);
+    EXPECT_EQ(saved().coin, coins + money);
     EXPECT_EQ(saved().starPoints, 395 + points);
 }
 
@@ -192,7 +193,7 @@ TEST_F(MatchResult, ThePlayerLevelScreenShowsPaidPointsAndLightsANewStar) {
     career().starPoints = 400;  // paid already: 390 + 10
     PlayerLevelView* level = PlayerLevelView::create(10, false, nullptr);
     world->step();
-    EXPECT_EQ(level->barFrom(), 390);
+    EXPECT_EQ(level->barFrom(), 400 - 10);
     EXPECT_FALSE(level->interactable("Panel/btnPart/btn"));
     seconds(PlayerLevelView::BAR_DELAY + PlayerLevelView::BAR_TIME + 0.1f);
     EXPECT_EQ(level->upgradedStar(), 1);

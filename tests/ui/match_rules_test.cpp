@@ -243,13 +243,13 @@ MatchPayFacts pay(int result, int starPoints, int difficulty, int floor = 0) {
 
 TEST(MatchMoney, SalaryGoalsAssistsAndCoinKicks) {
     MatchPayFacts f = pay(K4RMatchResult::WIN, 100, 1);
-    EXPECT_EQ(matchMoney(f), 140);
+    EXPECT_EQ(matchMoney(f), 100 + 30 + 10);  // salary, a goal, an assist
     f.assistAsGoal = true;
-    EXPECT_EQ(matchMoney(f), 160);
+    EXPECT_EQ(matchMoney(f), 100 + 30 + 30);
     f.coinKickNum = 3;
-    EXPECT_EQ(matchMoney(f), 160);  // coin kicks pay only with the item
+    EXPECT_EQ(matchMoney(f), 100 + 30 + 30);  // coin kicks pay only with the item
     f.coinKickItem = true;
-    EXPECT_EQ(matchMoney(f), 235);
+    EXPECT_EQ(matchMoney(f), 100 + 30 + 30 + 3 * MatchAwards::COIN_KICK_COINS);
 }
 
 TEST(MatchMoney, StarPointsByLevelDifficultyAndFloor) {
@@ -279,6 +279,15 @@ TEST(MatchMoney, StarPointsByLevelDifficultyAndFloor) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchStarPoints(c.facts), c.points) << c.what;
+}
+
+TEST(MatchMoney, TheBonusAdFollowsAWinInEveryThirdRound) {
+    std::vector<int> due;
+    for (int round = 0; round < 8; ++round)
+        if (bonusAdDue(K4RMatchResult::WIN, round)) due.push_back(round);
+    EXPECT_EQ(due, (std::vector<int>{0, 3, 6}));
+    EXPECT_FALSE(bonusAdDue(K4RMatchResult::DRAW, 3));
+    EXPECT_FALSE(bonusAdDue(K4RMatchResult::LOSE, 3));
 }
 
 TEST(MatchMoney, TheInterstitialComesEveryThirdMatchOnceFourAreBehind) {

@@ -5,6 +5,9 @@
 #include "MatchRoadTest.h"
 #include "career/K4RItemUtil.h"
 #include "career/config/ItemConfProxy.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,6 +82,11 @@ TEST_F(PrepareMatch, KickOffSpendsAtTheTapShowsLoadingThenStartsWithOneSave) {
     BoostItemRender* cell = cellOf(*view, chance->id);
     ASSERT_NE(cell, nullptr);
     cell->refresh();
+    const engine::Image* icon = cell->transform()->find("icon")->gameObject()->getComponent<engine::Image>();
+    ASSERT_TRUE(icon->sprite() && icon->sprite()->texture);
+    EXPECT_TRUE(icon->sprite()->texture->getPixels32() ==
+                engine::Texture2D::load(chance->iconPath())->getPixels32())
+        << "the item's own picture";
     const int total = K4RLeagueMatch::instance()->winData.totalChances;
     EXPECT_TRUE(cell->click("cellBtn"));
     EXPECT_EQ(K4RLeagueMatch::instance()->winData.totalChances, total + 1);

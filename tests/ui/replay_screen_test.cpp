@@ -97,7 +97,7 @@ TEST_F(ReplayScreen, TheLayoutHoldsEveryControlTheScreenBinds) {
     using ui_test::bind;
     engine::GameObject* root = ui_test::expectLayoutBinds(
         world, ReplayUI::LAYOUT,
-        {bind<engine::Canvas>(""), bind<engine::Button>("saveBtn"), bind<engine::Button>("btns/playBtn"),
+        {bind<engine::Canvas>(""), bind<engine::Button>("btns/saveBtn"), bind<engine::Button>("btns/playBtn"),
          bind<engine::Transform>("btns/playBtn/p"), bind<engine::Transform>("btns/playBtn/s"),
          bind<engine::Button>("btns/shotBtn"), bind<engine::Button>("btns/closeBtn")});
     if (root) world.destroy(root);
@@ -110,7 +110,7 @@ TEST_F(ReplayScreen, AReplayFromTheListKeepsTheCameraChosenBeforeAndShowsItsCont
     EXPECT_EQ(ui->camList.size(), 7u);
     EXPECT_EQ(filming(), std::vector<std::string>{"replayCamBackPers2"});
     EXPECT_TRUE(shownAt("ReplayUI/btns"));
-    EXPECT_FALSE(shownAt("ReplayUI/saveBtn"));
+    EXPECT_FALSE(shownAt("ReplayUI/btns/saveBtn"));
     EXPECT_EQ(player->restarts, 1);
 
     // A tap on the open scene: the next camera (round to the first), from frame 0 again.
@@ -134,7 +134,9 @@ TEST_F(ReplayScreen, AfterAKickOfARunningMatchSixCamerasTakeTurnsPassAfterPass) 
     EXPECT_NE(ui->camList.front()->name(), "ReplayCamOrg");
     EXPECT_LT(ReplayUI::currentCamIndex(), 6);
     EXPECT_FALSE(shownAt("ReplayUI/btns"));
-    EXPECT_TRUE(shownAt("ReplayUI/saveBtn"));
+    // Save is on but goes with the hidden controls: the kick-end panel over the replay has the one save.
+    EXPECT_TRUE(ui->saveBtn->activeSelf());
+    EXPECT_FALSE(shownAt("ReplayUI/btns/saveBtn"));
     std::vector<int> order{ReplayUI::currentCamIndex()};
     for (int pass = 0; pass < 6; ++pass) {
         player->paused = true;  // the player stops on the last frame and hands the pass over
@@ -164,6 +166,8 @@ TEST_F(ReplayScreen, TheFirstRunReplayShowsNoControlsIgnoresTouchesAndLetsTheScr
     frames(1);
     EXPECT_EQ(montages, 1);
     EXPECT_FALSE(shownAt("ReplayUI/btns"));
+    for (const engine::Button* b : ui->gameObject()->getComponentsInChildren<engine::Button>())
+        ADD_FAILURE() << b->name() << " shows in the first-run replay";
     ASSERT_TRUE(ui->currentCam());
     EXPECT_FALSE(ui->currentCam()->cam->enabled()) << "the chosen camera's picture is off";
     const int restarts = player->restarts;
@@ -193,7 +197,7 @@ TEST_F(ReplayScreen, SavingAnswersOnTheButtonAndTheHint) {
     for (const Case& c : {Case{29, false}, Case{30, true}}) {
         K4RReplayManager::recording = replay_test::recording(c.frames);
         ReplayUI* ui = open(KickGameMode::TUTO);
-        driver.click("ReplayUI/saveBtn");
+        driver.click("ReplayUI/btns/saveBtn");
         ASSERT_TRUE(replay_test::pumpUntil(world, [&] { return GameHint::instance() != nullptr; }))
             << c.frames;
         EXPECT_EQ(ui->saveBtn->getComponent<engine::Button>()->interactable(), !c.saved) << c.frames;
@@ -225,7 +229,7 @@ TEST_F(ReplayScreen, AHundredSavedReplaysFillTheSlotAndTheNextSaveIsRefused) {
     // The hundredth is saved; the next is refused with the hint and no save starts.
     for (const bool full : {false, true}) {
         ReplayUI* ui = open(KickGameMode::TUTO);
-        driver.click("ReplayUI/saveBtn");
+        driver.click("ReplayUI/btns/saveBtn");
         ASSERT_TRUE(replay_test::pumpUntil(world, [&] { return GameHint::instance() != nullptr; })) << full;
         EXPECT_EQ(GameHint::instance()->desc, LM::getText(full ? "replayFull" : "saveSucess")) << full;
         EXPECT_EQ(world.findObjectsOfType<K4RReplaySaver>().size(), 0u) << full;

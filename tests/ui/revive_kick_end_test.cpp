@@ -1,19 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "MatchRoadTest.h"
+#include "content/KickShot.h"
+#include "content/ScriptedKickShot.h"
 #include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
 #include "core/SceneNames.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/DataFolder.h"
 #include "replay/K4RReplayCookie.h"
@@ -30,6 +40,7 @@
 #include "ui/match/ResultStatusBar.h"
 #include "ui/match/ReviveCDView.h"
 #include "ui/match/ReviveCDViewForTraining.h"
+#include "ui/replay/ReplayUI.h"
 
 namespace {
 
@@ -69,6 +80,7 @@ TEST_F(Revive, TheLayoutsHoldWhatTheScreensFind) {
     ui_test::expectLayoutBinds(
         *world, ReviveCDView::LAYOUT,
         {bind<engine::Image>("Panel/mask"), bind<engine::Button>("Panel/reviveBtn"),
+         bind<engine::Text>("Panel/gems/gemTxt"), bind<engine::Image>("Panel/gems/gemIcon"),
          bind<engine::Button>("Panel/adObj/adBtn"), bind<engine::Text>("Panel/hintTxt"),
          bind<engine::Text>("Panel/costObj/Text"), bind<engine::Text>("Panel/cost2Obj/Text")});
     ui_test::expectLayoutBinds(
@@ -81,6 +93,31 @@ TEST_F(Revive, TheLayoutsHoldWhatTheScreensFind) {
          bind<engine::Image>("Panel/Panel/ChancesBar/c8/flash"),
          bind<engine::Image>("Panel/Panel/ResultStatusBar/winList/m4"),
          bind<engine::Image>("Panel/Panel/ResultStatusBar/progressBar")});
+}
+
+// The countdown is drawn as a ring, not a disc: a hollow sprite swept from the top over a track of the same
+// ring.
+TEST_F(Revive, TheCountdownIsARingThatFillsRoundItsTrack) {
+    UiLayouts::of(*world);
+    for (const char* layout : {ReviveCDView::LAYOUT, ReviveCDViewForTraining::LAYOUT}) {
+        engine::GameObject* root = UiLayouts::instantiate(layout);
+        ASSERT_NE(root, nullptr) << layout;
+        for (const char* part : {"Panel/mask", "Panel/track"}) {
+            engine::Transform* t = root->transform()->find(part);
+            const engine::Image* ring = t ? t->gameObject()->getComponent<engine::Image>() : nullptr;
+            ASSERT_TRUE(ring && ring->sprite() && ring->sprite()->texture) << layout << " " << part;
+            const engine::Texture2D& tex = *ring->sprite()->texture;
+            const int w = tex.width(), h = tex.height();
+            EXPECT_EQ(tex.getPixel32(w / 2, h / 2).a, 0) << layout << " " << part << ": the middle shows";
+            EXPECT_EQ(tex.getPixel32(w / 2, h - 1 - h / 16).a, 255) << layout << " " << part;
+        }
+        const engine::Image* mask =
+            root->transform()->find("Panel/mask")->gameObject()->getComponent<engine::Image>();
+        EXPECT_EQ(mask->type, engine::Image::Type::Filled) << layout;
+        EXPECT_EQ(mask->fillMethod, engine::Image::FillMethod::Radial360) << layout;
+        EXPECT_EQ(mask->fillOrigin, 2) << layout << ": from the top";
+        world->destroy(root);
+    }
 }
 
 TEST_F(Revive, AFreeReviveRunsTwoSecondsAndAnExpiredRingAnswersNoOnce) {
@@ -144,6 +181,7 @@ TEST_F(Revive, APriceTheCareerCanPayIsPaidAndSaved) {
     ReviveCDView* view = openRevive();
     EXPECT_FALSE(view->canUsingdAds);
     EXPECT_EQ(view->textOf("Panel/costObj/Text"), "-1");
+    EXPECT_EQ(view->textOf("Panel/gems/gemTxt"), "3");
     EXPECT_FLOAT_EQ(view->cd(), 1.8f);
     EXPECT_TRUE(view->click("Panel/reviveBtn"));
     EXPECT_EQ(answer, std::optional<bool>(true));
@@ -312,4 +350,102 @@ TEST_F(KickEnd, AHundredSavedReplaysOfTheSlotRefuseTheNextSave) {
     EXPECT_TRUE(view->interactable(KickEndView::SAVE_BTN));
     EXPECT_EQ(K4RReplayCookie::getAllReplays(career().saveSlotID).size(), 100u);
     K4RReplayManager::resetStatics();
+}
+
+namespace {
+
+// The path of an object from its root.
+std::string pathOf(const engine::GameObject* o) {
+    std::string out = o->name();
+    for (const engine::Transform* t = o->transform()->parent(); t; t = t->parent())
+        out.insert(0, t->gameObject()->name() + "/");
+    return out;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The buttons a player sees now, by path, each checked: no two read the same, and the hit test finds each
+// at its middle (nothing of the interface lies over it).
+std::vector<std::string> controlsOnScreen(engine::World& world, const std::string& when) {
+    engine::Canvas::forceUpdateCanvases();
+    std::vector<std::string> paths;
+    std::vector<std::string> labels;
+    for (engine::Button* b : world.findObjectsOfType<engine::Button>()) {
+        const engine::Canvas* canvas = b->getComponentInParent<engine::Canvas>();
+        if (!b->isActiveAndEnabled() || !canvas || !canvas->enabled()) continue;
+        const std::string path = pathOf(b->gameObject());
+        paths.push_back(path);
+        const engine::Text* text = b->gameObject()->getComponentInChildren<engine::Text>();
+        const std::string label = text ? upper(text->text()) : "";
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), label), 0)
+            << when << ": a second \"" << label << "\" button at " << path;
+        labels.push_back(label);
+        const engine::Vector2 middle = engine::RectTransform::of(b->gameObject())->worldRect().center();
+        engine::GameObject* top = engine::EventSystem::current()->topmostHit(middle);
+        bool reached = false;
+        for (const engine::Transform* t = top ? top->transform() : nullptr; t && !reached; t = t->parent())
+            reached = t == b->transform();
+        EXPECT_TRUE(reached) << when << ": " << path << " lies under " << (top ? pathOf(top) : "nothing");
+    }
+    return paths;
+}
+
+bool has(const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+}  // namespace
+
+// A league kick missed at the window's size (the shot in flight when the referee calls it lost): its revive
+// ring runs out and the kick-end screen starts the instant replay. Before the replay and while it runs,
+// each control on screen shows once and lies under nothing; through a pass of each of the replay's six
+// cameras the ball is seldom under the kick-end panel.
+TEST_F(KickEnd, WhileTheReplayRunsEachControlShowsOnceAndTheBallPlaysInView) {
+    engine::Screen::setSize(1280, 720);
+    LeagueMatchStart::create(*sim().getNextEnableMatch(true), {});
+    kick(KickShot::levelData(), KickGameMode::LEAGUE);
+    ScriptedKickShot::takeShot(ScriptedKickShot::TARGET, ScriptedKickShot::POWER, ScriptedKickShot::TOUCH);
+    ASSERT_TRUE(runUntil([&] { return session().shootedNum > 0; }, 3 * kFps));
+    seconds(0.3f);
+    session().setIsLose(true);
+    referee().onGameOver(false);
+    ASSERT_TRUE(runUntil([&] { return find<ReviveCDView>() != nullptr; }, 3 * kFps));
+    ASSERT_TRUE(runUntil([&] { return find<KickEndView>() != nullptr; }, 5 * kFps));
+    const std::string end = "Panel/Panel/";
+    const std::vector<std::string> before = controlsOnScreen(*world, "before the replay");
+    EXPECT_TRUE(has(before, "KickEndView/" + end + "replayBtn"));
+    EXPECT_TRUE(has(before, "KickSceneUI/closeBtn"));
+
+    ASSERT_TRUE(runUntil([&] { return KickSession::isReplay && find<ReplayUI>() != nullptr; }, 3 * kFps));
+    world->runFrames(3);
+    const std::vector<std::string> during = controlsOnScreen(*world, "during the replay");
+    KickEndView* view = find<KickEndView>();
+    for (const char* b : {"saveBtn", "shareBtn", "replayBtn", "continueBtn"}) {
+        EXPECT_TRUE(has(during, "KickEndView/" + end + b)) << b;
+        EXPECT_TRUE(view->interactable(end + b)) << b;
+    }
+    EXPECT_TRUE(has(during, "KickSceneUI/closeBtn"));
+
+    ASSERT_GT(K4RReplayManager::recording->frameCount(), 60);
+    const engine::Rect panel = engine::RectTransform::of(view->childObject("Panel/Panel"))->worldRect();
+    const ReplayUI* ui = find<ReplayUI>();
+    int frames = 0;
+    int hidden = 0;
+    for (int passes = 0, cam = ReplayUI::currentCamIndex(); passes < 6 && frames < 6 * 1000; ++frames) {
+        world->step();
+        if (ReplayUI::currentCamIndex() != cam) {
+            cam = ReplayUI::currentCamIndex();
+            ++passes;
+        }
+        const engine::GameObject* ball = world->find("Ball");
+        const ABaseCam* filming = ui->currentCam();
+        ASSERT_TRUE(ball && filming && filming->cam);
+        const engine::Vector3 p = filming->cam->worldToScreenPoint(ball->transform()->position());
+        hidden += p.z > 0 && panel.contains({p.x, p.y});
+    }
+    EXPECT_LT(hidden * 10, frames) << hidden << " of " << frames << " frames";
 }

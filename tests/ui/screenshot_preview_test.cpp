@@ -53,7 +53,7 @@ TEST_F(ScreenshotPreview, SharingPaysFiftyCoinsOnceAndTheBadgeStaysHiddenAfterwa
     frames(2);
     first->share();
     frames(2);
-    EXPECT_EQ(K4RCoinUtil::coin(), 150);
+    EXPECT_EQ(K4RCoinUtil::coin(), 100 + SaveScreenShotView::SHARE_AWARD);
     EXPECT_TRUE(Cookie::isShareAwardDone());
     EXPECT_FALSE(first->awardCoinObj->activeSelf());
     EXPECT_GE(filesIn(platform::Sharing::kSharedFolder), 2u) << "both shares happened";

@@ -124,6 +124,14 @@ TEST_F(Widgets, AReleaseBuildShowsNoneOfTheDebugAndDeveloperWidgets) {
     EXPECT_EQ(world.findObjectsOfType<engine::Canvas>().size(), 1u);
 }
 
+TEST_F(Widgets, ADeveloperRunShowsTheDebugOnlyObjects) {
+    world.setDeveloperMode(true);
+    fromText(
+        R"(<Object name="Page" anchors="stretch"><Canvas/><Object name="debugOnly"><OnlyShowWhenDebug/></Object></Object>)");
+    frames(2);
+    EXPECT_TRUE(shown("Page/debugOnly"));
+}
+
 TEST_F(Widgets, IOSHidesWhatOtherPhonesShow) {
     for (auto os : {platform::DeviceFacts::Os::IOS, platform::DeviceFacts::Os::Android}) {
         engine::GameObject* o = fromText(R"(<Object name="rate"><HideInIOS/></Object>)");

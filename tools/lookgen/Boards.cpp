@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "Materials.h"
 
 namespace lookgen {
 namespace {
 
-constexpr int WIDTH = 512;
-constexpr int HALF = 32;  // rows of each half
+// A texture is one panel of text, half a board wide (5 m, as the kick scene's board face shows it) and a
+// board high (0.9 m) in each half, in square texels. Its text stands once in the middle, with ground all
+// round: the face shows the texture clamped at its edges, so wherever a board's start puts the text, the
+// text stands whole on that board with ground between it and the next board's.
+constexpr int WIDTH = 320;
+constexpr int HALF = 58;  // rows of each half
 constexpr int PIXEL = 3;  // a font dot in texels
-constexpr int BLUR = 4;   // box radius in texels
+constexpr int ADVANCE = 6 * PIXEL;
+constexpr int BLUR = 4;               // box radius in texels
+constexpr int MARGIN = 2 * 2 * BLUR;  // ground at each side: the blurred half's edge columns stay ground
+
+// Texels from the first letter's left to the last letter's right.
+constexpr int textWidth(std::string_view text) {
+    return static_cast<int>(text.size()) * ADVANCE - PIXEL;
+}
 
 // Upper-case 5 x 7 letters: row 0 is the top.
 bool letterPixel(char c, int column, int row) {
@@ -55,39 +67,43 @@ std::size_t at(int x, int y) {
     return static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x);
 }
 
-// Texts end in spaces: the gap between runs.
 struct Board {
-    const char* text;
+    std::string_view text;
     Rgb ground, ink;
 };
 
-// The text's dots, repeated along the width so the texture wraps without a seam: 1 on ink, 0 on ground.
-std::vector<float> inkMask(const std::string& text) {
+constexpr std::array<Board, BOARDS> TABLE = {{
+    {"STRIKER CAREER", {20, 40, 110}, {255, 255, 255}},
+    {"KICK COLA", {190, 20, 30}, {255, 230, 60}},
+    {"GOAL BANK 24", {15, 90, 45}, {240, 240, 240}},
+}};
+
+constexpr bool allFit() {
+    for (const Board& b : TABLE)
+        if (textWidth(b.text) > WIDTH - 2 * MARGIN) return false;
+    return true;
+}
+static_assert(allFit(), "a board's text is wider than its panel");
+
+// The text's dots once, in the middle: 1 on ink, 0 on ground.
+std::vector<float> inkMask(std::string_view text) {
     std::vector<float> mask(static_cast<std::size_t>(WIDTH * HALF), 0.0f);
-    const int advance = 6 * PIXEL;
     const int top = (HALF + 7 * PIXEL) / 2;  // first row of the glyphs, counted from the bottom
-    const int runLength = static_cast<int>(text.size()) * advance;
-    const int runs = std::max(1, WIDTH / runLength);
-    const int gap = (WIDTH - runs * runLength) / runs;
-    for (int r = 0; r < runs; ++r) {
-        const int left = r * (runLength + gap) + gap / 2;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const int x0 = left + static_cast<int>(i) * advance;
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col) {
-                    if (!letterPixel(text[i], col, row)) continue;
-                    for (int dy = 0; dy < PIXEL; ++dy)
-                        for (int dx = 0; dx < PIXEL; ++dx) {
-                            const int x = (x0 + col * PIXEL + dx) % WIDTH, y = top - 1 - (row * PIXEL + dy);
-                            if (y >= 0 && y < HALF) mask[at(x, y)] = 1.0f;
-                        }
-                }
-        }
+    const int left = (WIDTH - textWidth(text)) / 2;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int x0 = left + static_cast<int>(i) * ADVANCE;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                if (!letterPixel(text[i], col, row)) continue;
+                for (int dy = 0; dy < PIXEL; ++dy)
+                    for (int dx = 0; dx < PIXEL; ++dx)
+                        mask[at(x0 + col * PIXEL + dx, top - 1 - (row * PIXEL + dy))] = 1.0f;
+            }
     }
     return mask;
 }
 
-// A box blur, wrapping across the width and clamped at the half's edges, twice for a softer fall-off.
+// A box blur, clamped at the half's edges, twice for a softer fall-off.
 std::vector<float> blurred(std::vector<float> m) {
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<float> h(m.size());
@@ -95,7 +111,7 @@ std::vector<float> blurred(std::vector<float> m) {
             for (int x = 0; x < WIDTH; ++x) {
                 float sum = 0;
                 for (int d = -BLUR; d <= BLUR; ++d)
-                    sum += m[at((x + d + WIDTH) % WIDTH, y)];
+                    sum += m[at(std::clamp(x + d, 0, WIDTH - 1), y)];
                 h[at(x, y)] = sum / (2 * BLUR + 1);
             }
         for (int y = 0; y < HALF; ++y)
@@ -125,19 +141,14 @@ Image board(const Board& b) {
 }  // namespace
 
 void writeBoards(std::vector<AssetFile>& out) {
-    const std::array<Board, BOARDS> boards = {{
-        {"STRIKER CAREER  ", {20, 40, 110}, {255, 255, 255}},
-        {"KICK COLA  ", {190, 20, 30}, {255, 230, 60}},
-        {"GOAL BANK 24  ", {15, 90, 45}, {240, 240, 240}},
-    }};
     for (int n = 1; n <= BOARDS; ++n) {
         const std::string tex = "boards/board" + std::to_string(n);
-        out.push_back({tex + ".png", board(boards[static_cast<std::size_t>(n - 1)]).png()});
+        out.push_back({tex + ".png", board(TABLE[static_cast<std::size_t>(n - 1)]).png()});
         // Half the texture's height: the offset's v of 0 or 0.5 picks the half.
         out.push_back(
             {"mats/Board" + std::to_string(n) + ".xml", MaterialText("Unlit")
                                                             .color("_Color", {1, 1, 1, 1})
-                                                            .texture("_MainTex", tex, "", "", {1, 0.5f})
+                                                            .texture("_MainTex", tex, "", "clamp", {1, 0.5f})
                                                             .text()});
     }
 }

@@ -1,8 +1,10 @@
 // Writes the looks of the game: lookgen [assets folder] (by default the source tree's assets/). Kits
 // (textures and materials of every kit id, and the numbered kits' pictures), shirt numbers, heads and
 // beards with their pictures, the tutorial's pointing hand, the four pitches in their three shades, the
-// crowd, the pitch-side boards and the materials the code starts from. Everything is drawn from fixed tables
-// and seeded noise, so every run writes the same bytes; rerun it after changing a table.
+// crowd, the pitch-side boards and the materials the code starts from, and the interface's pictures: the
+// nations' flags, the items' and talents' icons, the hub's tabs, the balances and the guidance pointer.
+// Everything is drawn from fixed tables and seeded noise, so every run writes the same bytes; rerun it
+// after changing a table.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,9 @@
 
 #include "Boards.h"
 #include "Faces.h"
+#include "Flags.h"
 #include "Guides.h"
+#include "Icons.h"
 #include "Kits.h"
 #include "Stadium.h"
 #include "engine/assets/Assets.h"
@@ -32,6 +36,11 @@ int main(int argc, char** argv) {
     lookgen::writeCrowd(files);
     lookgen::writeBoards(files);
     lookgen::writeFixedMaterials(files);
+    lookgen::writeFlags(files);
+    lookgen::writeInterfaceIcons(files);
+    lookgen::writeTabIcons(files);
+    lookgen::writeItemIcons(files);
+    lookgen::writeTalentIcons(files);
     bool ok = true;
     for (const lookgen::AssetFile& f : files) {
         const std::filesystem::path file = std::filesystem::path(root) / f.path;

@@ -71,12 +71,13 @@ bool isHeelShoot(const GroundShotFacts& f) {
 
 bool isCross(const GroundShotFacts& f) {
     const float a = shotAngle(f);
-    return a >= 60 && a < 110 && f.powerPercent <= 0.85f && (f.touchPoint.y > -0.5f || f.ballPos.y > 0.5f);
+    return a >= 60 && a < 110 && f.powerPercent <= SOFT_POWER &&
+           (f.touchPoint.y > -0.5f || f.ballPos.y > 0.5f);
 }
 
 bool isCross2(const GroundShotFacts& f) {
     const float a = shotAngle(f);
-    return f.powerPercent <= 0.85f && a >= 30 && a <= 60;
+    return f.powerPercent <= SOFT_POWER && a >= 30 && a <= 60;
 }
 
 bool isBackShoot(const GroundShotFacts& f) {
@@ -88,16 +89,16 @@ bool isSideShoot(const GroundShotFacts& f) {
 }
 
 bool isCurveShoot(const GroundShotFacts& f) {
-    return std::abs(f.touchPoint.x) >= 0.4f && f.powerPercent >= 0.85f &&
+    return std::abs(f.touchPoint.x) >= 0.4f && f.powerPercent >= SOFT_POWER &&
            !(isRunning(f) && f.powerPercent >= 0.95f);
 }
 
 bool isChipShoot(const GroundShotFacts& f) {
-    return f.touchPoint.y <= -0.25f && f.powerPercent <= 0.85f;
+    return f.touchPoint.y <= -0.25f && f.powerPercent <= SOFT_POWER;
 }
 
 bool isPushShoot(const GroundShotFacts& f) {
-    return f.touchPoint.y > -0.25f && f.powerPercent <= 0.85f && shotAngle(f) < 35;
+    return f.touchPoint.y > -0.25f && f.powerPercent <= SOFT_POWER && shotAngle(f) < 35;
 }
 
 bool isSkillShoot(const GroundShotFacts& f) {

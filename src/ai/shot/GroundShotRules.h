@@ -38,6 +38,9 @@ namespace GroundShot {
 
 constexpr float DEFAULT_CROSS_FADE = 0.2f;
 constexpr float RUNNING_CROSS_FADE = 0.05f;
+// The share of full power that parts the soft strikes (crosses, chips, pushes: at most this) from the
+// curl (at least this).
+constexpr float SOFT_POWER = 0.85f;
 
 // A = angle between the starting facing and the shot.
 float shotAngle(const GroundShotFacts& f);

@@ -29,7 +29,13 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, const TimeState& time) {
     Routine::Handle top = routine.release();
     if (!top) return {};
-    auto record = std::make_unique<Record>();
+    std::unique_ptr<Record> record;
+    if (spare_.empty()) {
+        record = std::make_unique<Record>();
+    } else {
+        record = std::move(spare_.back());
+        spare_.pop_back();
+    }
     record->id = ++lastId_;
     record->owner = &owner;
     record->top = top;
@@ -195,7 +201,20 @@ void RoutineScheduler::dropOwner(const Component& owner) {
 }
 
 void RoutineScheduler::compact() {
-    std::erase_if(records_, [](const auto& r) { return r->dead && !r->running; });
+    // Records that ran out are kept, emptied, for the next routines: starting one then allocates nothing
+    // but its frame.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        std::unique_ptr<Record>& r = records_[i];
+        if (r->dead && !r->running) {
+            *r = Record{};
+            spare_.push_back(std::move(r));
+            continue;
+        }
+        if (i != kept) records_[kept] = std::move(r);
+        ++kept;
+    }
+    records_.resize(kept);
     std::erase_if(invokes_, [](const auto& inv) { return inv->dead; });
 }
 

@@ -70,6 +70,7 @@ private:
     void runInvokes(const TimeState& time);
 
     std::vector<std::unique_ptr<Record>> records_;
+    std::vector<std::unique_ptr<Record>> spare_;
     std::vector<std::unique_ptr<Invoke>> invokes_;
     std::uint64_t lastId_ = 0;
     const TimeState* now_ = nullptr;

@@ -35,6 +35,9 @@ public:
     const MaterialPropertyBlock& propertyBlock() const { return block_; }
     bool hasPropertyBlock() const { return !block_.isEmpty(); }
 
+    // A mesh drawable that casts its shape onto the ground under a light with shadows.
+    bool castShadows = false;
+
     // The material drawing sub-mesh i (the default one when none is set).
     std::shared_ptr<Material> materialFor(int subMesh) const;
 

@@ -18,6 +18,7 @@ void Mesh::clear() {
     colors_.clear();
     uv2_.clear();
     boneIndices_.clear();
+    secondBones_.clear();
     bindposes_.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
@@ -48,6 +49,10 @@ void Mesh::setUv2(std::vector<Vector2> uv2) {
 }
 void Mesh::setBoneIndices(std::vector<std::uint16_t> indices) {
     boneIndices_ = std::move(indices);
+    changed();
+}
+void Mesh::setSecondBones(std::vector<SecondBone> bones) {
+    secondBones_ = std::move(bones);
     changed();
 }
 void Mesh::setBindposes(std::vector<Matrix4x4> bindposes) {
@@ -126,11 +131,14 @@ bool Mesh::isDrawable() const {
     std::size_t n = vertices_.size();
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
     if (!fits(normals_.size()) || !fits(uv_.size()) || !fits(colors_.size()) || !fits(uv2_.size()) ||
-        !fits(boneIndices_.size()))
+        !fits(boneIndices_.size()) || !fits(secondBones_.size()))
         return false;
     std::size_t bones = bindposes_.size();
     if (std::any_of(boneIndices_.begin(), boneIndices_.end(),
                     [bones](std::uint16_t b) { return b >= bones; }))
+        return false;
+    if (std::any_of(secondBones_.begin(), secondBones_.end(),
+                    [bones](const SecondBone& b) { return b.index >= bones; }))
         return false;
     for (const auto& s : subMeshes_) {
         if (s.size() % 3 != 0) return false;

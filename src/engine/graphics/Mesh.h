@@ -46,6 +46,14 @@ public:
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void setBindposes(std::vector<Matrix4x4> bindposes);
     bool isSkinned() const { return !bindposes_.empty(); }
+    // Blended skinning, so that a joint bends smoothly: where given (one per vertex), a vertex also
+    // follows a second bone by its weight (0 to 1), its first bone taking the rest. Empty: rigid skinning.
+    struct SecondBone {
+        std::uint16_t index = 0;
+        float weight = 0;
+    };
+    const std::vector<SecondBone>& secondBones() const { return secondBones_; }
+    void setSecondBones(std::vector<SecondBone> bones);
 
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     // At least one; new sub-meshes are empty, dropped ones lose their triangles.
@@ -63,7 +71,7 @@ public:
     const Bounds& bounds() const { return bounds_; }
 
     // True when every attribute has one entry per vertex (or none), every index names a vertex and
-    // every bone index a bind pose: what the renderer needs to draw it safely.
+    // every bone index (second bones too) a bind pose: what the renderer needs to draw it safely.
     bool isDrawable() const;
 
     std::uint64_t id() const { return id_; }
@@ -78,6 +86,7 @@ private:
     std::vector<Color> colors_;
     std::vector<Vector2> uv2_;
     std::vector<std::uint16_t> boneIndices_;
+    std::vector<SecondBone> secondBones_;
     std::vector<Matrix4x4> bindposes_;
     std::vector<std::vector<std::uint32_t>> subMeshes_;
     Bounds bounds_;

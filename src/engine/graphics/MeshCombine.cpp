@@ -19,7 +19,7 @@ void append(std::vector<T>& to, const std::vector<T>& from, std::size_t count, c
 }
 
 struct Present {
-    bool normals = false, uv = false, uv2 = false, colors = false, skinned = false;
+    bool normals = false, uv = false, uv2 = false, colors = false, skinned = false, blended = false;
 };
 
 Present presentIn(const std::vector<const CombineInstance*>& pieces) {
@@ -30,6 +30,7 @@ Present presentIn(const std::vector<const CombineInstance*>& pieces) {
         p.uv2 |= !c->mesh->uv2().empty();
         p.colors |= !c->mesh->colors().empty();
         p.skinned |= c->mesh->isSkinned();
+        p.blended |= !c->mesh->secondBones().empty();
     }
     return p;
 }
@@ -51,6 +52,7 @@ void combineMeshes(Mesh& out, const std::vector<CombineInstance>& pieces, bool m
     std::vector<Vector2> uv, uv2;
     std::vector<Color> colors;
     std::vector<std::uint16_t> bones;
+    std::vector<Mesh::SecondBone> second;
     std::vector<Matrix4x4> bindposes;
     std::vector<std::vector<std::uint32_t>> subMeshes(mergeSubMeshes ? 1 : valid.size());
     for (std::size_t k = 0; k < valid.size(); ++k) {
@@ -75,6 +77,13 @@ void combineMeshes(Mesh& out, const std::vector<CombineInstance>& pieces, bool m
             for (std::size_t i = 0; i < n; ++i)
                 bones.push_back(static_cast<std::uint16_t>(
                     shift + (i < m.boneIndices().size() ? m.boneIndices()[i] : std::uint16_t{0})));
+            if (present.blended) {
+                const std::vector<Mesh::SecondBone>& given = m.secondBones();
+                for (std::size_t i = 0; i < n; ++i) {
+                    Mesh::SecondBone b = i < given.size() ? given[i] : Mesh::SecondBone{};
+                    second.push_back({static_cast<std::uint16_t>(shift + b.index), b.weight});
+                }
+            }
             // A bind pose maps the piece's own space; the combined space is the piece's moved by t.
             Matrix4x4 back = useMatrices ? t.inverse() : Matrix4x4::identity;
             for (const Matrix4x4& b : m.bindposes())
@@ -92,6 +101,7 @@ void combineMeshes(Mesh& out, const std::vector<CombineInstance>& pieces, bool m
     out.setUv2(std::move(uv2));
     out.setColors(std::move(colors));
     out.setBoneIndices(std::move(bones));
+    out.setSecondBones(std::move(second));
     out.setBindposes(std::move(bindposes));
     out.setSubMeshCount(static_cast<int>(subMeshes.size()));
     for (std::size_t s = 0; s < subMeshes.size(); ++s)

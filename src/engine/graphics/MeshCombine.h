@@ -20,9 +20,10 @@ struct CombineInstance {
 // mergeSubMeshes they all land in one sub-mesh, else each piece is a sub-mesh of its own. With useMatrices
 // positions and normals are moved by the pieces' matrices (and bind poses follow), else kept as they are.
 // Attributes some pieces lack are filled (uvs with zero, colours with white). Skinned pieces keep their
-// bones: their bone indices are shifted past the bind poses of the pieces before, so the combined bones
-// are the pieces' bones in order; among skinned pieces, one without bones takes one bone of its own. A
-// piece without a mesh or with a sub-mesh it does not have is skipped, and logged.
+// bones: their bone indices (second bones too) are shifted past the bind poses of the pieces before, so the
+// combined bones are the pieces' bones in order, and pieces without second bones get weightless ones; among
+// skinned pieces, one without bones takes one bone of its own. A piece without a mesh or with a sub-mesh it
+// does not have is skipped, and logged.
 void combineMeshes(Mesh& out, const std::vector<CombineInstance>& pieces, bool mergeSubMeshes = true,
                    bool useMatrices = true);
 

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int kFloatsPerVertex = 15;
-constexpr int kAttributes = 6;
+constexpr int kFloatsPerVertex = 17;
+constexpr int kAttributes = 7;
 
 }  // namespace
 
@@ -20,8 +20,8 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    // Position, normal, uv, colour, bone index, second uv.
-    const int sizes[kAttributes] = {3, 3, 2, 4, 1, 2};
+    // Position, normal, uv, colour, bone index, second uv, second bone and its weight.
+    const int sizes[kAttributes] = {3, 3, 2, 4, 1, 2, 2};
     std::size_t offset = 0;
     for (GLuint i = 0; i < kAttributes; ++i) {
         glEnableVertexAttribArray(i);
@@ -47,6 +47,7 @@ bool GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
     const auto& c = mesh.colors();
     const auto& bones = mesh.boneIndices();
     const auto& uv2 = mesh.uv2();
+    const auto& second = mesh.secondBones();
     std::vector<float> vertices;
     vertices.reserve(p.size() * kFloatsPerVertex);
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -55,8 +56,10 @@ bool GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
         Color col = c.empty() ? Color::white : c[i];
         float bone = bones.empty() ? 0.0f : static_cast<float>(bones[i]);
         Vector2 t2 = uv2.empty() ? Vector2{-1.0f, -1.0f} : uv2[i];
-        vertices.insert(vertices.end(), {p[i].x, p[i].y, p[i].z, normal.x, normal.y, normal.z, t.x, t.y,
-                                         col.r, col.g, col.b, col.a, bone, t2.x, t2.y});
+        Mesh::SecondBone b2 = second.empty() ? Mesh::SecondBone{} : second[i];
+        vertices.insert(vertices.end(),
+                        {p[i].x, p[i].y, p[i].z, normal.x, normal.y, normal.z, t.x, t.y, col.r, col.g, col.b,
+                         col.a, bone, t2.x, t2.y, static_cast<float>(b2.index), b2.weight});
     }
     std::vector<std::uint32_t> indices;
     for (int s = 0; s < mesh.subMeshCount(); ++s) {

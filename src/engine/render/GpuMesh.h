@@ -6,8 +6,8 @@ namespace engine {
 
 class Mesh;
 
-// A mesh's copy on the GPU: one vertex buffer (position, normal, uv, colour, bone, second uv) and one
-// index buffer holding every sub-mesh in turn.
+// A mesh's copy on the GPU: one vertex buffer (position, normal, uv, colour, bone, second uv, second
+// bone and weight) and one index buffer holding every sub-mesh in turn.
 class GpuMesh {
 public:
     GpuMesh();

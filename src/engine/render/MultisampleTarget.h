@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// An off-screen multisampled colour and depth buffer the frame is drawn into, then
+// An off-screen multisampled colour, depth and stencil buffer the frame is drawn into, then
 // resolved into the window's buffer: thin far lines (pitch markings, the net) stay
 // whole on any GL, whatever visuals the window system offers.
 class MultisampleTarget {

@@ -34,6 +34,9 @@ struct Renderer::Frame {
 
 namespace {
 
+constexpr float kShadowHeight = 0.012f;  // over the turf, under the flat marks laid at 0.016
+constexpr float kShadowSlope = 0.35f;    // a low light's shadows are no longer than this allows
+
 bool isTransparent(const Material& m) {
     return m.transparent;
 }
@@ -99,6 +102,7 @@ void Renderer::draw() {
     program_->set("u_texture", 0);
     program_->set("u_time", Time::time());
     program_->set("u_skinned", 0);
+    program_->set("u_shadow", 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -181,6 +185,7 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<Component*>& d
             drawDynamic(f, *d);
         }
     }
+    drawShadows(f, drawables, lights);
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Later& a, const Later& b) { return a.distance > b.distance; });
     setBlending(true);
@@ -241,6 +246,54 @@ void Renderer::drawMeshPart(Frame& f, const Drawable& d, int pass) {
     // Bones may mirror (a keeper's dive): both windings are drawn.
     drawGpuMesh(f, *gpu, subMesh, Matrix4x4::identity, false);
     program_->set("u_skinned", 0);
+}
+
+void Renderer::drawShadows(Frame& f, const std::vector<Component*>& drawables,
+                           const std::vector<Light*>& lights) {
+    const Light* light = nullptr;
+    for (const Light* l : lights) {
+        if (l->shadows != LightShadows::None && l->shadowStrength > 0.0f) {
+            light = l;
+            break;
+        }
+    }
+    if (!light) return;
+    Vector3 along = light->direction();
+    if (along.y > -kShadowSlope) along.y = -kShadowSlope;  // a light from below or level casts nothing long
+    program_->set("u_shadow", 1);
+    program_->set("u_shadowDirection", along);
+    program_->set("u_shadowHeight", kShadowHeight);
+    program_->set("u_shadowColor", Vector4{0, 0, 0, std::min(light->shadowStrength, 1.0f)});
+    setBlending(true);
+    glEnable(GL_STENCIL_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    for (const Component* c : drawables) {
+        const auto* d = static_cast<const Drawable*>(c);
+        if (!d->castShadows || !f.camera.drawsLayer(d->gameObject()->layer())) continue;
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(d);
+        if (!skinned && !dynamic_cast<const MeshRenderer*>(d)) continue;
+        std::shared_ptr<Mesh> mesh = drawnMesh(*d);
+        GpuMesh* gpu = mesh ? cache_.mesh(mesh) : nullptr;
+        if (!gpu) continue;
+        if (skinned) {
+            if (!skinned->skinMatrices(skin_)) continue;
+            program_->set("u_skinned", 1);
+            program_->setArray("u_bones", skin_.data(), static_cast<int>(skin_.size()));
+        }
+        const Matrix4x4 model = skinned ? Matrix4x4::identity : d->transform()->localToWorldMatrix();
+        for (int sub = 0; sub < mesh->subMeshCount(); ++sub)
+            drawGpuMesh(f, *gpu, sub, model, false);
+        program_->set("u_skinned", 0);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    program_->set("u_shadow", 0);
+    setBlending(false);
 }
 
 void Renderer::drawScreenEffect(const Camera& camera) {

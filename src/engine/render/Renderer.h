@@ -55,6 +55,8 @@ private:
     // A pass is a sub-mesh, or a material beyond them drawing the last sub-mesh again.
     void drawMeshPart(Frame& f, const Drawable& d, int pass);
     void drawDynamic(Frame& f, const Drawable& d);
+    // The shadow casters laid flat on the ground under the first light with shadows, each spot darkened once.
+    void drawShadows(Frame& f, const std::vector<Component*>& drawables, const std::vector<Light*>& lights);
     void drawScreenEffect(const Camera& camera);
     void applyMaterial(Frame& f, const Material& m, const Drawable& d);
     void applyMaterial(Frame& f, const Material& m, const MaterialPropertyBlock& block,

@@ -5,9 +5,11 @@ namespace engine::shaders {
 // One program draws everything: colour x texture x vertex colour, lit by the ambient
 // light and up to four directional lights when asked. Vertices without a normal
 // (zero) are not shaded. A skinned mesh moves each vertex by its bone's matrix instead
-// of the model matrix. u_mode picks the surface: 0 plain, 1 character (cloth and
-// hair in u_color, skin in u_skinColor), 2 decal at the second coordinates, 3 a frame
-// of a flipbook strip, 4 scan lines over the whole picture.
+// of the model matrix, blended with a second bone's by its weight where it has one.
+// u_mode picks the surface: 0 plain, 1 character (cloth and hair in u_color, skin in
+// u_skinColor), 2 decal at the second coordinates, 3 a frame of a flipbook strip, 4 scan
+// lines over the whole picture. With u_shadow the vertex is laid flat along the light onto
+// the ground at u_shadowHeight and drawn in u_shadowColor.
 inline constexpr int kMaxLights = 4;
 inline constexpr int kMaxBones = 48;
 
@@ -18,6 +20,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in float a_bone;
 layout(location = 5) in vec2 a_uv2;
+layout(location = 6) in vec2 a_bone2;  // second bone, its weight
 
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
@@ -25,6 +28,9 @@ uniform mat3 u_normalMatrix;
 uniform vec4 u_textureST;
 uniform int u_skinned;
 uniform mat4 u_bones[48];
+uniform int u_shadow;
+uniform vec3 u_shadowDirection;
+uniform float u_shadowHeight;
 
 out vec3 v_normal;
 out vec2 v_uv;
@@ -32,14 +38,23 @@ out vec2 v_uv2;
 out vec4 v_color;
 
 void main() {
+    vec4 world;
     if (u_skinned != 0) {
         mat4 bone = u_bones[int(a_bone + 0.5)];
-        gl_Position = u_viewProjection * (bone * vec4(a_position, 1.0));
+        float w = clamp(a_bone2.y, 0.0, 1.0);
+        if (w > 0.0) bone = bone * (1.0 - w) + u_bones[int(a_bone2.x + 0.5)] * w;
+        world = bone * vec4(a_position, 1.0);
         v_normal = mat3(bone) * a_normal;
     } else {
-        gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+        world = u_model * vec4(a_position, 1.0);
         v_normal = u_normalMatrix * a_normal;
     }
+    if (u_shadow != 0) {
+        float above = max(world.y - u_shadowHeight, 0.0);
+        world.xyz += u_shadowDirection * (above / -u_shadowDirection.y);
+        world.y = u_shadowHeight;
+    }
+    gl_Position = u_viewProjection * world;
     v_uv = a_uv * u_textureST.xy + u_textureST.zw;
     v_uv2 = a_uv2;
     v_color = a_color;
@@ -64,6 +79,8 @@ uniform vec3 u_ambient;
 uniform int u_lightCount;
 uniform vec3 u_lightDirection[4];
 uniform vec3 u_lightColor[4];
+uniform int u_shadow;
+uniform vec4 u_shadowColor;
 
 out vec4 fragColor;
 
@@ -91,6 +108,10 @@ vec4 surface() {
 }
 
 void main() {
+    if (u_shadow != 0) {
+        fragColor = u_shadowColor;
+        return;
+    }
     vec4 base = surface();
     vec3 rgb = base.rgb;
     if (u_lit != 0 && dot(v_normal, v_normal) > 1e-12) {

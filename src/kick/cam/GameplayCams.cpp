@@ -9,6 +9,8 @@
 #include "kick/cam/CornorCam.h"
 #include "kick/cam/ForwardCam.h"
 #include "kick/cam/SideCam.h"
+#include "services/QualityComponents.h"
+#include "services/QualityTargets.h"
 
 namespace {
 
@@ -124,6 +126,8 @@ GameplayCams buildGameplayCams(engine::World& world) {
         auto* camera = go->addComponent<engine::Camera>();
         camera->fieldOfView = pose.fieldOfView;
         camera->backgroundColor = kSky;
+        go->addComponent<PostProcessLayer>();
+        go->addComponent<QualityForFastAA>();  // the camera switches it with itself
         ACam* cam = addCam(*go, slot.type);
         cam->setEnabled(false);
         cams.byType[static_cast<std::size_t>(slot.type)] = cam;

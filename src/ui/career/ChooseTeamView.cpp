@@ -6,9 +6,9 @@
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/career/ContractView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TeamRenderForTransfer.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -9,8 +9,8 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "ui/career/FirstContractView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/SeasonResultRules.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

@@ -18,9 +18,9 @@
 #include "services/LM.h"
 #include "ui/career/FirstContractView.h"
 #include "ui/career/NegotiateView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/GameHint.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

@@ -15,9 +15,9 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/SeasonResultRules.h"
 #include "ui/career/SeasonResultShare.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -27,10 +27,6 @@ namespace {
 
 const K4RCupVO* cupVO(int cupID) {
     return K4RCupConfProxy::instance().getCupVO(cupID);
-}
-
-void setInteractable(const engine::Ref<engine::Button>& b, bool on) {
-    if (engine::Button* x = b.get()) x->setInteractable(on);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "ui/career/CustomChoice.h"
 #include "ui/career/CustomPlayerView.h"
 #include "ui/career/PlayerNameRule.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/SkinColorVO.h"
 #include "ui/framework/Callbacks.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

@@ -5,9 +5,9 @@
 #include "looks/PlayerColors.h"
 #include "looks/PlayerModel.h"
 #include "services/SoundManager.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Callbacks.h"
 #include "ui/framework/MenuFigure.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/TabLook.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/career/CustomPages.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/SkinColorVO.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "services/LM.h"
 #include "ui/career/PlayerNameRule.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

@@ -10,8 +10,8 @@
 #include "career/config/K4RLeagueConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/FlashText.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

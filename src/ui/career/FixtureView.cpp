@@ -8,9 +8,9 @@
 #include "career/K4RUtil.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/ARender.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/hub/HubLayouts.h"
 

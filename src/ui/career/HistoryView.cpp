@@ -14,7 +14,7 @@
 #include "meta/GPlay.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;
@@ -31,10 +31,6 @@ bool championAllowed(const K4RHistroyVO& h) {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     if (!career) return true;
     return h.season < career->season || K4RGlobalSim::instance().isMyLeagueEnd();
-}
-
-void setInteractable(const engine::Ref<engine::Button>& b, bool on) {
-    if (engine::Button* x = b.get()) x->setInteractable(on);
 }
 
 // The continue button takes no tap until it has faded in.

@@ -2,7 +2,7 @@
 
 #include "career/config/LeagueVO.h"
 #include "ui/career/ChooseTeamView.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

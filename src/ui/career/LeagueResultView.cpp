@@ -11,8 +11,8 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/SeasonResultShare.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

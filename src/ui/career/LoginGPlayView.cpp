@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "meta/GPlay.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/UISlideEffect.h"
 #include "ui/hub/HubLayouts.h"

@@ -10,8 +10,8 @@
 #include "meta/GPlay.h"
 #include "services/SoundManager.h"
 #include "ui/career/NegotiateRules.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/MyProgressBar.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

@@ -4,8 +4,8 @@
 #include "career/K4RGlobalSession.h"
 #include "career/OfferUtil.h"
 #include "ui/career/OfferRules.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -9,9 +9,9 @@
 #include "services/LM.h"
 #include "ui/career/ContractView.h"
 #include "ui/career/OfferRules.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/FlashText.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

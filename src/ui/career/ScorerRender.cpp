@@ -6,7 +6,7 @@
 #include "career/K4RTeamStatusVO.h"
 #include "career/config/K4RNationConfProxy.h"
 #include "career/config/K4RTeamsConfigProxy.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

@@ -8,8 +8,8 @@
 #include "career/config/K4RCupConfProxy.h"
 #include "career/config/K4RLeagueConfProxy.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -18,9 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TableRules.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -6,8 +6,8 @@
 #include "career/K4RStarPointsUtil.h"
 #include "career/config/K4RTeamVO.h"
 #include "ui/career/ChooseTeamView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TeamStars.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

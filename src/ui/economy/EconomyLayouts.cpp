@@ -103,6 +103,7 @@ void registerTalents(engine::Layouts& l) {
         c.obtainedColor = a.color("obtainedColor", c.obtainedColor);
         c.notObtainedColor = a.color("notObtainedColor", c.notObtainedColor);
         c.bg = ref(a, "bg", c.bg);
+        c.nameTxt = ref(a, "nameTxt", c.nameTxt);
     });
     l.registerComponent<TalentDetailView>("TalentDetailView", [](TalentDetailView& c, LayoutAttributes& a) {
         c.closeBtn = ref(a, "closeBtn", c.closeBtn);

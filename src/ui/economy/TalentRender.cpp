@@ -4,6 +4,7 @@
 #include "career/config/TalentsConfProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/economy/TalentDetailView.h"
 #include "ui/framework/Callbacks.h"
 
@@ -22,6 +23,7 @@ void TalentRender::refreshView() {
         b->color = TalentsUtil::isObtained(id) ? obtainedColor : notObtainedColor;
     const TalentVO* vo = TalentsConfProxy::instance().getTalentVOByID(id);
     if (engine::Image* i = icon.get(); i && vo) i->loadSprite(vo->iconPath());
+    if (engine::Text* t = nameTxt.get(); t && vo) t->setText(vo->name());
 }
 
 void TalentRender::onClickRender() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -15,9 +16,11 @@ void callOnce(F& callback, A&&... args) {
 
 // A callback into a screen that does nothing once the screen is gone: for tweens, delayed calls and
 // services whose answer may come after the screen was destroyed. The screen is held by a weak handle.
+// It takes only the arguments fn takes, so it picks its overload where a callee offers several.
 template <class T, class F>
 auto whileAlive(T* screen, F fn) {
-    return [screen = engine::Ref<T>(screen), fn = std::move(fn)](auto&&... args) {
+    return [ screen = engine::Ref<T>(screen),
+             fn = std::move(fn) ](auto&&... args) requires std::invocable<const F&, T&, decltype(args)...> {
         if (T* s = screen.get()) fn(*s, std::forward<decltype(args)>(args)...);
     };
 }

@@ -22,7 +22,7 @@ void HideInIOS::start() {
 }
 
 void OnlyShowWhenDebug::start() {
-    if (!GameConfig::IS_DEBUG) gameObject()->setActive(false);
+    if (!GameConfig::IS_DEBUG && !world().developerMode()) gameObject()->setActive(false);
 }
 
 // The developer mode stands for the editor here.

@@ -23,7 +23,7 @@ public:
     void start() override;
 };
 
-// An object shown only in debug builds.
+// An object shown only in debug builds, and in a run with --developer (the hub's season debug panel).
 class OnlyShowWhenDebug : public engine::Component {
 public:
     void start() override;

@@ -18,6 +18,7 @@
 #include "ui/economy/QuickShopView.h"
 #include "ui/framework/Callbacks.h"
 #include "ui/framework/GameHint.h"
+#include "ui/framework/StarPointsView.h"
 #include "ui/framework/UiLayouts.h"
 
 namespace {
@@ -63,6 +64,7 @@ void TopBar::awake() {
     listen(ADD_ENERGY_BTN, &TopBar::onAddEnergy);
     listen(ADD_COINS_BTN, &TopBar::onAddCoins);
     listen(ADD_GEMS_BTN, &TopBar::onAddGems);
+    listen(STAR_POINTS_BTN, &TopBar::onStarPoints);
 }
 
 void TopBar::listen(const char* path, void (TopBar::*action)()) {
@@ -213,4 +215,8 @@ void TopBar::onAddCoins() {
 
 void TopBar::onAddGems() {
     openShop(ShopViewShowEnum::GEM);
+}
+
+void TopBar::onStarPoints() {
+    StarPointsView::create();
 }

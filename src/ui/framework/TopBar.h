@@ -15,14 +15,16 @@ class Text;
 class MyProgressBar;
 
 // The strip at the top of the career screens: coins, gems and energy, each with a plus button that opens
-// the quick shop on its page. One per run, kept across scenes and hidden in the kick scene; it follows the
-// career through the session's change events, counting to each new number and shaking its icon.
+// the quick shop on its page, and the star points, which open their pop-up. One per run, kept across scenes
+// and hidden in the kick scene; it follows the career through the session's change events, counting to each
+// new number and shaking its icon.
 class TopBar : public engine::Component {
 public:
     static constexpr const char* LAYOUT = "ui/league/TopBar";
     static constexpr const char* ADD_ENERGY_BTN = "Panel/energy/addBtn";
     static constexpr const char* ADD_COINS_BTN = "Panel/coin/addBtn";
     static constexpr const char* ADD_GEMS_BTN = "Panel/gem/addBtn";
+    static constexpr const char* STAR_POINTS_BTN = "Panel/exp";
     static constexpr const char* HIDDEN_IN_SCENE = "KickScene";
     static constexpr float UPDATE_DELAY = 0.2f;  // after the last of a burst of change events
     static constexpr float RECORD_DELAY = 0.05f;
@@ -67,6 +69,7 @@ public:
     void onAddEnergy();
     void onAddCoins();
     void onAddGems();
+    void onStarPoints();
 
     void awake() override;
     void start() override;

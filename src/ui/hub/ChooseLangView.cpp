@@ -9,9 +9,9 @@
 #include "core/SceneNames.h"
 #include "engine/ui/Toggle.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/ListData.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/hub/HubLayouts.h"
@@ -40,7 +40,7 @@ void ChooseLangView::start() {
     std::vector<std::string> codes(CODES.begin(), CODES.end());
     if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::make(codes));
     chooseLangID = LM::CURRENT_LANG();
-    show(helpObj, RemoteConfigLoader::getIntValue("helpTranslation") == 1);
+    show(helpObj, RemoteConfigLoader::getIntValue(RemoteConfigLoader::HELP_TRANSLATION) == 1);
 }
 
 void ChooseLangView::onChoose(int dex) {

@@ -2,7 +2,7 @@
 
 #include "career/K4RGlobalCookie.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 
 using namespace screen_parts;
 

@@ -5,8 +5,8 @@
 #include "platform/DeviceFacts.h"
 #include "services/LM.h"
 #include "services/SendToGoogleForm.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/GameHint.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

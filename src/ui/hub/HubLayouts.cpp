@@ -44,9 +44,11 @@
 #include "ui/hub/RateAlert.h"
 #include "ui/hub/SaveSlotRender.h"
 #include "ui/hub/SettingView.h"
+#include "ui/hub/SkipLeaguePanel.h"
 #include "ui/hub/SlotsView.h"
 #include "ui/hub/TabStatus.h"
 #include "ui/hub/TempSettingView.h"
+#include "ui/hub/TestNewLeaguePanel.h"
 #include "ui/tutorial/FirstKickDoneView.h"
 #include "ui/tutorial/GuideLayouts.h"
 #include "ui/tutorial/SkipTutoView.h"
@@ -93,6 +95,8 @@ void registerHub(engine::Layouts& l) {
     });
     registerPlayerScreens(l);
     l.registerComponent<MainView>("MainView");
+    l.registerComponent<SkipLeaguePanel>("SkipLeaguePanel");
+    l.registerComponent<TestNewLeaguePanel>("TestNewLeaguePanel");
     l.registerComponent<DragToSlideView>("DragToSlideView");
     l.registerComponent<TabStatus>("TabStatus");
     l.registerComponent<NextMatchView>("NextMatchView");

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "ui/career/ChooseTeamView.h"
 #include "ui/career/FixtureView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/TempSettingView.h"
 
 using namespace screen_parts;

@@ -18,10 +18,10 @@
 #include "looks/PlayerModel.h"
 #include "services/LM.h"
 #include "ui/career/FixtureView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/framework/MenuFigure.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/match/PrepareMatchView.h"
 
 using namespace screen_parts;

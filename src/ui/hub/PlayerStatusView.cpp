@@ -26,13 +26,14 @@
 #include "ui/career/HistoryView.h"
 #include "ui/career/OfferListView.h"
 #include "ui/career/ScorerView.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/career/TableView.h"
 #include "ui/career/TeamStars.h"
 #include "ui/economy/TalentsView.h"
 #include "ui/economy/TrainingView.h"
 #include "ui/framework/Alert.h"
 #include "ui/framework/MenuFigure.h"
+#include "ui/framework/ScreenParts.h"
+#include "ui/framework/StarPointsView.h"
 #include "ui/framework/TopBar.h"
 #include "ui/match/ExpAddView.h"
 #include "ui/match/PlayerLevelView.h"
@@ -163,6 +164,7 @@ void PlayerStatusView::bindButtons() {
     };
     on("figure/customBtn", &PlayerStatusView::onCustom);
     on("info/scoreBtn", &PlayerStatusView::onClickStarPoitnts);
+    on("info/starPointsBtn", &PlayerStatusView::onStarPoints);
     on("panels/club/tableBtn", &PlayerStatusView::onTable);
     on("panels/club/fixtureBtn", &PlayerStatusView::onFixture);
     on("panels/club/scorerBtn", &PlayerStatusView::onScorer);
@@ -352,6 +354,10 @@ void PlayerStatusView::onTransfer() {
 
 void PlayerStatusView::onClickStarPoitnts() {
     PlayerLevelView::create();
+}
+
+void PlayerStatusView::onStarPoints() {
+    StarPointsView::create();
 }
 
 void PlayerStatusView::onClickTalents() {

@@ -61,6 +61,8 @@ public:
     void onMoreStats();
     void onTransfer();
     void onClickStarPoitnts();
+    // The star points' pop-up, and from it the clubs and the points they ask.
+    void onStarPoints();
     void onClickTalents();
     void onSkills();
     void onTraining();

@@ -2,7 +2,7 @@
 
 #include "career/Cookie.h"
 #include "services/AM.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/FeedbackView.h"
 #include "ui/hub/HubLayouts.h"
 #include "ui/hub/RateAlert.h"

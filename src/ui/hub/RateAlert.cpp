@@ -7,7 +7,7 @@
 #include "platform/OpenUrl.h"
 #include "services/AM.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

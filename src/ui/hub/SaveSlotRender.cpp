@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Alert.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/StageLoading.h"
 
 using SlotState = K4RGlobalCookie::SlotState;

@@ -12,8 +12,8 @@
 #include "services/QualityComponents.h"
 #include "services/SoundManager.h"
 #include "services/VibrationInit.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Alert.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "levelgen/DifficultyUtil.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 using namespace screen_parts;

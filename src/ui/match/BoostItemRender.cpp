@@ -4,12 +4,16 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RItemUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "services/AM.h"
 #include "services/LM.h"
 #include "services/SoundManager.h"
 #include "ui/economy/QuickShopView.h"
 #include "ui/framework/Alert.h"
+
+using namespace screen_parts;
 
 BoostItemRender* BoostItemRender::create(const ItemVO& item, engine::Transform* parent,
                                          std::function<void(const ItemVO&, bool)> onToggleItem) {
@@ -23,9 +27,17 @@ BoostItemRender* BoostItemRender::create(const ItemVO& item, engine::Transform* 
 }
 
 void BoostItemRender::awake() {
-    onClick("buyBtn", [this] { onBuy(); });
-    onClick("descBtn", [this] { onDesc(); });
-    onClick("cellBtn", [this] { onToggle(); });
+    ownObj_ = object(*this, "ownTxt");
+    ownTxt_ = part<engine::Text>(*this, "ownTxt");
+    toggleObj_ = object(*this, "toggle");
+    toggle_ = part<engine::Toggle>(*this, "toggle");
+    buyBtn_ = object(*this, "buyBtn");
+    nameTxt_ = part<engine::Text>(*this, "nameTxt");
+    priceTxt_ = part<engine::Text>(*this, "buyBtn/priceTxt");
+    iconImg_ = part<engine::Image>(*this, "icon");
+    onClick(this, "buyBtn", &BoostItemRender::onBuy);
+    onClick(this, "descBtn", &BoostItemRender::onDesc);
+    onClick(this, "cellBtn", &BoostItemRender::onToggle);
 }
 
 void BoostItemRender::start() {
@@ -36,7 +48,7 @@ void BoostItemRender::start() {
     refresh();
 }
 
-void BoostItemRender::onScreenDestroy() {
+void BoostItemRender::onDestroy() {
     if (subscribed_ && K4RGlobalSession::hasInstance())
         K4RGlobalSession::instance()->onCoinChange.remove(coinToken_);
 }
@@ -51,7 +63,7 @@ bool BoostItemRender::isOn() const {
 
 void BoostItemRender::setToggle(bool on) {
     toggled_ = on;
-    if (auto* toggle = child<engine::Toggle>("toggle")) toggle->setIsOnWithoutNotify(on);
+    if (engine::Toggle* toggle = toggle_.get()) toggle->setIsOnWithoutNotify(on);
 }
 
 void BoostItemRender::refresh() {
@@ -60,12 +72,13 @@ void BoostItemRender::refresh() {
         return;
     }
     const int n = owned();
-    show("ownTxt", n > 0);
-    show("toggle", n > 0);
-    show("buyBtn", n <= 0);
-    setText("nameTxt", item_.name());
-    setText("buyBtn/priceTxt", std::to_string(item_.price));
-    setText("ownTxt", LM::getText("own_") + std::to_string(n));
+    show(ownObj_, n > 0);
+    show(toggleObj_, n > 0);
+    show(buyBtn_, n <= 0);
+    setText(nameTxt_, item_.name());
+    setText(priceTxt_, std::to_string(item_.price));
+    setText(ownTxt_, LM::getText("own_") + std::to_string(n));
+    if (engine::Image* image = iconImg_.get()) image->loadSprite(item_.iconPath());
 }
 
 void BoostItemRender::onToggle() {

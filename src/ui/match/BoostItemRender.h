@@ -3,7 +3,15 @@
 
 #include "career/config/ItemVO.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
 
 // One boost item of the preparation screen: owned count and a toggle to take it into the match, or its
 // price and a buy button.
@@ -26,9 +34,7 @@ public:
 
     void awake() override;
     void start() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     int owned() const;
@@ -39,4 +45,8 @@ private:
     engine::Event<>::Token coinToken_ = 0;
     bool subscribed_ = false;
     bool toggled_ = false;
+    engine::Ref<engine::GameObject> ownObj_, toggleObj_, buyBtn_;
+    engine::Ref<engine::Text> ownTxt_, nameTxt_, priceTxt_;
+    engine::Ref<engine::Toggle> toggle_;
+    engine::Ref<engine::Image> iconImg_;
 };

@@ -11,7 +11,10 @@
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
 #include "services/SoundManager.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/match/ExpBar.h"
+
+using namespace screen_parts;
 
 static_assert(K4RTrainingManager::STAR_EXP == SkillUtil::starExp,
               "a training star's experience is one value");
@@ -32,18 +35,28 @@ bool ExpAddView::hasWaitingExp() {
 }
 
 ExpBar* ExpAddView::bar(bool left) const {
-    return child<ExpBar>(left ? "Panel/leftBar" : "Panel/rightBar");
+    return (left ? leftBar_ : rightBar_).get();
 }
 
 void ExpAddView::awake() {
-    attach<ExpBar>("Panel/leftBar");
-    attach<ExpBar>("Panel/rightBar");
-    onClick("Panel/leftBtn", [this] { onAddLeft(); });
-    onClick("Panel/rightBtn", [this] { onAddRight(); });
-    onClick("Panel/closeBtn", [this] { onClose(); });
-    onClick("bg", [this] { onClose(); });
-    onClick("Panel/hintBtn", [this] { toggleHint(); });
-    onClick("Panel/leaderboardPart/leaderBoardBtn", [this] { onLeaderBoard(); });
+    leftBar_ = attach<ExpBar>("Panel/leftBar");
+    rightBar_ = attach<ExpBar>("Panel/rightBar");
+    leftBtn_ = object(*this, "Panel/leftBtn");
+    rightBtn_ = object(*this, "Panel/rightBtn");
+    closeBtn_ = object(*this, "Panel/closeBtn");
+    leftFinger_ = object(*this, "Panel/leftFinger");
+    rightFinger_ = object(*this, "Panel/rightFinger");
+    hintObj_ = object(*this, "Panel/hintObj");
+    expParts_ = object(*this, "Panel/expParts");
+    expTxt_ = part<engine::Text>(*this, "Panel/expParts/expTxt");
+    leaderboardPart_ = object(*this, "Panel/leaderboardPart");
+    labelObj_ = object(*this, "Panel/labelObj");
+    onClick(this, "Panel/leftBtn", &ExpAddView::onAddLeft);
+    onClick(this, "Panel/rightBtn", &ExpAddView::onAddRight);
+    onClick(this, "Panel/closeBtn", &ExpAddView::onClose);
+    bg_ = onClick(this, "bg", &ExpAddView::onClose);
+    onClick(this, "Panel/hintBtn", &ExpAddView::toggleHint);
+    leaderBoardBtn_ = onClick(this, "Panel/leaderboardPart/leaderBoardBtn", &ExpAddView::onLeaderBoard);
 }
 
 void ExpAddView::start() {
@@ -54,34 +67,34 @@ void ExpAddView::start() {
         onContinue();
         return;
     }
-    show("Panel/leftFinger", false);
-    show("Panel/rightFinger", false);
-    show("Panel/hintObj", false);
+    show(leftFinger_, false);
+    show(rightFinger_, false);
+    show(hintObj_, false);
     const int left = career ? career->skill.leftFootExpNew : 0;
     const int right = career ? career->skill.rightFootExpNew : 0;
-    show("Panel/closeBtn", !canInteract);
-    setInteractable("bg", !canInteract);
-    show("Panel/expParts", canInteract);
-    show("Panel/leaderboardPart", !canInteract);
-    show("Panel/leftBtn", canInteract);
-    show("Panel/rightBtn", canInteract);
+    show(closeBtn_, !canInteract);
+    setInteractable(bg_, !canInteract);
+    show(expParts_, canInteract);
+    show(leaderboardPart_, !canInteract);
+    show(leftBtn_, canInteract);
+    show(rightBtn_, canInteract);
     if (!canInteract) {
-        show("Panel/labelObj", false);
+        show(labelObj_, false);
         if (ExpBar* b = bar(true)) b->tweenToCurrentValue(left, false);
         if (ExpBar* b = bar(false)) b->tweenToCurrentValue(right, false);
         return;
     }
     if (ExpBar* b = bar(true)) b->setValue(left, 0, {}, {});
     if (ExpBar* b = bar(false)) b->setValue(right, 0, {}, {});
-    setText("Panel/expParts/expTxt", std::to_string(exp));
+    setText(expTxt_, std::to_string(exp));
     const bool hintShown = Cookie::shownClickSkillHint();
-    show("Panel/labelObj", !hintShown || DifficultyUtil::isForBeginer());
+    show(labelObj_, !hintShown || DifficultyUtil::isForBeginer());
     invoke(
         "fingers",
         [this] {
             if (added) return;
-            show("Panel/leftFinger", true);
-            show("Panel/rightFinger", true);
+            show(leftFinger_, true);
+            show(rightFinger_, true);
         },
         hintShown ? FINGER_DELAY : FIRST_FINGER_DELAY);
     if (!hintShown) Cookie::setShownClickSkillHint(1);
@@ -91,24 +104,22 @@ void ExpAddView::addTo(bool left) {
     if (added || !canInteract || K4RExpUtil::currentLevel(left) >= 100) return;
     K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     if (!career) return;
-    show("Panel/leftBtn", false);
-    show("Panel/rightBtn", false);
+    show(leftBtn_, false);
+    show(rightBtn_, false);
     const int before = left ? career->skill.leftFootExpNew : career->skill.rightFootExpNew;
-    engine::Ref<ExpAddView> self(this);
     if (ExpBar* b = bar(left))
-        b->setValue(before, exp, {}, [self](int) {
-            if (self && !self->destroyed())
-                self->invoke(
-                    "continue", [self] { self->onContinue(); }, CONTINUE_DELAY);
-        });
+        b->setValue(before, exp, {}, whileAlive(this, [](ExpAddView& v, int) {
+                        v.invoke(
+                            "continue", [view = &v] { view->onContinue(); }, CONTINUE_DELAY);
+                    }));
     K4RExpUtil::addExp(exp, left, false);
     // Given to a foot, the experience no longer waits; one save holds both.
     career->trainingExp = 0;
     K4RGlobalCookie::saveCurrentLeague();
     added = true;
     SoundManager::playSound("clickSkill", 0, 1, 1);
-    show("Panel/leftFinger", false);
-    show("Panel/rightFinger", false);
+    show(leftFinger_, false);
+    show(rightFinger_, false);
     Achievements::chcekSkillFull();
 }
 
@@ -117,7 +128,7 @@ void ExpAddView::onClose() {
 }
 
 void ExpAddView::toggleHint() {
-    show("Panel/hintObj", !shown("Panel/hintObj"));
+    if (engine::GameObject* hint = hintObj_.get()) hint->setActive(!hint->activeInHierarchy());
 }
 
 void ExpAddView::onContinue() {
@@ -127,5 +138,5 @@ void ExpAddView::onContinue() {
 void ExpAddView::onLeaderBoard() {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     const int score = career ? career->skill.leftFootExpNew + career->skill.rightFootExpNew : 0;
-    submitToLeaderboard("Panel/leaderboardPart/leaderBoardBtn", GPlay::LEADER_BOARD_ID_FOR_SKILL, score);
+    submitToLeaderboard(leaderBoardBtn_, GPlay::LEADER_BOARD_ID_FOR_SKILL, score);
 }

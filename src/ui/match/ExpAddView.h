@@ -1,6 +1,12 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "ui/match/MatchScreen.h"
 
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
 class ExpBar;
 
 // The feet's experience. After a training run the player gives the run's experience to one foot and
@@ -37,4 +43,10 @@ public:
 private:
     void addTo(bool left);
     ExpBar* bar(bool left) const;
+
+    engine::Ref<ExpBar> leftBar_, rightBar_;
+    engine::Ref<engine::GameObject> leftBtn_, rightBtn_, closeBtn_, leftFinger_, rightFinger_, hintObj_,
+        expParts_, leaderboardPart_, labelObj_;
+    engine::Ref<engine::Button> bg_, leaderBoardBtn_;
+    engine::Ref<engine::Text> expTxt_;
 };

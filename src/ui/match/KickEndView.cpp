@@ -12,10 +12,13 @@
 #include "services/LM.h"
 #include "services/SoundManager.h"
 #include "ui/ScreenShotViews.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/GameHint.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/PlayerLevelRules.h"
 #include "ui/match/ResultStatusBar.h"
+
+using namespace screen_parts;
 
 namespace {
 
@@ -38,25 +41,28 @@ void KickEndView::awake() {
     engine::dontDestroyOnLoad(gameObject());
     attach<ChancesBar>("Panel/Panel/ChancesBar");
     attach<ResultStatusBar>("Panel/Panel/ResultStatusBar");
-    onClick(CONTINUE_BTN, [this] { onContinue(); });
-    onClick(REPLAY_BTN, [this] { onReplay(); });
-    onClick(SAVE_BTN, [this] { onSaveReplay(); });
-    onClick(SHARE_BTN, [this] { onScreenShot(); });
-    engine::Ref<KickEndView> self(this);
+    panel_ = transform()->find("Panel/Panel");
+    saveImg_ = object(*this, "Panel/Panel/saveBtn/saveImg");
+    savingImg_ = object(*this, "Panel/Panel/saveBtn/savingImg");
+    continueBtn_ = onClick(this, CONTINUE_BTN, &KickEndView::onContinue);
+    onClick(this, REPLAY_BTN, &KickEndView::onReplay);
+    saveBtn_ = onClick(this, SAVE_BTN, &KickEndView::onSaveReplay);
+    shareBtn_ = onClick(this, SHARE_BTN, &KickEndView::onScreenShot);
     if (engine::World* world = engine::World::current())
-        sceneLoaded_ = world->sceneLoaded().add([self](const std::string& scene) {
-            if (self && scene != SceneNames::KICK_SCENE) self->close();
-        });
+        sceneLoaded_ =
+            world->sceneLoaded().add(whileAlive(this, [](KickEndView& v, const std::string& scene) {
+                if (scene != SceneNames::KICK_SCENE) v.close();
+            }));
 }
 
 void KickEndView::lock(bool locked) {
-    setInteractable(SAVE_BTN, !locked);
-    setInteractable(CONTINUE_BTN, !locked);
-    setInteractable(SHARE_BTN, !locked);
+    setInteractable(saveBtn_, !locked);
+    setInteractable(continueBtn_, !locked);
+    setInteractable(shareBtn_, !locked);
 }
 
 void KickEndView::appear() {
-    engine::Transform* panel = transform()->find("Panel/Panel");
+    engine::Transform* panel = panel_.get();
     if (!panel) return;
     const engine::Vector3 place = panel->localPosition();
     panel->setLocalPosition(place + engine::Vector3{0, -APPEAR_DROP, 0});
@@ -111,7 +117,6 @@ void KickEndView::start() {
 }
 
 void KickEndView::onContinue() {
-    if (destroyed()) return;
     if (SoundManager* sounds = SoundManager::instance()) sounds->stopAll();
     std::function<void()> cb = std::move(onContinueCB_);
     onContinueCB_ = nullptr;
@@ -121,7 +126,7 @@ void KickEndView::onContinue() {
 }
 
 void KickEndView::onReplay() {
-    if (!destroyed() && onReplayCB_) onReplayCB_();
+    if (onReplayCB_) onReplayCB_();
 }
 
 void KickEndView::onSaveReplay() {
@@ -133,33 +138,28 @@ void KickEndView::onSaveReplay() {
         return;
     }
     saving_ = true;
-    setInteractable(SAVE_BTN, false);
-    setInteractable(SHARE_BTN, false);
-    setInteractable(CONTINUE_BTN, false);
-    show("Panel/Panel/saveBtn/saveImg", false);
-    show("Panel/Panel/saveBtn/savingImg", true);
+    setInteractable(saveBtn_, false);
+    setInteractable(shareBtn_, false);
+    setInteractable(continueBtn_, false);
+    show(saveImg_, false);
+    show(savingImg_, true);
     // The saver outlives the kick scene's reloads and answers once, saved or not, while this screen lives.
-    engine::Ref<KickEndView> self(this);
     savingRecord_ = K4RReplayManager::recording;
-    K4RReplaySaver::create(
-        savingRecord_,
-        [self](bool ok) {
-            if (self) self->onSaved(ok);
-        },
-        this);
+    K4RReplaySaver::create(savingRecord_, whileAlive(this, [](KickEndView& v, bool ok) { v.onSaved(ok); }),
+                           this);
 }
 
 void KickEndView::onSaved(bool success) {
-    if (destroyed() || !saving_) return;
+    if (!saving_) return;
     saving_ = false;
-    setInteractable(SAVE_BTN, !success);
+    setInteractable(saveBtn_, !success);
     if (success && savingRecord_) savingRecord_->saved = true;
     savingRecord_.reset();
     GameHint::create(LM::getText(success ? "saveSucess" : "saveFail"), success ? HINT_GREEN : HINT_RED);
-    show("Panel/Panel/saveBtn/saveImg", true);
-    show("Panel/Panel/saveBtn/savingImg", false);
-    setInteractable(SHARE_BTN, true);
-    setInteractable(CONTINUE_BTN, true);
+    show(saveImg_, true);
+    show(savingImg_, false);
+    setInteractable(shareBtn_, true);
+    setInteractable(continueBtn_, true);
 }
 
 void KickEndView::onScreenShot() {
@@ -180,17 +180,17 @@ engine::Routine KickEndView::screenShot() {
     showCanvas(false);
     GameHint::remove();
     co_await engine::endOfFrame();
-    engine::Ref<KickEndView> self(this);
-    SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [self] {
+    auto shown = whileAlive(this, [](KickEndView& v) { v.showCanvas(true); });
+    SaveScreenShotView::create(engine::ScreenCapture::readScreen(), [shown] {
         if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->paused = false;
-        if (self && !self->destroyed()) self->showCanvas(true);
+        shown();
     });
     co_await engine::nextFrame();
     shotScreenCor_ = false;
     if (overlay) engine::destroy(overlay.get());
 }
 
-void KickEndView::onScreenDestroy() {
+void KickEndView::onDestroy() {
     onContinueCB_ = nullptr;
     onReplayCB_ = nullptr;
     if (engine::World* world = engine::World::current()) world->sceneLoaded().remove(sceneLoaded_);

@@ -3,8 +3,15 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 // The end of a kick of a career match: the chances and goals bars, the instant replay started by itself,
 // and continue, replay, save-replay and screenshot. It stays over the reloads of the kick scene that replay
@@ -40,9 +47,7 @@ public:
 
     void awake() override;
     void start() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     void lock(bool locked);
@@ -56,4 +61,7 @@ private:
     bool saving_ = false;
     std::shared_ptr<K4RReplayData> savingRecord_;
     bool shotScreenCor_ = false;
+    engine::Ref<engine::Button> saveBtn_, continueBtn_, shareBtn_;
+    engine::Ref<engine::GameObject> saveImg_, savingImg_;
+    engine::Ref<engine::Transform> panel_;
 };

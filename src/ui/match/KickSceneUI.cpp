@@ -7,7 +7,7 @@ KickSceneUI* KickSceneUI::create() {
 }
 
 void KickSceneUI::awake() {
-    onClick(CLOSE_BTN, [this] { onClose(); });
+    screen_parts::onClick(this, CLOSE_BTN, &KickSceneUI::onClose);
 }
 
 void KickSceneUI::onClose() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/K4RStarPointsUtil.h"
+#include "career/RemoteConfigLoader.h"
 #include "engine/math/Mathf.h"
 #include "levelgen/DifficultyUtil.h"
 
@@ -36,6 +37,14 @@ int matchStarPoints(const MatchPayFacts& f) {
     const float ratio =
         DifficultyUtil::reduceStarPointsRatioForLevel(K4RStarPointsUtil::levelOf(f.starPoints));
     return -std::max(1, engine::Mathf::RoundToInt(static_cast<float>(win) / ratio));
+}
+
+bool bonusAdDue(int result, int round) {
+    return result == K4RMatchResult::WIN && round % MatchAwards::BONUS_AD_ROUNDS == 0;
+}
+
+int fullAdRound() {
+    return RemoteConfigLoader::intOr(RemoteConfigLoader::FULL_AD_ROUND, 3);
 }
 
 bool interstitialDue(bool bonusWatched, int playedRounds, int fullAdRound, int playedTotalLeagueMatchs) {

@@ -6,7 +6,7 @@ struct MatchPayFacts {
     int salary = 0;
     int goalAward = 0;
     int assistAward = 0;
-    bool assistAsGoal = false;  // talent 4: an assist earns the goal award
+    bool assistAsGoal = false;  // the talent PASS_GET_COINS: an assist earns the goal award
     int myPlayerGoals = 0;
     int assist = 0;
     bool coinKickItem = false;
@@ -22,6 +22,7 @@ struct MatchAwards {
     static constexpr int COIN_KICK_COINS = 25;
     static constexpr int BONUS_COINS = 20;
     static constexpr int BONUS_STAR_POINTS = 25;
+    static constexpr int BONUS_AD_ROUNDS = 3;  // the bonus ad follows a win in every third round
 };
 
 int matchGoalAward(const MatchPayFacts& f);
@@ -34,5 +35,9 @@ int winStarPoints(int starPoints, int difficulty);
 // What the match adds to the star points (negative: removes), the booster counted.
 int matchStarPoints(const MatchPayFacts& f);
 
-// Whether the interstitial follows the match: fullAdRound the remote key (3 when absent).
+// Whether a win's bonus ad is offered after the match of that round of the season (a rewarded ad ready).
+bool bonusAdDue(int result, int round);
+// The remote key "fullAdRound", 3 when absent: the interstitial follows every fullAdRound-th round played.
+int fullAdRound();
+// Whether the interstitial follows the match.
 bool interstitialDue(bool bonusWatched, int playedRounds, int fullAdRound, int playedTotalLeagueMatchs);

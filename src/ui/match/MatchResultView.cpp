@@ -10,13 +10,13 @@
 #include "career/K4RLeagueMatch.h"
 #include "career/K4RStarPointsUtil.h"
 #include "career/NewsUtil.h"
-#include "career/RemoteConfigLoader.h"
 #include "career/TalentsUtil.h"
 #include "career/config/K4RCupConfProxy.h"
 #include "core/DelayCall.h"
 #include "core/K4RReplayManager.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "levelgen/DifficultyUtil.h"
@@ -30,8 +30,11 @@
 #include "ui/career/HistoryView.h"
 #include "ui/career/TableView.h"
 #include "ui/framework/Alert.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/match/PlayerLevelView.h"
+
+using namespace screen_parts;
 
 namespace {
 
@@ -45,10 +48,6 @@ bool rewardedAdReady() {
     const UAManager* video = UAManager::instance();
     const ADManager* admob = ADManager::instance();
     return (video && video->isRewardADLoadedWithCB()) || (admob && admob->isRewardADLoaded());
-}
-
-int fullAdRound() {
-    return RemoteConfigLoader::haveValue("fullAdRound") ? RemoteConfigLoader::getIntValue("fullAdRound") : 3;
 }
 
 void payBonus() {
@@ -77,7 +76,7 @@ MatchPayFacts MatchResultView::currentFacts() {
         f.coinKickNum = match->coinKickNum;
         f.result = match->resultData().result;
     }
-    f.assistAsGoal = TalentsUtil::isObtained(4);
+    f.assistAsGoal = TalentsUtil::isObtained(TalentsID::PASS_GET_COINS);
     f.coinKickItem = BuffUtil::coinKick();
     f.starPointsItem = BuffUtil::addStarPoints();
     f.starPoints = K4RStarPointsUtil::starPoints();
@@ -87,8 +86,26 @@ MatchPayFacts MatchResultView::currentFacts() {
 }
 
 void MatchResultView::awake() {
-    onClick("Panel/continueBtn", [this] { onContinie(); });
-    onClick("Panel/adsPart/adsBtn", [this] { onAds(); });
+    salaryTxt_ = part<engine::Text>(*this, "Panel/salaryTxt");
+    goalTxt_ = part<engine::Text>(*this, "Panel/goalTxt");
+    goalAwardTxt_ = part<engine::Text>(*this, "Panel/goalAwardTxt");
+    assistTxt_ = part<engine::Text>(*this, "Panel/assistTxt");
+    assistAwardTxt_ = part<engine::Text>(*this, "Panel/assistAwardTxt");
+    winTxt_ = part<engine::Text>(*this, "Panel/winTxt");
+    winAwardTxt_ = part<engine::Text>(*this, "Panel/winAwardTxt");
+    resultTxt_ = part<engine::Text>(*this, "Panel/resultTxt");
+    winPart_ = object(*this, "Panel/winPart");
+    extraStartPointPart_ = object(*this, "Panel/extraStartPointPart");
+    extraStartPointTxt_ = part<engine::Text>(*this, "Panel/extraStartPointPart/Text");
+    coinKickPart_ = object(*this, "Panel/coinKickPart");
+    coinKickNumTxt_ = part<engine::Text>(*this, "Panel/coinKickPart/coinKickNumTxt");
+    coinKickAwardTxt_ = part<engine::Text>(*this, "Panel/coinKickPart/coinKickAwardTxt");
+    adsPart_ = object(*this, "Panel/adsPart");
+    adsCoinsTxt_ = part<engine::Text>(*this, "Panel/adsPart/adsCoinsTxt");
+    adsStarPointTxt_ = part<engine::Text>(*this, "Panel/adsPart/adsStarPointTxt");
+    adsPlayedObj_ = object(*this, "Panel/adsPart/adsPlayedObj");
+    continueBtn_ = onClick(this, "Panel/continueBtn", &MatchResultView::onContinie);
+    adsBtn_ = onClick(this, "Panel/adsPart/adsBtn", &MatchResultView::onAds);
 }
 
 bool MatchResultView::payMatch() {
@@ -127,70 +144,72 @@ void MatchResultView::start() {
 
 void MatchResultView::refreshView(const MatchPayFacts& f) {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
-    setText("Panel/salaryTxt", std::to_string(f.salary));
-    setText("Panel/goalTxt", std::to_string(f.myPlayerGoals));
-    setText("Panel/goalAwardTxt", std::to_string(matchGoalAward(f)));
-    setText("Panel/assistTxt", std::to_string(f.assist));
-    setText("Panel/assistAwardTxt", std::to_string(matchAssistAward(f)));
+    setText(salaryTxt_, std::to_string(f.salary));
+    setText(goalTxt_, std::to_string(f.myPlayerGoals));
+    setText(goalAwardTxt_, std::to_string(matchGoalAward(f)));
+    setText(assistTxt_, std::to_string(f.assist));
+    setText(assistAwardTxt_, std::to_string(matchAssistAward(f)));
     const int win = winStarPoints(f.starPoints, f.leagueDifficulty);
     const char* word = f.result == K4RMatchResult::WIN    ? "win"
                        : f.result == K4RMatchResult::LOSE ? "lose"
                                                           : "draw";
     const int colour = f.result == K4RMatchResult::WIN ? 0 : f.result == K4RMatchResult::LOSE ? 1 : 2;
-    setText("Panel/winTxt", LM::getText(word));
+    setText(winTxt_, LM::getText(word));
     if (f.result == K4RMatchResult::WIN)
-        setText("Panel/winAwardTxt", std::to_string(win));
+        setText(winAwardTxt_, std::to_string(win));
     else if (f.result == K4RMatchResult::LOSE)
-        setText("Panel/winAwardTxt", "0");
+        setText(winAwardTxt_, "0");
     else
-        setText("Panel/winAwardTxt",
+        setText(winAwardTxt_,
                 std::to_string(career && career->contract ? career->contract->drawAwardPoints : 0));
-    setText("Panel/resultTxt", LM::toUpper(LM::getText(word)));
-    if (engine::Text* t = child<engine::Text>("Panel/resultTxt")) t->color = RESULT_COLORS[colour];
+    setText(resultTxt_, LM::toUpper(LM::getText(word)));
+    if (engine::Text* t = resultTxt_.get()) t->color = RESULT_COLORS[colour];
     starPoints = matchStarPoints(f);
-    show("Panel/winPart", f.result == K4RMatchResult::WIN);
+    show(winPart_, f.result == K4RMatchResult::WIN);
     const bool boosted = f.starPointsItem && f.result == K4RMatchResult::WIN;
-    show("Panel/extraStartPointPart", boosted);
-    if (boosted) setText("Panel/extraStartPointPart/Text", std::to_string(win));
-    show("Panel/coinKickPart", f.coinKickItem);
+    show(extraStartPointPart_, boosted);
+    if (boosted) setText(extraStartPointTxt_, std::to_string(win));
+    show(coinKickPart_, f.coinKickItem);
     if (f.coinKickItem) {
-        setText("Panel/coinKickPart/coinKickNumTxt", std::to_string(f.coinKickNum));
-        setText("Panel/coinKickPart/coinKickAwardTxt", std::to_string(matchCoinKickAward(f)));
+        setText(coinKickNumTxt_, std::to_string(f.coinKickNum));
+        setText(coinKickAwardTxt_, std::to_string(matchCoinKickAward(f)));
     }
     const bool editor = engine::World::current() && engine::World::current()->developerMode();
     const int round = career ? career->round : 0;
-    show("Panel/adsPart", editor || (rewardedAdReady() && f.result == K4RMatchResult::WIN && round % 3 == 0));
-    setText("Panel/adsPart/adsCoinsTxt", std::to_string(MatchAwards::BONUS_COINS));
-    setText("Panel/adsPart/adsStarPointTxt", std::to_string(MatchAwards::BONUS_STAR_POINTS));
-    show("Panel/adsPart/adsPlayedObj", false);
+    show(adsPart_, editor || (rewardedAdReady() && bonusAdDue(f.result, round)));
+    setText(adsCoinsTxt_, std::to_string(MatchAwards::BONUS_COINS));
+    setText(adsStarPointTxt_, std::to_string(MatchAwards::BONUS_STAR_POINTS));
+    show(adsPlayedObj_, false);
 }
 
 void MatchResultView::onAds() {
     if (playedRewardAds) return;
     if (!rewardedAdReady()) {
         Alert::create(LM::getText("noAdsForNow"), {}, {}, false);
-        setInteractable("Panel/adsPart/adsBtn", false);
+        setInteractable(adsBtn_, false);
         return;
     }
-    engine::Ref<MatchResultView> self(this);
+    // What the screen shows of a bonus paid while it is there.
+    auto shown = whileAlive(this, [](MatchResultView& v, int movedStarPoints) {
+        v.playedRewardAds = true;
+        v.starPoints += MatchAwards::BONUS_STAR_POINTS;
+        v.paidStarPoints += movedStarPoints;
+        v.paidMoney += MatchAwards::BONUS_COINS;
+        if (engine::Button* b = v.adsBtn_.get()) b->gameObject()->setActive(false);
+        show(v.adsPlayedObj_, true);
+    });
     std::shared_ptr<Bonus> bonus = bonus_;
     StageLoading::create(LM::getText("loading"), false);
     DelayCall::call([] { StageLoading::remove(); }, 2.0f);
     ShowAwardAdCommand().excute(
-        [self, bonus] {
+        [shown, bonus] {
             StageLoading::remove();
             // Paid even after continue: the reward is the player's once the ad was watched.
             if (bonus->paid) return;
             bonus->paid = true;
             const int before = K4RStarPointsUtil::starPoints();
             payBonus();
-            if (!self || self->destroyed()) return;
-            self->playedRewardAds = true;
-            self->starPoints += MatchAwards::BONUS_STAR_POINTS;
-            self->paidStarPoints += K4RStarPointsUtil::starPoints() - before;
-            self->paidMoney += MatchAwards::BONUS_COINS;
-            self->show("Panel/adsPart/adsBtn", false);
-            self->show("Panel/adsPart/adsPlayedObj", true);
+            shown(K4RStarPointsUtil::starPoints() - before);
         },
         {}, AD_SHOW_ENUM::RANDOM);
 }
@@ -199,8 +218,8 @@ void MatchResultView::onContinie() {
     if (continued) return;
     continued = true;
     if (K4RGlobalSession* session = K4RGlobalSession::instance()) session->playedRounds += 1;
-    setInteractable("Panel/continueBtn", false);
-    setInteractable("Panel/adsPart/adsBtn", false);
+    setInteractable(continueBtn_, false);
+    setInteractable(adsBtn_, false);
     invoke(
         "next", [this] { handleNext(); }, NEXT_DELAY);
     if (const K4RLeagueMatch* match = K4RLeagueMatch::instance()) {
@@ -217,10 +236,7 @@ void MatchResultView::onContinie() {
 void MatchResultView::handleNext() {
     showCanvas(false);
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
-    engine::Ref<MatchResultView> self(this);
-    auto next = [self] {
-        if (self && !self->destroyed()) self->checkNews();
-    };
+    auto next = whileAlive(this, [](MatchResultView& v) { v.checkNews(); });
     std::optional<int> table;
     if (match && match->againstVO.isLeague()) table = 0;
     if (match && match->againstVO.isCup()) {
@@ -250,13 +266,8 @@ void MatchResultView::checkNews() {
         return;
     }
     showCanvas(false);
-    engine::Ref<MatchResultView> self(this);
-    if (NewsView::create(
-            news->msg,
-            [self] {
-                if (self && !self->destroyed()) self->onEnd();
-            },
-            news->isChampion))
+    if (NewsView::create(news->msg, whileAlive(this, [](MatchResultView& v) { v.onEnd(); }),
+                         news->isChampion))
         return;
     notOpened("news");
     onEnd();

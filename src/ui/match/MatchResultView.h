@@ -1,8 +1,15 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "ui/match/MatchMoney.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
 
 // The end of a league or cup match. The match's money and star points were paid when the match ended, in
 // the save that booked the round (payMatch), so that ending the app anywhere on the way back to the hub,
@@ -48,4 +55,10 @@ private:
         bool paid = false;
     };
     std::shared_ptr<Bonus> bonus_ = std::make_shared<Bonus>();
+
+    engine::Ref<engine::Text> salaryTxt_, goalTxt_, goalAwardTxt_, assistTxt_, assistAwardTxt_, winTxt_,
+        winAwardTxt_, resultTxt_, extraStartPointTxt_, coinKickNumTxt_, coinKickAwardTxt_, adsCoinsTxt_,
+        adsStarPointTxt_;
+    engine::Ref<engine::GameObject> winPart_, extraStartPointPart_, coinKickPart_, adsPart_, adsPlayedObj_;
+    engine::Ref<engine::Button> continueBtn_, adsBtn_;
 };

@@ -4,18 +4,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "meta/GPlay.h"
+#include "ui/framework/Callbacks.h"
 
 void MatchScreen::close() {
     if (gameObject()) engine::destroy(gameObject());
-}
-
-engine::GameObject* MatchScreen::childObject(std::string_view path) const {
-    engine::Transform* t = transform()->find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-void MatchScreen::show(std::string_view path, bool on) const {
-    if (engine::GameObject* o = childObject(path)) o->setActive(on);
 }
 
 bool MatchScreen::shown(std::string_view path) const {
@@ -23,24 +15,9 @@ bool MatchScreen::shown(std::string_view path) const {
     return o && o->activeInHierarchy();
 }
 
-void MatchScreen::setText(std::string_view path, std::string_view text) const {
-    if (engine::Text* t = child<engine::Text>(path)) t->setText(text);
-}
-
 std::string MatchScreen::textOf(std::string_view path) const {
     const engine::Text* t = child<engine::Text>(path);
     return t ? t->text() : std::string();
-}
-
-bool MatchScreen::onClick(std::string_view path, std::function<void()> fn) const {
-    engine::Button* b = child<engine::Button>(path);
-    if (!b) return false;
-    b->onClick.add(std::move(fn));
-    return true;
-}
-
-void MatchScreen::setInteractable(std::string_view path, bool on) const {
-    if (engine::Button* b = child<engine::Button>(path)) b->setInteractable(on);
 }
 
 bool MatchScreen::interactable(std::string_view path) const {
@@ -56,29 +33,18 @@ bool MatchScreen::click(std::string_view path) const {
     return true;
 }
 
-void MatchScreen::onDestroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    onScreenDestroy();
-}
-
-void MatchScreen::submitToLeaderboard(const std::string& btnPath, const char* board, int score) {
+void MatchScreen::submitToLeaderboard(const engine::Ref<engine::Button>& btn, const char* board, int score) {
     GPlay* games = GPlay::instance();
-    if (destroyed() || !gameObject()->activeInHierarchy() || !games) return;
-    setInteractable(btnPath, false);
-    engine::Ref<MatchScreen> self(this);
+    if (!gameObject()->activeInHierarchy() || !games) return;
+    screen_parts::setInteractable(btn, false);
     if (games->isLogined()) {
         games->submitScore(
-            board, score,
-            [self, btnPath](bool) {
-                if (self && !self->destroyed()) self->setInteractable(btnPath, true);
-            },
-            true);
+            board, score, [btn](bool) { screen_parts::setInteractable(btn, true); }, true);
         return;
     }
-    games->silentLogin([self, btnPath, board, score](bool ok) {
-        if (!ok || !self || self->destroyed()) return;
-        self->submitToLeaderboard(btnPath, board, score);
-        self->setInteractable(btnPath, true);
-    });
+    games->silentLogin(whileAlive(this, [btn, board, score](MatchScreen& s, bool ok) {
+        if (!ok) return;
+        s.submitToLeaderboard(btn, board, score);
+        screen_parts::setInteractable(btn, true);
+    }));
 }

@@ -5,7 +5,6 @@
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RGlobalSession.h"
 #include "career/K4RStarPointsUtil.h"
-#include "career/RemoteConfigLoader.h"
 #include "core/SceneNames.h"
 #include "meta/Achievements.h"
 #include "meta/GPlay.h"
@@ -15,6 +14,8 @@
 #include "ui/match/MatchMoney.h"
 #include "ui/match/PlayerLevelRules.h"
 #include "ui/match/SetPlayerLevelStars.h"
+
+using namespace screen_parts;
 
 PlayerLevelView* PlayerLevelView::create(int addedPoints, bool canPlayAds, std::function<void()> closeCB) {
     PlayerLevelView* view = open<PlayerLevelView>(LAYOUT);
@@ -33,36 +34,38 @@ PlayerLevelView* PlayerLevelView::create() {
 void PlayerLevelView::awake() {
     if (engine::Transform* slot = transform()->find("Panel/barSlot"))
         UiLayouts::instantiate(BAR_LAYOUT, slot);
-    onClick("Panel/btnPart/btn", [this] { close(); });
-    onClick("Panel/closeBtn", [this] { close(); });
-    onClick("bg", [this] { close(); });
-    onClick("Panel/descBtn", [this] { onDesc(); });
-    onClick("Panel/leaderboardPart/leaderBoardBtn", [this] { onLeaderBoard(); });
+    btnPart_ = object(*this, "Panel/btnPart");
+    btn_ = onClick(this, "Panel/btnPart/btn", &PlayerLevelView::close);
+    closeBtnObj_ = object(*this, "Panel/closeBtn");
+    onClick(this, "Panel/closeBtn", &PlayerLevelView::close);
+    bg_ = onClick(this, "bg", &PlayerLevelView::close);
+    onClick(this, "Panel/descBtn", &PlayerLevelView::onDesc);
+    descPart_ = object(*this, "Panel/descPart");
+    leaderboardPart_ = object(*this, "Panel/leaderboardPart");
+    leaderBoardBtn_ = onClick(this, "Panel/leaderboardPart/leaderBoardBtn", &PlayerLevelView::onLeaderBoard);
+    stars_ = transform()->find("Panel/stars");
 }
 
 void PlayerLevelView::start() {
-    show("Panel/btnPart", !isJustForCheck);
-    show("Panel/closeBtn", isJustForCheck);
-    setInteractable("bg", isJustForCheck);
-    show("Panel/leaderboardPart", isJustForCheck);
-    show("Panel/descPart", false);
+    show(btnPart_, !isJustForCheck);
+    show(closeBtnObj_, isJustForCheck);
+    setInteractable(bg_, isJustForCheck);
+    show(leaderboardPart_, isJustForCheck);
+    show(descPart_, false);
     const int now = K4RStarPointsUtil::starPoints();
     from_ = isJustForCheck ? 0 : playerLevelBarStart(now, addedPoints);
     to_ = now;
     refreshStarImgs(isJustForCheck ? now : from_);
     StarPointsBar* bar = gameObject()->getComponentInChildren<StarPointsBar>();
     if (!isJustForCheck) {
-        if (addedPoints != 0) setInteractable("Panel/btnPart/btn", false);
+        if (addedPoints != 0) setInteractable(btn_, false);
         if (addedPoints > 0) SoundManager::playSound("addingSkill", BAR_DELAY, 1, 1);
     }
     if (!bar) {
         onBarComplete();
         return;
     }
-    engine::Ref<PlayerLevelView> self(this);
-    bar->onComplete = [self] {
-        if (self && !self->destroyed()) self->onBarComplete();
-    };
+    bar->onComplete = whileAlive(this, [](PlayerLevelView& v) { v.onBarComplete(); });
     bar->setValue(from_, to_, isJustForCheck ? VIEW_BAR_DELAY : BAR_DELAY);
 }
 
@@ -70,7 +73,7 @@ void PlayerLevelView::onBarComplete() {
     if (barDone_) return;
     barDone_ = true;
     if (isJustForCheck) return;
-    setInteractable("Panel/btnPart/btn", true);
+    setInteractable(btn_, true);
     checkIfUpgrade(from_, to_);
 }
 
@@ -85,12 +88,11 @@ void PlayerLevelView::checkIfUpgrade(int oldPoints, int newPoints) {
 }
 
 void PlayerLevelView::refreshStarImgs(int points) {
-    if (engine::Transform* stars = transform()->find("Panel/stars"))
-        SetPlayerLevelStars::paint(*stars, points, c1, c2);
+    if (engine::Transform* stars = stars_.get()) SetPlayerLevelStars::paint(*stars, points, c1, c2);
 }
 
 void PlayerLevelView::onDesc() {
-    show("Panel/descPart", !shown("Panel/descPart"));
+    if (engine::GameObject* desc = descPart_.get()) desc->setActive(!desc->activeInHierarchy());
 }
 
 void PlayerLevelView::close() {
@@ -100,13 +102,12 @@ void PlayerLevelView::close() {
     }
     if (closing_) return;
     closing_ = true;
-    setInteractable("Panel/btnPart/btn", false);
+    setInteractable(btn_, false);
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     const int played = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
-    const int round =
-        RemoteConfigLoader::haveValue("fullAdRound") ? RemoteConfigLoader::getIntValue("fullAdRound") : 3;
     float delay = 0;
-    if (canPlayAds && interstitialDue(false, played, round, career ? career->playedTotalLeagueMatchs : 0) &&
+    if (canPlayAds &&
+        interstitialDue(false, played, fullAdRound(), career ? career->playedTotalLeagueMatchs : 0) &&
         ShowFullAdCommand().excute())
         delay = 0.2f;
     if (!closeCB_) {
@@ -120,11 +121,11 @@ void PlayerLevelView::close() {
     MatchScreen::close();
 }
 
-void PlayerLevelView::onScreenDestroy() {
+void PlayerLevelView::onDestroy() {
     closeCB_ = nullptr;
 }
 
 void PlayerLevelView::onLeaderBoard() {
-    submitToLeaderboard("Panel/leaderboardPart/leaderBoardBtn", GPlay::LEADER_BOARD_ID_FOR_POPULATIRY,
+    submitToLeaderboard(leaderBoardBtn_, GPlay::LEADER_BOARD_ID_FOR_POPULATIRY,
                         K4RStarPointsUtil::starPoints());
 }

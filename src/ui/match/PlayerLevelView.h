@@ -1,8 +1,15 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 // The player's standing in star points. After a match it shows the points its opener has already paid
 // moving from where they were to where they are, celebrates a new star and leads back to the hub; it pays
@@ -38,9 +45,7 @@ public:
 
     void awake() override;
     void start() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     void refreshStarImgs(int points);
@@ -53,4 +58,8 @@ private:
     bool barDone_ = false;
     bool closing_ = false;
     int upgraded_ = 0;
+
+    engine::Ref<engine::GameObject> btnPart_, closeBtnObj_, leaderboardPart_, descPart_;
+    engine::Ref<engine::Button> btn_, bg_, leaderBoardBtn_;
+    engine::Ref<engine::Transform> stars_;
 };

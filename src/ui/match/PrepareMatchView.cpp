@@ -16,16 +16,13 @@
 #include "ui/economy/ChallengeRules.h"
 #include "ui/economy/QuickShopView.h"
 #include "ui/framework/Alert.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/match/BoostItemRender.h"
 #include "ui/match/ChancesBar.h"
 #include "ui/match/ResultStatusBar.h"
 
-namespace {
-
-constexpr const char* LIST = "Panel/itemPart/list";
-
-}  // namespace
+using namespace screen_parts;
 
 PrepareMatchView* PrepareMatchView::create(const K4REventMatchVO* eventVO,
                                            const K4RFreeKickMatchVO* freekickVO) {
@@ -63,41 +60,53 @@ int PrepareMatchView::fee() const {
 void PrepareMatchView::awake() {
     attach<ChancesBar>("Panel/ChancesBar");
     attach<ResultStatusBar>("Panel/ResultStatusBar");
-    onClick("Panel/kickBtn", [this] { onKick(); });
-    onClick("Panel/closeBtn", [this] { onClose(); });
-    onClick("Panel/chancesHelpBtn", [] { Alert::create(LM::getText("chancesDesc"), {}, {}, false); });
-    onClick("Panel/statusHelpBtn", [] { Alert::create(LM::getText("statusDesc"), {}, {}, false); });
+    list_ = transform()->find("Panel/itemPart/list");
+    blockClick_ = object(*this, "blockClick");
+    gemPart_ = object(*this, "Panel/gemPart");
+    itemPart_ = object(*this, "Panel/itemPart");
+    chanceTxt_ = part<engine::Text>(*this, "Panel/chanceTxt");
+    winDataTxt_ = part<engine::Text>(*this, "Panel/winDataTxt");
+    onClick(this, "Panel/kickBtn", &PrepareMatchView::onKick);
+    onClick(this, "Panel/closeBtn", &PrepareMatchView::onClose);
+    onClick(this, "Panel/chancesHelpBtn", &PrepareMatchView::onChancesHelp);
+    onClick(this, "Panel/statusHelpBtn", &PrepareMatchView::onStatusHelp);
 }
 
 void PrepareMatchView::start() {
-    show("blockClick", false);
+    show(blockClick_, false);
     refreshView();
     _instance = this;
 }
 
-void PrepareMatchView::onScreenDestroy() {
+void PrepareMatchView::onDestroy() {
     if (_instance == this) _instance.reset();
+}
+
+void PrepareMatchView::onChancesHelp() {
+    Alert::create(LM::getText("chancesDesc"), {}, {}, false);
+}
+
+void PrepareMatchView::onStatusHelp() {
+    Alert::create(LM::getText("statusDesc"), {}, {}, false);
 }
 
 void PrepareMatchView::refreshView() {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
     PrepareItemFacts facts;
     if (career) facts = {career->season, career->playedTotalLeagueMatchs};
-    engine::Transform* list = transform()->find(LIST);
     for (engine::Ref<BoostItemRender>& cell : cells_)
         if (cell) engine::destroy(cell->gameObject());
     cells_.clear();
-    engine::Ref<PrepareMatchView> self(this);
     for (const ItemVO* item : ItemConfProxy::instance().itemList()) {
         if (!item || !prepareOffersItem(*item, kind(), facts, K4RItemUtil::getItemNum(item->id))) continue;
-        BoostItemRender* cell = BoostItemRender::create(*item, list, [self](const ItemVO& i, bool on) {
-            if (self && !self->destroyed()) self->onToggleItem(i, on);
-        });
+        BoostItemRender* cell = BoostItemRender::create(
+            *item, list_.get(),
+            whileAlive(this, [](PrepareMatchView& v, const ItemVO& i, bool on) { v.onToggleItem(i, on); }));
         if (cell) cells_.emplace_back(cell);
     }
     if (isForBeginer()) {
-        show("Panel/gemPart", career && career->gem > 0);
-        show("Panel/itemPart", !cells_.empty());
+        show(gemPart_, career && career->gem > 0);
+        show(itemPart_, !cells_.empty());
     }
     // The cells exist before the chosen items are read.
     invoke(
@@ -120,10 +129,10 @@ void PrepareMatchView::refreshLeagueMatch() {
     if (auto* status = gameObject()->getComponentInChildren<ResultStatusBar>()) status->setData(win);
     if (auto* chances = gameObject()->getComponentInChildren<ChancesBar>())
         chances->setData(win.totalChances, 0, 0);
-    setText("Panel/chanceTxt", LM::getText("chances") + ": " + std::to_string(win.totalChances));
-    setText("Panel/winDataTxt", win.noDraw() ? LM::getText("l_w") + ": " + std::to_string(win.winGolas)
-                                             : LM::getText("l_d_w") + ": " + std::to_string(win.drawGolas) +
-                                                   "/" + std::to_string(win.winGolas));
+    setText(chanceTxt_, LM::getText("chances") + ": " + std::to_string(win.totalChances));
+    setText(winDataTxt_, win.noDraw() ? LM::getText("l_w") + ": " + std::to_string(win.winGolas)
+                                      : LM::getText("l_d_w") + ": " + std::to_string(win.drawGolas) + "/" +
+                                            std::to_string(win.winGolas));
 }
 
 void PrepareMatchView::onToggleItem(const ItemVO& item, bool /*isOn*/) {
@@ -151,15 +160,10 @@ void PrepareMatchView::onKick() {
             break;
     }
     kickedOff_ = true;
-    show("blockClick", true);
+    show(blockClick_, true);
     usedItems_ = items();
     DelayCall::call([] { StageLoading::create(LM::getText("loading"), true); }, KickOffTimes::LOADING);
-    engine::Ref<PrepareMatchView> self(this);
-    DelayCall::call(
-        [self] {
-            if (self && !self->destroyed()) self->startMatch();
-        },
-        KickOffTimes::START);
+    DelayCall::call(whileAlive(this, [](PrepareMatchView& v) { v.startMatch(); }), KickOffTimes::START);
     if (fee() > 0) K4RCoinUtil::updateCoin(-fee(), false);
     K4REnergyControler::costAEnergy(false);
 }

@@ -10,6 +10,11 @@
 #include "ui/match/MatchScreen.h"
 #include "ui/match/PrepareRules.h"
 
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
 class BoostItemRender;
 
 // Between choosing a match and its first kick: the chances, the goals to draw and win, the boost items,
@@ -40,12 +45,12 @@ public:
 
     void awake() override;
     void start() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     void startMatch();
+    void onChancesHelp();
+    void onStatusHelp();
     int fee() const;
 
     std::optional<K4REventMatchVO> eventVO_;
@@ -53,5 +58,8 @@ private:
     std::vector<engine::Ref<BoostItemRender>> cells_;
     std::vector<ItemVO> usedItems_;
     bool kickedOff_ = false;
+    engine::Ref<engine::Transform> list_;
+    engine::Ref<engine::GameObject> blockClick_, gemPart_, itemPart_;
+    engine::Ref<engine::Text> chanceTxt_, winDataTxt_;
     static inline engine::Ref<PrepareMatchView> _instance;
 };

@@ -22,12 +22,14 @@
 #include "services/AM.h"
 #include "services/LM.h"
 #include "ui/economy/QuickShopView.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/TopBar.h"
 
+using namespace screen_parts;
+
 namespace {
 
-constexpr const char* MASK = "Panel/mask";
 const engine::Color DRAW_COLOR{1.0f, 0.82f, 0.23f, 1.0f};
 const engine::Color LOSE_COLOR{0.9f, 0.25f, 0.25f, 1.0f};
 
@@ -69,9 +71,7 @@ AD_SHOW_ENUM ReviveCDView::getAdType() const {
     ReviveAdFacts f;
     if (const K4RLeagueMatch* match = K4RLeagueMatch::instance())
         f.adUsedThisMatch = match->watchedAdmobAdsForRewind || match->watchedKovaxAdsForRewind;
-    f.threshold = RemoteConfigLoader::haveValue("adMobReviveRound")
-                      ? RemoteConfigLoader::getIntValue("adMobReviveRound")
-                      : 4;
+    f.threshold = RemoteConfigLoader::intOr(RemoteConfigLoader::ADMOB_REVIVE_ROUND, f.threshold);
     f.playedRounds = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
     f.lastClickAdmobRound = lastClickAdmobRound;
     const ADManager* admob = ADManager::instance();
@@ -82,14 +82,23 @@ AD_SHOW_ENUM ReviveCDView::getAdType() const {
 }
 
 void ReviveCDView::awake() {
-    onClick("Panel/reviveBtn", [this] { onRevive(); });
-    onClick("Panel/adObj/adBtn", [this] { onAds(); });
+    costObj_ = object(*this, "Panel/costObj");
+    costTxt_ = part<engine::Text>(*this, "Panel/costObj/Text");
+    cost2Obj_ = object(*this, "Panel/cost2Obj");
+    cost2Txt_ = part<engine::Text>(*this, "Panel/cost2Obj/Text");
+    freeObj_ = object(*this, "Panel/freeObj");
+    gemTxt_ = part<engine::Text>(*this, "Panel/gems/gemTxt");
+    hintTxt_ = part<engine::Text>(*this, "Panel/hintTxt");
+    adObj_ = object(*this, "Panel/adObj");
+    mask_ = part<engine::Image>(*this, "Panel/mask");
+    onClick(this, "Panel/reviveBtn", &ReviveCDView::onRevive);
+    onClick(this, "Panel/adObj/adBtn", &ReviveCDView::onAds);
 }
 
 void ReviveCDView::start() {
     K4RGlobalSession* session = K4RGlobalSession::instance();
     if (session) session->reviveNum += 1;
-    if (TalentsUtil::isObtained(2) && KickSession::mode != KickGameMode::TRAINING)
+    if (TalentsUtil::isObtained(TalentsID::FREE_REWIND) && KickSession::mode != KickGameMode::TRAINING)
         isFreeByTalent = freeReviveByTalent(engine::Random::value(), session ? session->reviveNum : 0);
     // The top bar only shows the coins and gems here: its plus buttons would open shops over the ring.
     if (TopBar* bar = TopBar::instance() ? TopBar::instance() : TopBar::create()) {
@@ -103,16 +112,15 @@ void ReviveCDView::start() {
     const ReviveFacts f = facts();
     const bool challenge = f.challenge;
     const int price = challenge ? reviveCostCoins(f) : reviveCostGem(f);
-    show("Panel/cost2Obj", challenge && price > 0);
-    show("Panel/costObj", !challenge && price > 0);
-    show("Panel/freeObj", price <= 0);
-    setText(challenge ? "Panel/cost2Obj/Text" : "Panel/costObj/Text", "-" + std::to_string(price));
+    show(cost2Obj_, challenge && price > 0);
+    show(costObj_, !challenge && price > 0);
+    show(freeObj_, price <= 0);
+    setText(challenge ? cost2Txt_ : costTxt_, "-" + std::to_string(price));
     onGemChange();
     hint_ = ReviveHint::NONE;
     const K4RLeagueMatch* match = K4RLeagueMatch::instance();
     if (match) hint_ = reviveHint(match->winData, match->goals(), match->usedChances());
-    engine::Text* hint = child<engine::Text>("Panel/hintTxt");
-    if (hint) {
+    if (engine::Text* hint = hintTxt_.get()) {
         hint->setText(hint_ == ReviveHint::DRAW   ? LM::getText("reviveHintDraw")
                       : hint_ == ReviveHint::LOSE ? LM::getText("reviveHintLose")
                                                   : "");
@@ -120,13 +128,13 @@ void ReviveCDView::start() {
     }
     canUsingdAds = match && hint_ != ReviveHint::NONE && getAdType() != AD_SHOW_ENUM::NONE &&
                    !match->usedAdsForRevive.contains(match->usedChances()) && reviveUnaffordable(f);
-    show("Panel/adObj", canUsingdAds);
+    show(adObj_, canUsingdAds);
     startCountdown(ReviveTimes::DELAY);
 }
 
 void ReviveCDView::onGemChange() {
     const K4RGlobalStatusVO* career = K4RGlobalCookie::currentLeagueData();
-    setText("Panel/gemTxt", std::to_string(career ? career->gem : 0));
+    setText(gemTxt_, std::to_string(career ? career->gem : 0));
 }
 
 void ReviveCDView::startCountdown(float delay) {
@@ -134,6 +142,11 @@ void ReviveCDView::startCountdown(float delay) {
     length_ = cd();
     startAt_ = engine::Time::time() + delay;
     running_ = true;
+}
+
+void ReviveCDView::restartCountdown() {
+    fill_ = 0;
+    startCountdown(ReviveTimes::RESTART_DELAY);
 }
 
 void ReviveCDView::stopCountdown() {
@@ -144,7 +157,7 @@ void ReviveCDView::update() {
     if (!running_) return;
     const float t = length_ > 0 ? (engine::Time::time() - startAt_) / length_ : 1.0f;
     fill_ = from_ + (1.0f - from_) * std::clamp(t, 0.0f, 1.0f);
-    if (engine::Image* mask = child<engine::Image>(MASK)) mask->fillAmount = fill_;
+    if (engine::Image* mask = mask_.get()) mask->fillAmount = fill_;
     if (t >= 1.0f) {
         running_ = false;
         onCDDone();
@@ -175,12 +188,8 @@ void ReviveCDView::onRevive() {
     if (gemShort || coinShort) {
         fill_ = 0;
         stopCountdown();
-        engine::Ref<ReviveCDView> self(this);
-        QuickShopView::create(gemShort ? ShopViewShowEnum::GEM : ShopViewShowEnum::COIN, [self] {
-            if (!self || self->destroyed()) return;
-            self->fill_ = 0;
-            self->startCountdown(ReviveTimes::RESTART_DELAY);
-        });
+        QuickShopView::create(gemShort ? ShopViewShowEnum::GEM : ShopViewShowEnum::COIN,
+                              whileAlive(this, [](ReviveCDView& v) { v.restartCountdown(); }));
         return;
     }
     if (rivived) return;
@@ -201,42 +210,44 @@ void ReviveCDView::onAds() {
     StageLoading::create(LM::getText("loading"), false);
     fill_ = 0;
     stopCountdown();
-    engine::Ref<ReviveCDView> self(this);
     // An ad that never answers: when the loading screen goes, the ring runs again as after a failed ad.
+    auto timedOut = whileAlive(this, [](ReviveCDView& v) {
+        if (!v.rivived && !v.running_) v.restartCountdown();
+    });
     DelayCall::call(
-        [self] {
+        [timedOut] {
             StageLoading::remove();
-            if (self && !self->destroyed() && !self->rivived && !self->running_) {
-                self->fill_ = 0;
-                self->startCountdown(ReviveTimes::RESTART_DELAY);
-            }
+            timedOut();
         },
         ReviveTimes::LOADING);
     const int played = K4RGlobalSession::hasInstance() ? K4RGlobalSession::instance()->playedRounds : 0;
+    auto rewarded = whileAlive(this, [type, played](ReviveCDView& v) {
+        // The match's one ad revive is used up only by an ad that rewarded, never by one asked for.
+        if (K4RLeagueMatch* match = K4RLeagueMatch::instance()) {
+            if (type == AD_SHOW_ENUM::KOVAX_CB_ONLY) match->watchedKovaxAdsForRewind = true;
+            if (type == AD_SHOW_ENUM::ADMOB_ONLY) match->watchedAdmobAdsForRewind = true;
+            match->usedAdsForRevive[match->usedChances()] = true;
+        }
+        if (type == AD_SHOW_ENUM::ADMOB_ONLY) lastClickAdmobRound = played;
+        v.rivived = true;
+        v.answer(true);
+    });
+    auto failed = whileAlive(this, [](ReviveCDView& v) {
+        if (v.callBack_ && !v.running_) v.restartCountdown();
+    });
     ShowAwardAdCommand().excute(
-        [self, type, played] {
+        [rewarded] {
             StageLoading::remove();
-            if (!self || self->destroyed()) return;
-            // The match's one ad revive is used up only by an ad that rewarded, never by one asked for.
-            if (K4RLeagueMatch* match = K4RLeagueMatch::instance()) {
-                if (type == AD_SHOW_ENUM::KOVAX_CB_ONLY) match->watchedKovaxAdsForRewind = true;
-                if (type == AD_SHOW_ENUM::ADMOB_ONLY) match->watchedAdmobAdsForRewind = true;
-                match->usedAdsForRevive[match->usedChances()] = true;
-            }
-            if (type == AD_SHOW_ENUM::ADMOB_ONLY) lastClickAdmobRound = played;
-            self->rivived = true;
-            self->answer(true);
+            rewarded();
         },
-        [self] {
+        [failed] {
             StageLoading::remove();
-            if (!self || self->destroyed() || !self->callBack_ || self->running_) return;
-            self->fill_ = 0;
-            self->startCountdown(ReviveTimes::RESTART_DELAY);
+            failed();
         },
         type);
 }
 
-void ReviveCDView::onScreenDestroy() {
+void ReviveCDView::onDestroy() {
     callBack_ = nullptr;
     if (subscribed_ && K4RGlobalSession::hasInstance())
         K4RGlobalSession::instance()->onGemChange.remove(gemToken_);

@@ -2,8 +2,15 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "ui/match/MatchScreen.h"
 #include "ui/match/ReviveRules.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 // The revive countdown after a missed kick of a career match: pay gems (league, cup) or coins (event,
 // free kick), take a free revive, or watch an ad when the price is out of reach and the chance decides the
@@ -40,12 +47,12 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-
-protected:
-    void onScreenDestroy() override;
+    void onDestroy() override;
 
 private:
     void startCountdown(float delay);
+    // After a shop or an ad that gave no revive: the ring runs again from empty.
+    void restartCountdown();
     void stopCountdown();
     void onCDDone();
     void answer(bool revived);
@@ -59,4 +66,7 @@ private:
     engine::Event<>::Token gemToken_ = 0;
     ReviveHint hint_ = ReviveHint::NONE;
     bool subscribed_ = false;
+    engine::Ref<engine::GameObject> costObj_, cost2Obj_, freeObj_, adObj_;
+    engine::Ref<engine::Text> costTxt_, cost2Txt_, gemTxt_, hintTxt_;
+    engine::Ref<engine::Image> mask_;
 };

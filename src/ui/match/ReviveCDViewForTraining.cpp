@@ -12,6 +12,7 @@
 #include "meta/UAManager.h"
 #include "services/AM.h"
 #include "services/LM.h"
+#include "ui/framework/Callbacks.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/match/ReviveRules.h"
 
@@ -34,7 +35,8 @@ ReviveCDViewForTraining* ReviveCDViewForTraining::create(Callback callBack) {
 }
 
 void ReviveCDViewForTraining::awake() {
-    onClick("Panel/adObj/adBtn", [this] { onAds(); });
+    mask_ = screen_parts::part<engine::Image>(*this, "Panel/mask");
+    screen_parts::onClick(this, "Panel/adObj/adBtn", &ReviveCDViewForTraining::onAds);
 }
 
 void ReviveCDViewForTraining::start() {
@@ -51,7 +53,7 @@ void ReviveCDViewForTraining::update() {
     if (!running_) return;
     const float t = (engine::Time::time() - startAt_) / ReviveTimes::TRAINING;
     fill_ = std::clamp(t, 0.0f, 1.0f);
-    if (engine::Image* mask = child<engine::Image>("Panel/mask")) mask->fillAmount = fill_;
+    if (engine::Image* mask = mask_.get()) mask->fillAmount = fill_;
     if (t >= 1.0f) {
         running_ = false;
         onCDDone();
@@ -76,27 +78,31 @@ void ReviveCDViewForTraining::onAds() {
     StageLoading::create(LM::getText("loading"), false);
     fill_ = 0;
     running_ = false;
-    engine::Ref<ReviveCDViewForTraining> self(this);
+    auto timedOut = whileAlive(this, [](ReviveCDViewForTraining& v) {
+        if (!v.rivived && !v.running_) v.startCountdown(ReviveTimes::RESTART_DELAY);
+    });
     DelayCall::call(
-        [self] {
+        [timedOut] {
             StageLoading::remove();
-            if (self && !self->destroyed() && !self->rivived && !self->running_)
-                self->startCountdown(ReviveTimes::RESTART_DELAY);
+            timedOut();
         },
         ReviveTimes::LOADING);
+    auto rewarded = whileAlive(this, [](ReviveCDViewForTraining& v) {
+        if (K4RTraningMatch* run = K4RTraningMatch::instance()) run->rewindDicByAds[run->usedChances] = true;
+        v.rivived = true;
+        v.answer(true);
+    });
+    auto failed = whileAlive(this, [](ReviveCDViewForTraining& v) {
+        if (v.callBack_ && !v.running_) v.startCountdown(ReviveTimes::RESTART_DELAY);
+    });
     ShowAwardAdCommand().excute(
-        [self] {
+        [rewarded] {
             StageLoading::remove();
-            if (!self || self->destroyed()) return;
-            if (K4RTraningMatch* run = K4RTraningMatch::instance())
-                run->rewindDicByAds[run->usedChances] = true;
-            self->rivived = true;
-            self->answer(true);
+            rewarded();
         },
-        [self] {
+        [failed] {
             StageLoading::remove();
-            if (self && !self->destroyed() && self->callBack_ && !self->running_)
-                self->startCountdown(ReviveTimes::RESTART_DELAY);
+            failed();
         },
         AD_SHOW_ENUM::RANDOM);
 }

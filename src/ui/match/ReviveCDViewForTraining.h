@@ -1,7 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "ui/match/MatchScreen.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
 
 // The revive countdown of a training kick: only a rewarded ad revives it.
 class ReviveCDViewForTraining : public MatchScreen {
@@ -20,9 +25,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-
-protected:
-    void onScreenDestroy() override { callBack_ = nullptr; }
+    void onDestroy() override { callBack_ = nullptr; }
 
 private:
     void startCountdown(float delay);
@@ -33,4 +36,5 @@ private:
     float fill_ = 0;
     float startAt_ = 0;
     bool running_ = false;
+    engine::Ref<engine::Image> mask_;
 };

@@ -27,7 +27,7 @@ bool reviveUnaffordable(const ReviveFacts& f);
 // Which network may pay for a revive by ad.
 struct ReviveAdFacts {
     bool adUsedThisMatch = false;  // either ad-revive flag of the match is set
-    int threshold = 4;             // the remote key "adMobReviveRound"
+    int threshold = 4;             // the remote key "adMobReviveRound", this when absent
     int playedRounds = 0;
     int lastClickAdmobRound = -10;
     bool admobReady = false;

@@ -62,7 +62,7 @@ bool ReplayUI::isRelayForLeagueKickEnd() {
 }
 
 void ReplayUI::awake() {
-    saveBtn = child(*this, "saveBtn");
+    saveBtn = child(*this, "btns/saveBtn");
     btns = child(*this, "btns");
     playBtn = child(*this, "btns/playBtn");
     listen(saveBtn.get(), whileAlive(this, [](ReplayUI& s) { s.save(); }));

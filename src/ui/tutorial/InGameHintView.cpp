@@ -2,7 +2,7 @@
 
 #include "core/KickSession.h"
 #include "engine/core/World.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 InGameHintView* InGameHintView::create() {

@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "services/AM.h"
 #include "services/LM.h"
-#include "ui/career/ScreenParts.h"
 #include "ui/framework/Alert.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 SkipTutoView* SkipTutoView::create() {

@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutoAlert.h"
 
 #include "engine/ui/Text.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UISlideEffect.h"
 #include "ui/hub/HubLayouts.h"
 

@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutoView.h"
 
 #include "engine/ui/Text.h"
-#include "ui/career/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/hub/HubLayouts.h"
 
 TutoView* TutoView::create(std::string str) {

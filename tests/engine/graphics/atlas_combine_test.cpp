@@ -103,4 +103,26 @@ TEST(MeshCombine, PiecesFollowEachOtherWithTheirSubMeshesMergedOrKept) {
     EXPECT_FLOAT_EQ(kept.vertices()[na].x, b->vertices()[0].x);
 }
 
+// A blended piece keeps its second bones past the bones before it; a rigid one beside it blends with none.
+TEST(MeshCombine, SecondBonesShiftWithTheirPieceAndRigidPiecesGetNone) {
+    auto rigid = engine::primitives::box();
+    rigid->setBoneIndices(std::vector<std::uint16_t>(rigid->vertices().size(), 0));
+    rigid->setBindposes({engine::Matrix4x4::identity});
+    auto blended = engine::primitives::box();
+    const std::size_t n = blended->vertices().size();
+    blended->setBoneIndices(std::vector<std::uint16_t>(n, 0));
+    blended->setSecondBones(std::vector<engine::Mesh::SecondBone>(n, {1, 0.25f}));
+    blended->setBindposes({engine::Matrix4x4::identity, engine::Matrix4x4::identity});
+    engine::Mesh merged;
+    engine::combineMeshes(merged, {{rigid, 0, {}}, {blended, 0, {}}}, true, false);
+    ASSERT_TRUE(merged.isDrawable());
+    ASSERT_EQ(merged.secondBones().size(), rigid->vertices().size() + n);
+    EXPECT_EQ(merged.secondBones()[0].weight, 0.0f);
+    EXPECT_EQ(merged.secondBones().back().index, 2);
+    EXPECT_EQ(merged.secondBones().back().weight, 0.25f);
+
+    blended->setSecondBones(std::vector<engine::Mesh::SecondBone>(n, {2, 0.5f}));
+    EXPECT_FALSE(blended->isDrawable()) << "a second bone past the bind poses";
+}
+
 }  // namespace

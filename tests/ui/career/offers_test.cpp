@@ -37,6 +37,7 @@
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/StageLoading.h"
 #include "ui/framework/StarPointsBar.h"
+#include "ui/framework/UnlockBlack.h"
 #include "ui/hub/HubSceneTest.h"
 #include "ui/hub/NextMatchView.h"
 
@@ -623,6 +624,8 @@ TEST_F(TeamBrowser, TheDeveloperPageOpensTheBrowserToChooseAndItsOtherShortcuts)
     world->setDeveloperMode(true);
     world->loadScene("MainView");
     world->runFrames(2);
+    for (int i = 0; i < UnlockBlack::PRESSES; ++i)  // the page's cover
+        driver->click({10, static_cast<float>(engine::Screen::height()) - 10});
     driver->click("MainView/buttons/chooseTeamBtn");
     world->runFrames(2);
     ASSERT_NE(find<ChooseTeamView>(), nullptr);

@@ -2,13 +2,19 @@
 // real career in its third season whose purchases are checked in its slot file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "EconomyTest.h"
 #include "career/TalentsUtil.h"
 #include "career/config/TalentsConfProxy.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/LM.h"
 #include "ui/economy/ShowWhenHaveNewTalent.h"
 #include "ui/economy/TalentDetailView.h"
 #include "ui/economy/TalentRender.h"
@@ -71,6 +77,29 @@ TEST_F(Talents, OpeningTheScreenUnlocksWhatNowHoldsAndDrawsEveryTalentInTableOrd
         EXPECT_EQ(c->canObtainObj->activeSelf(), s.canObtain);
         EXPECT_EQ(c->bg->color, s.obtainedColour ? c->obtainedColor : c->notObtainedColor);
     }
+}
+
+// Each cell shows its talent's picture and, in the player's language, its name.
+TEST_F(Talents, EveryCellShowsItsTalentsPictureAndNameInThePlayersLanguage) {
+    for (const char* lang : {"en", "ru", "jr"}) {
+        SCOPED_TRACE(lang);
+        const auto code = std::find(LM::LANG_ARR.begin(), LM::LANG_ARR.end(), std::string_view(lang));
+        LM::setCURRENT_LANG(static_cast<int>(code - LM::LANG_ARR.begin()));
+        TalentsView::create(0);
+        frames(2);
+        for (const TalentVO* talent : TalentsConfProxy::instance().talentsList()) {
+            TalentRender* c = cellOf(talent->id);
+            ASSERT_NE(c, nullptr);
+            EXPECT_FALSE(talent->name().empty());
+            EXPECT_EQ(c->nameTxt->text(), talent->name());
+            EXPECT_EQ(talent->name().find("UD-"), std::string::npos);
+            ASSERT_TRUE(c->icon->sprite() && c->icon->sprite()->texture);
+            EXPECT_EQ(c->icon->sprite()->texture->width(), 192) << "the talent's picture";
+        }
+        find("TalentsView")->getComponent<TalentsView>()->onClose();
+        frames(2);
+    }
+    LM::setCURRENT_LANG(1);
 }
 
 TEST_F(Talents, ALockedTalentsPopUpShowsItsRuleInRedAndCannotBeBought) {

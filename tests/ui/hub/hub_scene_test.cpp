@@ -16,6 +16,7 @@
 #include "ui/hub/HubSceneTest.h"
 #include "ui/hub/HubTabRules.h"
 #include "ui/hub/MainView.h"
+#include "ui/hub/TempSettingView.h"
 #include "ui/match/ExpAddView.h"
 #include "ui/match/PlayerLevelView.h"
 
@@ -222,6 +223,22 @@ TEST_F(HubDevPage, MakesATestCareerOnlyInAFreeSlot) {
     EXPECT_EQ(K4RGlobalCookie::currentLeagueData(), nullptr);
     EXPECT_EQ(K4RGlobalCookie::getData("NEW_DATA2")->playerName, "Ada");
     EXPECT_TRUE(logged(errors_, "no test career"));
+}
+
+// The page opens under its cover; three presses in the top-left corner lift it, and its shortcuts answer.
+TEST_F(HubDevPage, ThreeCornerPressesLiftItsCover) {
+    enterPage();
+    const engine::Vector2 corner{20, static_cast<float>(engine::Screen::height()) - 20};
+    driver->click("MainView/buttons/settingBtn");
+    EXPECT_EQ(find<TempSettingView>(), nullptr);
+    driver->click(corner);
+    driver->click({900, 500});  // elsewhere: the count goes on
+    driver->click(corner);
+    EXPECT_NE(world->find("MainView/cover"), nullptr);
+    driver->click(corner);
+    EXPECT_EQ(world->find("MainView/cover"), nullptr);
+    driver->click("MainView/buttons/settingBtn");
+    EXPECT_NE(find<TempSettingView>(), nullptr);
 }
 
 TEST_F(HubDevPage, NeedsTheDeveloperFlag) {

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletHeap.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/ColliderProxy.h"
 #include "engine/physics/bullet/ContactDelivery.h"
@@ -67,6 +68,12 @@ struct PairFinder final : btBroadphaseAabbCallback {
     btOverlappingPairCache* cache;
 };
 
+// Bullet's memory is ours from a world's first Bullet object on.
+std::unique_ptr<btDefaultCollisionConfiguration> makeConfiguration() {
+    BulletHeap::install();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 template <class T>
 void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
     std::erase_if(list, [proxy](const std::unique_ptr<T>& p) { return p.get() == proxy; });
@@ -76,7 +83,7 @@ void eraseProxy(std::vector<std::unique_ptr<T>>& list, const T* proxy) {
 
 PhysicsScene::PhysicsScene(World& world)
     : world_(world),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(makeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

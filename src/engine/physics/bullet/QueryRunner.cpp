@@ -55,9 +55,36 @@ RaycastHit toHit(const ColliderProxy& p, float distance, Vector3 point, Vector3 
     return hit;
 }
 
+}  // namespace
+
+// Every hit, or only the nearest (the first of equals), which then needs no list.
+struct QueryRunner::Hits {
+    explicit Hits(bool everything) : all(everything) {}
+    bool all;
+    std::vector<Found> list;
+    Found nearest{};
+    bool any = false;
+
+    bool wanted(float distance) const { return all || !any || distance < nearest.distance; }
+    void add(const Found& f) {
+        if (all) {
+            list.push_back(f);
+        } else {
+            nearest = f;
+            any = true;
+        }
+    }
+    bool get(RaycastHit* hit) const {
+        if (any && hit) *hit = toHit(*nearest.proxy, nearest.distance, nearest.point, nearest.normal);
+        return any;
+    }
+};
+
+namespace {
+
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(QueryFilter f, Vector3 o, Vector3 d, float len, bool everything)
-        : filter(f), origin(o), direction(d), length(len), all(everything) {
+    RayCollector(QueryFilter f, Vector3 o, Vector3 d, float len, QueryRunner::Hits& h)
+        : filter(f), origin(o), direction(d), length(len), hits(h) {
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces |
                    btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
@@ -73,10 +100,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
                           ? r.m_hitNormalLocal
                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float distance = r.m_hitFraction * length;
-        if (!all && !found.empty() && distance >= found.back().distance) return m_closestHitFraction;
-        if (!all) found.clear();
-        found.push_back({p, distance, origin + direction * distance, facing(n, direction)});
-        if (!all) {
+        if (!hits.wanted(distance)) return m_closestHitFraction;
+        hits.add({p, distance, origin + direction * distance, facing(n, direction)});
+        if (!hits.all) {
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
         }
@@ -86,13 +112,13 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     Vector3 origin;
     Vector3 direction;
     float length;
-    bool all;
-    std::vector<QueryRunner::Found> found;
+    QueryRunner::Hits& hits;
 };
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(QueryFilter f, Vector3 d, float len, bool everything, std::vector<std::uint32_t> ignored)
-        : filter(f), direction(d), length(len), all(everything), startInside(std::move(ignored)) {}
+    SweepCollector(QueryFilter f, Vector3 d, float len, QueryRunner::Hits& h,
+                   std::vector<std::uint32_t> ignored)
+        : filter(f), direction(d), length(len), hits(h), startInside(std::move(ignored)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ConvexResultCallback::needsCollision(proxy) && mayAccept(proxy, filter);
     }
@@ -104,18 +130,16 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
                           ? r.m_hitNormalLocal
                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float distance = r.m_hitFraction * length;
-        if (!all && !found.empty() && distance >= found.back().distance) return m_closestHitFraction;
-        if (!all) found.clear();
-        found.push_back({p, distance, fromBt(r.m_hitPointLocal), facing(n, direction)});
-        if (!all) m_closestHitFraction = r.m_hitFraction;
+        if (!hits.wanted(distance)) return m_closestHitFraction;
+        hits.add({p, distance, fromBt(r.m_hitPointLocal), facing(n, direction)});
+        if (!hits.all) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
     }
     QueryFilter filter;
     Vector3 direction;
     float length;
-    bool all;
+    QueryRunner::Hits& hits;
     std::vector<std::uint32_t> startInside;
-    std::vector<QueryRunner::Found> found;
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
@@ -147,14 +171,13 @@ float QueryRunner::reach(Vector3 origin, float maxDistance, float margin) const 
     return std::min(maxDistance, (far - o).length() + margin + 1.0f);
 }
 
-std::vector<QueryRunner::Found> QueryRunner::rays(Vector3 origin, Vector3 direction, float maxDistance,
-                                                  QueryFilter filter, bool all) const {
+void QueryRunner::rays(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter,
+                       Hits& hits) const {
     Vector3 dir = direction.normalized();
     float length = reach(origin, maxDistance, 0.0f);
-    if (dir == Vector3::zero || !(length > 0)) return {};
-    RayCollector collector(filter, origin, dir, length, all);
+    if (dir == Vector3::zero || !(length > 0)) return;
+    RayCollector collector(filter, origin, dir, length, hits);
     world_.rayTest(toBt(origin), toBt(origin + dir * length), collector);
-    return std::move(collector.found);
 }
 
 std::vector<std::uint32_t> QueryRunner::touching(const btConvexShape& shape, const btTransform& at,
@@ -176,19 +199,17 @@ std::vector<std::uint32_t> QueryRunner::touching(const btConvexShape& shape, con
     return serials;
 }
 
-std::vector<QueryRunner::Found> QueryRunner::sweeps(const btConvexShape& shape, Vector3 start,
-                                                    Quaternion rotation, Vector3 direction, float maxDistance,
-                                                    QueryFilter filter, bool all) const {
+void QueryRunner::sweeps(const btConvexShape& shape, Vector3 start, Quaternion rotation, Vector3 direction,
+                         float maxDistance, QueryFilter filter, Hits& hits) const {
     Vector3 dir = direction.normalized();
     float length = reach(start, maxDistance, shape.getMargin() * 2.0f);
-    if (dir == Vector3::zero || !(length > 0)) return {};
+    if (dir == Vector3::zero || !(length > 0)) return;
     btTransform from = toBt(start, rotation);
     btTransform to = toBt(start + dir * length, rotation);
     // Everything the shape already overlaps at its start is not in its way; only what the sweep could
     // report needs looking for.
-    SweepCollector collector(filter, dir, length, all, touching(shape, from, filter, nullptr));
+    SweepCollector collector(filter, dir, length, hits, touching(shape, from, filter, nullptr));
     world_.convexSweepTest(&shape, from, to, collector);
-    return std::move(collector.found);
 }
 
 std::vector<RaycastHit> QueryRunner::sorted(std::vector<Found> found) {
@@ -212,29 +233,31 @@ std::vector<RaycastHit> QueryRunner::sorted(std::vector<Found> found) {
 
 bool QueryRunner::raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter,
                           RaycastHit* hit) const {
-    std::vector<Found> found = rays(origin, direction, maxDistance, filter, false);
-    if (found.empty()) return false;
-    if (hit) *hit = toHit(*found[0].proxy, found[0].distance, found[0].point, found[0].normal);
-    return true;
+    Hits hits(false);
+    rays(origin, direction, maxDistance, filter, hits);
+    return hits.get(hit);
 }
 
 std::vector<RaycastHit> QueryRunner::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                 QueryFilter filter) const {
-    return sorted(rays(origin, direction, maxDistance, filter, true));
+    Hits hits(true);
+    rays(origin, direction, maxDistance, filter, hits);
+    return sorted(std::move(hits.list));
 }
 
 bool QueryRunner::sweep(const btConvexShape& shape, Vector3 start, Quaternion rotation, Vector3 direction,
                         float maxDistance, QueryFilter filter, RaycastHit* hit) const {
-    std::vector<Found> found = sweeps(shape, start, rotation, direction, maxDistance, filter, false);
-    if (found.empty()) return false;
-    if (hit) *hit = toHit(*found[0].proxy, found[0].distance, found[0].point, found[0].normal);
-    return true;
+    Hits hits(false);
+    sweeps(shape, start, rotation, direction, maxDistance, filter, hits);
+    return hits.get(hit);
 }
 
 std::vector<RaycastHit> QueryRunner::sweepAll(const btConvexShape& shape, Vector3 start, Quaternion rotation,
                                               Vector3 direction, float maxDistance,
                                               QueryFilter filter) const {
-    return sorted(sweeps(shape, start, rotation, direction, maxDistance, filter, true));
+    Hits hits(true);
+    sweeps(shape, start, rotation, direction, maxDistance, filter, hits);
+    return sorted(std::move(hits.list));
 }
 
 std::vector<Collider*> QueryRunner::overlap(const btConvexShape& shape, Vector3 position, Quaternion rotation,

@@ -22,6 +22,7 @@ class QueryRunner {
 public:
     explicit QueryRunner(btCollisionWorld& world) : world_(world) {}
     struct Found;
+    struct Hits;
 
     bool raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter,
                  RaycastHit* hit) const;
@@ -37,10 +38,9 @@ public:
 private:
     // How far a query must reach: maxDistance, or just past the farthest object.
     float reach(Vector3 origin, float maxDistance, float margin) const;
-    std::vector<Found> rays(Vector3 origin, Vector3 direction, float length, QueryFilter filter,
-                            bool all) const;
-    std::vector<Found> sweeps(const btConvexShape& shape, Vector3 start, Quaternion rotation,
-                              Vector3 direction, float length, QueryFilter filter, bool all) const;
+    void rays(Vector3 origin, Vector3 direction, float length, QueryFilter filter, Hits& hits) const;
+    void sweeps(const btConvexShape& shape, Vector3 start, Quaternion rotation, Vector3 direction,
+                float length, QueryFilter filter, Hits& hits) const;
     // Serials of the colliders the shape overlaps there, sorted.
     std::vector<std::uint32_t> touching(const btConvexShape& shape, const btTransform& at, QueryFilter filter,
                                         std::vector<Collider*>* colliders) const;

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "HeapCount.h"
+#include "KickBenchWorld.h"
+#include "content/KickField.h"
+#include "core/Randomor.h"
+
+namespace {
+
+class KickFieldFrame : public KickBenchWorld {};
+
+// The field AI's kick with the recorder filming it, frames 61 to 300 as tools/frame-cost counts them: a
+// frame records every body's pose into the recording's own blocks and the players' steady steps allocate
+// nothing, so what is left comes with what starts (a new state, its handlers and routines, a sound) and a
+// new block of the recording every sixty frames or so: well under one allocation a frame. Bullet's are
+// shown.
+TEST_F(KickFieldFrame, AllocatesLessThanOnceAFrame) {
+    constexpr int kFrames = 240;
+    Randomor::resetTable();  // drawn after the scene's seed, as in a run of its own
+    load(kKickFieldScene);
+    world->runFrames(59);
+    HeapCount before = HeapCount::now();
+    world->runFrames(kFrames);
+    HeapCount made = HeapCount::now() - before;
+    ASSERT_FALSE(KickSession::instance()->isWin() || KickSession::instance()->isLose());
+    EXPECT_LT(made.ours, static_cast<std::uint64_t>(kFrames));
+    std::printf("ours %.2f, Bullet's own %.2f a frame\n", static_cast<double>(made.ours) / kFrames,
+                static_cast<double>(made.bullet) / kFrames);
+}
+
+}  // namespace
