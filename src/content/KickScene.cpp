@@ -31,6 +31,8 @@
 #include "looks/SetNumber.h"
 #include "looks/SetSkin.h"
 #include "replay/K4RReplayRecorder.h"
+#include "services/LM.h"
+#include "ui/framework/UiLayouts.h"
 #include "ui/match/KickEffects.h"
 #include "ui/match/KickSceneUI.h"
 #include "ui/replay/ReplayUI.h"
@@ -104,6 +106,9 @@ void replayRecorder(engine::World& world) {
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
+    // The goal's texts and the kick-end screens' parts are read with the scene, not in the frame they show.
+    LM::prepare();
+    UiLayouts::of(world);
     // The kick's screens (kick end, revive, tutorial) take taps.
     world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();

@@ -62,8 +62,12 @@ void LM::SetSource() {
     }
 }
 
-std::string LM::getText(std::string_view strKey) {
+void LM::prepare() {
     if (!table()) SetSource();
+}
+
+std::string LM::getText(std::string_view strKey) {
+    prepare();
     auto it = table()->find(strKey);
     if (it == table()->end()) return "UD-" + std::string(strKey);
     if (!it->second.str || it->second.str->empty()) return "EM-" + std::string(strKey);

@@ -57,6 +57,8 @@ public:
 
     // (Re)reads the table for the current language; a missing or unreadable asset leaves it empty.
     static void SetSource();
+    // Reads the table unless it is read: a scene does so as it loads, so its first text costs no frame.
+    static void prepare();
     // English and no table, as at the start of a run (tests).
     static void reset();
 

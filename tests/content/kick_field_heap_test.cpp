@@ -6,7 +6,9 @@
 #include "HeapCount.h"
 #include "KickBenchWorld.h"
 #include "content/KickField.h"
+#include "content/KickShot.h"
 #include "core/Randomor.h"
+#include "services/LM.h"
 
 namespace {
 
@@ -29,6 +31,26 @@ TEST_F(KickFieldFrame, AllocatesLessThanOnceAFrame) {
     EXPECT_LT(made.ours, static_cast<std::uint64_t>(kFrames));
     std::printf("ours %.2f, Bullet's own %.2f a frame\n", static_cast<double>(made.ours) / kFrames,
                 static_cast<double>(made.bullet) / kFrames);
+}
+
+// "KickShot": the struck ball's flight, frames 61 to 90, filmed, with the keeper and the wall watching it,
+// allocates less than once a frame. The goal's first text does not read the language table then: the
+// scene read it as it loaded (a lookup allocates at most its own text).
+TEST_F(KickFieldFrame, TheShotsFlightAllocatesLessThanOnceAFrameAndItsTextsAreReadWithTheScene) {
+    constexpr int kFrames = 30;
+    LM::reset();
+    load(kKickShotScene);
+    world->runFrames(59);
+    HeapCount before = HeapCount::now();
+    world->runFrames(kFrames);
+    HeapCount made = HeapCount::now() - before;
+    ASSERT_FALSE(KickSession::instance()->isWin() || KickSession::instance()->isLose());
+    EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(kFrames));
+
+    before = HeapCount::now();
+    EXPECT_FALSE(LM::getText("loading").empty());
+    EXPECT_LE((HeapCount::now() - before).ours, 1u);
+    LM::reset();
 }
 
 }  // namespace

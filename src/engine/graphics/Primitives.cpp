@@ -13,6 +13,14 @@ namespace {
 // its vertex normals, so no primitive can come out inside-out.
 class Builder {
 public:
+    Builder() = default;
+    // Room for a shape whose counts are known: an effect built mid-kick fills it without regrowing.
+    Builder(std::size_t vertices, std::size_t indices) {
+        positions_.reserve(vertices);
+        normals_.reserve(vertices);
+        uvs_.reserve(vertices);
+        indices_.reserve(indices);
+    }
     std::uint32_t vertex(Vector3 p, Vector3 n, Vector2 uv) {
         positions_.push_back(p);
         normals_.push_back(n);
@@ -95,8 +103,10 @@ void cap(Builder& b, float radius, float y, float ny, int slices) {
 
 std::shared_ptr<Mesh> plane(float width, float depth, int segments) {
     segments = std::max(1, segments);
-    Builder b;
+    const auto row = static_cast<std::size_t>(segments) + 1;
+    Builder b(row * row, 6 * (row - 1) * (row - 1));
     std::vector<std::uint32_t> grid;
+    grid.reserve(row * row);
     for (int j = 0; j <= segments; ++j) {
         for (int i = 0; i <= segments; ++i) {
             float u = static_cast<float>(i) / static_cast<float>(segments);
@@ -104,10 +114,9 @@ std::shared_ptr<Mesh> plane(float width, float depth, int segments) {
             grid.push_back(b.vertex({(u - 0.5f) * width, 0.0f, (v - 0.5f) * depth}, Vector3::up, {u, v}));
         }
     }
-    int row = segments + 1;
     for (int j = 0; j < segments; ++j) {
         for (int i = 0; i < segments; ++i) {
-            int k = j * row + i;
+            const std::size_t k = static_cast<std::size_t>(j) * row + static_cast<std::size_t>(i);
             b.quad(grid[k], grid[k + 1], grid[k + row + 1], grid[k + row]);
         }
     }
@@ -115,7 +124,7 @@ std::shared_ptr<Mesh> plane(float width, float depth, int segments) {
 }
 
 std::shared_ptr<Mesh> box(Vector3 size) {
-    Builder b;
+    Builder b(24, 36);
     Vector3 h = size * 0.5f;
     const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
     for (int axis = 0; axis < 3; ++axis) {

@@ -50,14 +50,11 @@ struct CcdCallback final : btCollisionWorld::ConvexResultCallback {
 
 // Every dynamic body a moving kinematic collider would run into this step, first touch each.
 struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
-    struct Hit {
-        const btCollisionObject* object;
-        int child;
-        btScalar fraction;
-        btVector3 point;
-        btVector3 normal;
-    };
-    KinematicSweep(const ColliderProxy& mover, const btVector3& move) : self(&mover), motion(move) {}
+    using Hit = MotionSweeps::SweepHit;
+    KinematicSweep(const ColliderProxy& mover, const btVector3& move, std::vector<Hit>& into)
+        : self(&mover), motion(move), hits(into) {
+        hits.clear();
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return tag && tag->role == ObjectRole::DynamicBody && tag->body != self->owner &&
@@ -83,7 +80,7 @@ struct KinematicSweep final : btCollisionWorld::ConvexResultCallback {
     }
     const ColliderProxy* self;
     btVector3 motion;
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits;
 };
 
 }  // namespace
@@ -112,9 +109,9 @@ void MotionSweeps::predictKinematicContacts(const std::vector<std::unique_ptr<Co
     for (const auto& p : colliders) {
         if (!p->moving || !p->shape()->isConvex() || !nearDynamicBody(*p, dynamicBodies)) continue;
         const btTransform& from = p->object->getWorldTransform();
-        KinematicSweep sweep(*p, p->target.getOrigin() - from.getOrigin());
+        KinematicSweep sweep(*p, p->target.getOrigin() - from.getOrigin(), hits_);
         world_.convexSweepTest(static_cast<const btConvexShape*>(p->shape()), from, p->target, sweep);
-        for (const KinematicSweep::Hit& h : sweep.hits)
+        for (const SweepHit& h : hits_)
             predictContact(*p, *h.object, h.child, h.fraction, h.point, h.normal);
     }
 }

@@ -25,6 +25,15 @@ public:
     void predictKinematicContacts(const std::vector<std::unique_ptr<ColliderProxy>>& colliders,
                                   const std::vector<BodyProxy*>& dynamicBodies);
 
+    // A body a kinematic collider's sweep runs into, at its first touch.
+    struct SweepHit {
+        const btCollisionObject* object;
+        int child;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+
 private:
     bool nearDynamicBody(const ColliderProxy& p, const std::vector<BodyProxy*>& dynamicBodies) const;
     void predictContact(ColliderProxy& p, const btCollisionObject& other, int child, btScalar fraction,
@@ -32,6 +41,8 @@ private:
 
     EngineDynamicsWorld& world_;
     btCollisionDispatcher& dispatcher_;
+    // Kept from sweep to sweep, so a limb swinging at the ball allocates nothing.
+    std::vector<SweepHit> hits_;
 };
 
 }  // namespace engine
