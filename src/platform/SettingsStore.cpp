@@ -53,6 +53,34 @@ bool fileExists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
+// The path as an SQLite URI with the given query, every byte outside the unreserved ones escaped.
+std::string fileUri(const std::string& path, std::string_view query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+// How a store that cannot be written is read, in the order tried.
+enum class Reading {
+    // A full disk: with the lock held for good SQLite keeps the WAL's index in memory and writes nothing,
+    // not even a checkpoint at close.
+    EXCLUSIVE,
+    // A folder we may not write: the WAL and its index, where the last run left them, read as they are.
+    SHARED,
+    // The same without them: the file alone, which nothing can change while we read it.
+    IMMUTABLE,
+};
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -66,10 +94,15 @@ struct SettingsStore::Impl {
     int lastCode = SQLITE_OK;
     bool readOnly = false;
 
-    ~Impl() {
-        for (sqlite3_stmt* stmt : {select, upsert, remove, removeAll})
-            sqlite3_finalize(stmt);
+    ~Impl() { closeDb(); }
+
+    void closeDb() {
+        for (sqlite3_stmt** stmt : {&select, &upsert, &remove, &removeAll}) {
+            sqlite3_finalize(*stmt);
+            *stmt = nullptr;
+        }
         if (db) sqlite3_close_v2(db);
+        db = nullptr;
     }
 
     std::string describe(int code) const {
@@ -102,8 +135,8 @@ struct SettingsStore::Impl {
         return lastCode == SQLITE_OK;
     }
 
-    bool openDb(int flags, std::chrono::milliseconds wait) {
-        lastCode = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    bool openDb(int flags, std::chrono::milliseconds wait, const std::string& name) {
+        lastCode = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (lastCode != SQLITE_OK) return false;
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
@@ -113,7 +146,13 @@ struct SettingsStore::Impl {
     // Everything that touches the file at open; false leaves the failing code in lastCode. The first
     // statements wait for another program's lock no longer than `wait`.
     bool setUp(std::chrono::milliseconds wait) {
-        if (!openDb(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait)) return false;
+        if (!openDb(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait, path)) return false;
+        // SQLite opens a file it may not write for reading without a word; writes would fail one by one.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            closeDb();
+            lastCode = SQLITE_READONLY;
+            return false;
+        }
         std::string mode;
         if (!exec("PRAGMA journal_mode=WAL", &mode)) return false;
         if (mode != "wal") engine::Log::warning("settings store " + path + ": journal mode is " + mode);
@@ -137,13 +176,35 @@ struct SettingsStore::Impl {
                prepare(kDeleteAll, &removeAll);
     }
 
-    // Reading only, for a disk too full for the WAL's shared-memory file: with the lock held for good
-    // SQLite keeps the WAL's index in memory, and nothing is written, not even a checkpoint at close.
+    // Reading only, for a store that cannot be written: a disk too full for the WAL's shared-memory file,
+    // or a folder (or file) we may not write. Each way is tried in turn; none writes anything.
     bool setUpReadOnly(std::chrono::milliseconds wait) {
         readOnly = true;
-        if (!openDb(SQLITE_OPEN_READWRITE, wait)) return false;
+        for (Reading way : {Reading::EXCLUSIVE, Reading::SHARED, Reading::IMMUTABLE}) {
+            if (openReading(way, wait)) {
+                if (way == Reading::IMMUTABLE && fileExists(path + "-wal")) {
+                    engine::Log::warning("settings store " + path +
+                                         ": its WAL has no index beside it and is not read");
+                }
+                return true;
+            }
+            const int code = lastCode;
+            closeDb();
+            lastCode = code;
+        }
+        return false;
+    }
+
+    bool openReading(Reading way, std::chrono::milliseconds wait) {
+        const bool exclusive = way == Reading::EXCLUSIVE;
+        const int flags = exclusive ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        const std::string name = exclusive                ? path
+                                 : way == Reading::SHARED ? fileUri(path, "mode=ro")
+                                                          : fileUri(path, "immutable=1");
+        if (!openDb(flags, wait, name)) return false;
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (!exec("PRAGMA locking_mode=EXCLUSIVE") || !exec("PRAGMA query_only=1")) return false;
+        if (exclusive && !exec("PRAGMA locking_mode=EXCLUSIVE")) return false;
+        if (!exec("PRAGMA query_only=1")) return false;
         std::string ignored;
         if (!exec("SELECT count(*) FROM settings", &ignored)) return false;
         sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));

@@ -18,8 +18,9 @@ namespace platform {
 // return the default. A file SQLite reports as corrupt is moved aside to path + ".corrupt" (a later
 // one to ".corrupt-2", ...; its WAL to the same name + "-wal") and an empty store takes its place, so
 // the game can still start. A store that cannot open for writing (a full disk has no room for the
-// WAL's shared-memory file) opens for reading only; one that does not open at all, or only for
-// reading, is tried again on the next read (when closed) or write, until it opens for writing.
+// WAL's shared-memory file, or the folder or the file may not be written) opens for reading only; one
+// that does not open at all, or only for reading, is tried again on the next read (when closed) or
+// write, until it opens for writing.
 class SettingsStore {
 public:
     struct OpenResult {

@@ -49,7 +49,7 @@ TEST_F(Header, TheLaunchIsClampedAlongTheGroundAndUpwardsAndNeverNaN) {
         jump->time = c.time;
         const Vector3 v = jump->calJumpVel(c.time - jump->jumpAniTime);
         ASSERT_TRUE(finite(v)) << c.target.x << " " << c.target.y;
-        EXPECT_NEAR(Vector3(v.x, 0, v.z).magnitude(), c.hor, 1e-3f) << c.target.x << " " << c.target.y;
+        EXPECT_NEAR((Vector3{v.x, 0, v.z}).magnitude(), c.hor, 1e-3f) << c.target.x << " " << c.target.y;
         EXPECT_NEAR(v.y, c.up, 1e-3f) << c.target.x << " " << c.target.y;
     }
 }
@@ -158,7 +158,7 @@ TEST_F(Header, AHeaderThatIsTheKicksFirstShotStopsTheBallAtTheHeadAndHandsTheAim
     EXPECT_FALSE(session().playing()) << "the scene freezes while the user aims";
     EXPECT_TRUE(session().usingHead);
     EXPECT_EQ(session().HoldingBallTeamMate(), p.gameObject());
-    EXPECT_EQ(b.velocity(), Vector3(0, 0, 0));
+    EXPECT_EQ(b.velocity(), Vector3::zero);
     EXPECT_TRUE(finite(ballPos()));
 }
 

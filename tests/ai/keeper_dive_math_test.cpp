@@ -98,15 +98,15 @@ TEST(KeeperDiveMath, LaunchBringsTheHandOntoTheCrossingAtItsTimeWhenNoCapBinds) 
         const Vector3 attitude = M::targetAttitude({0, 180, 0}, true, k, c.target);
         const Vector3 expected = M::expectedPos(c.target, attitude, h);
         const Vector3 v = M::launchVelocity(true, k, c.target, expected, c.time, kMaxJump);
-        ASSERT_LE(Vector3(v.x, 0, v.z).magnitude(), kMaxJump) << "the case must not hit the cap";
+        ASSERT_LE((Vector3{v.x, 0, v.z}).magnitude(), kMaxJump) << "the case must not hit the cap";
         ASSERT_EQ(M::capLaunch(v, kMaxJump), v);
         const Vector3 at = afterFlight(k, v, c.time);
         // Height exactly; sideways along the line to the target, as far out as the expected place.
         EXPECT_NEAR(at.y, expected.y, 1e-4f) << c.target.x;
         const Vector3 flatTo = Vector3{c.target.x - k.x, 0, c.target.z - k.z}.normalized();
-        EXPECT_NEAR(Vector3(at.x - k.x, 0, at.z - k.z).magnitude(),
-                    Vector3(expected.x - k.x, 0, expected.z - k.z).magnitude(), 1e-4f);
-        EXPECT_GT(Vector3::Dot(Vector3(at.x - k.x, 0, at.z - k.z), flatTo), 0);
+        EXPECT_NEAR((Vector3{at.x - k.x, 0, at.z - k.z}).magnitude(),
+                    (Vector3{expected.x - k.x, 0, expected.z - k.z}).magnitude(), 1e-4f);
+        EXPECT_GT(Vector3::Dot(Vector3{at.x - k.x, 0, at.z - k.z}, flatTo), 0);
         // Rolled to the attitude, the pose's hand lies on the crossing.
         const Vector3 handThere = expected + engine::Quaternion::Euler(attitude) * h;
         EXPECT_TRUE(Vector3::Approximately(handThere, c.target, 1e-4f));
@@ -219,7 +219,7 @@ TEST(KeeperDiveMath, ADivingHandTurnsTheBall) {
     // A dead ball stays a number.
     const Vector3 dead = M::fixBallVelByHand({0, 0, 0}, false, facing, {}, 0.7f);
     EXPECT_FALSE(std::isnan(dead.x) || std::isnan(dead.y) || std::isnan(dead.z));
-    EXPECT_EQ(M::releaseFromHand({1, 0, 0}, {}), Vector3(1, 0, 0));
+    EXPECT_EQ(M::releaseFromHand({1, 0, 0}, {}), Vector3::right);
 }
 
 TEST(KeeperDiveMath, BackwardDive) {
@@ -240,7 +240,7 @@ TEST(KeeperDiveMath, BackwardDive) {
     EXPECT_NEAR(M::backFlyVelocity({5, 3, 0}, back, {}, 30, doorZ, kMaxJump).x, 3.2f, 1e-5f);
     const Vector3 launch =
         M::backLaunchVelocity(k, engine::Quaternion::Euler(0, 180, 0), {2, 2.9f, 38.5f}, far, 0.4f);
-    EXPECT_LE(Vector3(launch.x, 0, launch.z).magnitude(), 1.25f + 1e-5f);
+    EXPECT_LE((Vector3{launch.x, 0, launch.z}).magnitude(), 1.25f + 1e-5f);
     // The tip: a ball falling at 10 m/s leaves up at 6, at 1 m/s up at 2, at 30 % of its two samples.
     const Vector3 tipped = M::tipBall({2, -10, 12}, {2, -9.8f, 13});
     EXPECT_TRUE(Vector3::Approximately(tipped, {1.2f, 6, 7.5f}, 1e-4f));

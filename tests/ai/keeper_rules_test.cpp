@@ -58,8 +58,8 @@ TEST(KeeperCrossing, StillBehindAndReceding) {
     p.normal = {1, 0, 0};
     D::calBallReachPlanePos(flight({1, 0.11f, 30}, {}), keeper, Vector3::back, p);
     EXPECT_EQ(p.reachTime, -1);
-    EXPECT_EQ(p.pos, Vector3(1, 0.11f, 30));
-    EXPECT_EQ(p.normal, Vector3(1, 0, 0));  // left as it was
+    EXPECT_EQ(p.pos, (Vector3{1, 0.11f, 30}));
+    EXPECT_EQ(p.normal, Vector3::right);  // left as it was
     D::calBallReachPlanePos(flight({1, 0.5f, 38}, {0, 0, 20}), keeper, Vector3::back, p);
     EXPECT_EQ(p.reachTime, -1);  // level with him
     D::calBallReachPlanePos(flight({0, 0.11f, 30}, {0, 0, -10}), keeper, Vector3::back, p);

@@ -152,7 +152,8 @@ TEST_F(KickFlow, TheSetUpsRepeatForTheSameBallSpot) {
         kick(datum(KickType::PASS, s));
         Drawn d;
         const APlayer* kicker = session().playerKicker->getComponent<APlayer>();
-        d.state = typeid(*kicker->currentAI.get()).name();
+        const BaseAI* state = kicker->currentAI.get();
+        d.state = typeid(*state).name();
         d.kicker = kicker->transform()->position();
         if (const FakeMovingBall* pass = Ball::instance()->getComponent<FakeMovingBall>()) {
             d.passDir = pass->moveDir;

@@ -8,6 +8,7 @@
 #include "ai/field/FieldAI.h"
 #include "ai/field/PlayerRestoreAI.h"
 #include "ai/field/RunToBallToAcceptAI.h"
+#include "ai/shot/DribbleAI.h"
 #include "controls/FakeMovingBall.h"
 
 using engine::Vector3;
@@ -46,17 +47,21 @@ TEST_F(PassToTheStriker, TheSameBallPositionPlaysTheSamePassAgain) {
 TEST_F(PassToTheStriker, TheRunnerMeetsTheBallHalfAMetreShortAsThePassArrives) {
     const Pass p = runnersPass(runningKick());
     APlayer& striker = mate(0);
-    auto* run = striker.currentAIAs<RunToBallToAcceptAI>();
-    ASSERT_NE(run, nullptr);
+    engine::Ref<RunToBallToAcceptAI> run = striker.currentAIAs<RunToBallToAcceptAI>();
+    ASSERT_TRUE(run);
     const Vector3 target = run->fakeBall->targetPos;
     const Vector3 ground{target.x, 0, target.z};
     EXPECT_NEAR((p.runnerStart - ground).magnitude(), striker.maxSpd, 1e-3f) << "a second of running out";
     EXPECT_NEAR((p.runnerEnd - ground).magnitude(), 0.5f, 1e-3f);
     const bool met = runUntil([&] { return !runs<RunToBallToAcceptAI>(striker); }, 2 * kFps);
     ASSERT_TRUE(met);
-    EXPECT_NEAR(run->progress, 1, 1e-6f);
+    EXPECT_FALSE(run) << "the run's state is gone";
+    // Only a run that reached its end hands the ball on like this.
+    const auto* dribble = striker.currentAIAs<DribbleAI>();
+    ASSERT_NE(dribble, nullptr) << stateName(striker);
+    EXPECT_TRUE(dribble->isFromRunToBall);
     const Vector3 at = striker.transform()->position();
-    EXPECT_LT((Vector3(at.x, 0, at.z) - p.runnerEnd).magnitude(), 0.25f) << "where the run was to end";
+    EXPECT_LT((Vector3{at.x, 0, at.z} - p.runnerEnd).magnitude(), 0.25f) << "where the run was to end";
 }
 
 TEST_F(PassToTheStriker, WithEveryLaneBlockedThePassComesFromStraightBehind) {

@@ -33,10 +33,10 @@ TEST_F(Receiving, ASlowGroundBallIsStoppedAndHandedToTheUserOnTheNextFrame) {
     fieldai::install<AcceptBallAI>(p);
     auto* accept = p.currentAIAs<AcceptBallAI>();
     ASSERT_NE(accept, nullptr);
-    EXPECT_EQ(accept->_targetDir, Vector3(0, 0, 0)) << "no turn, no redirection";
+    EXPECT_EQ(accept->_targetDir, Vector3::zero) << "no turn, no redirection";
     EXPECT_TRUE(accept->aniName().empty()) << "no receiving animation";
     EXPECT_EQ(session().playerVelAfterAcceptBall, myVel) << "he keeps the velocity he had";
-    EXPECT_EQ(p.rig->velocity(), Vector3(0, 0, 0));
+    EXPECT_EQ(p.rig->velocity(), Vector3::zero);
     EXPECT_TRUE(session().isAcceptingBall);
     EXPECT_EQ(handed, 0);
 

@@ -90,7 +90,7 @@ TEST_F(Wall, AWallPlayerWhoJumpsAtOnceLandsOnlyBackOnThePitch) {
     w->needJump = true;
     w->jumpDelay = 0;
     const Vector3 from = ballPos();
-    const Vector3 to = Vector3(p.transform()->position().x, from.y, p.transform()->position().z) - from;
+    const Vector3 to = Vector3{p.transform()->position().x, from.y, p.transform()->position().z} - from;
     strike(from, engine::Quaternion::Euler(0, 10, 0) * to.normalized() * 3);
     float highest = 0;
     const bool landed = runUntil(

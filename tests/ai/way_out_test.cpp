@@ -60,7 +60,7 @@ TEST_F(WayOut, AWallPlayerWhoNeverLandsStillRecovers) {
     wall->jumpDelay = 0;
     // Struck 10 degrees off the line to him: coming his way, not straight at him.
     const Vector3 from = ballPos();
-    const Vector3 to = Vector3(p.transform()->position().x, from.y, p.transform()->position().z) - from;
+    const Vector3 to = Vector3{p.transform()->position().x, from.y, p.transform()->position().z} - from;
     strike(from, engine::Quaternion::Euler(0, 10, 0) * to.normalized() * 3);
     ASSERT_TRUE(runUntil([&] { return p.transform()->position().y > 0.2f; }, 30)) << "he jumps";
     // Held in the air from here on: no ground contact ever comes. The kick is kept in play: a team-mate's

@@ -6,6 +6,17 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define K4R_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define K4R_SANITIZER_ALLOCATOR 1
+#endif
+
+#ifndef K4R_SANITIZER_ALLOCATOR
+
 // The program's own malloc, calloc and realloc take the place of the C library's for every library in
 // it; they count, then hand over to the C library's, which it exports under these names for this use.
 extern "C" {
@@ -57,7 +68,24 @@ void* realloc(void* p, std::size_t size) {
 }
 }
 
+bool HeapCount::counting() {
+    return true;
+}
+
 HeapCount HeapCount::now() {
     if (gBulletTo == 0) dl_iterate_phdr(findBullet, nullptr);
     return {gOurs.load(std::memory_order_relaxed), gBullet.load(std::memory_order_relaxed)};
 }
+
+#else
+
+// Replacing malloc here would bypass the sanitizer's allocator, which then meets blocks it never gave.
+bool HeapCount::counting() {
+    return false;
+}
+
+HeapCount HeapCount::now() {
+    return {};
+}
+
+#endif

@@ -8,6 +8,8 @@ struct HeapCount {
     std::uint64_t ours = 0;
     std::uint64_t bullet = 0;
 
+    // False where a sanitizer's allocator stands in for the C library's, which these counts go through.
+    static bool counting();
     static HeapCount now();
     HeapCount operator-(const HeapCount& o) const { return {ours - o.ours, bullet - o.bullet}; }
 };

@@ -47,6 +47,7 @@ TEST_F(KickBenchFrame, NoFrameSearchesTheWholeScene) {
 // allocates nothing either. Starting something (a strike's end detector, a glance's tweens, a routine)
 // allocates.
 TEST_F(KickBenchFrame, ASteadyFrameAllocatesNothing) {
+    if (!HeapCount::counting()) GTEST_SKIP() << "the sanitizer's allocator takes the C library's place";
     constexpr float kSeconds = 3.0f;
     load();
     seconds(1.0f);

@@ -12,7 +12,13 @@
 
 namespace {
 
-class KickFieldFrame : public KickBenchWorld {};
+class KickFieldFrame : public KickBenchWorld {
+protected:
+    void SetUp() override {
+        KickBenchWorld::SetUp();
+        if (!HeapCount::counting()) GTEST_SKIP() << "the sanitizer's allocator takes the C library's place";
+    }
+};
 
 // The field AI's kick with the recorder filming it, frames 61 to 300 as tools/frame-cost counts them: a
 // frame records every body's pose into the recording's own blocks and the players' steady steps allocate

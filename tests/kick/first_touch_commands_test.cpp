@@ -26,7 +26,8 @@ namespace {
 
 template <class T>
 bool runs(const APlayer& p) {
-    return p.currentAI && typeid(*p.currentAI) == typeid(T);
+    const BaseAI* ai = p.currentAI.get();
+    return ai && typeid(*ai) == typeid(T);
 }
 
 class FirstTouchCommands : public KickFlowTest {

@@ -96,7 +96,8 @@ TEST_F(SceneSetUp, PlacesEachSideInItsListsInOrderWithItsFirstStates) {
     // His first state scripts the pass to him and hands over to the first-time shot in its first frame.
     EXPECT_EQ(s.lastAction, ShootType::WAIT_BALL_TO_SHOOT);
     const APlayer* kicker = s.playerKicker->getComponent<APlayer>();
-    EXPECT_TRUE(kicker->currentAIAs<ShootAI>() != nullptr) << typeid(*kicker->currentAI.get()).name();
+    const BaseAI* state = kicker->currentAI.get();
+    EXPECT_TRUE(kicker->currentAIAs<ShootAI>() != nullptr) << typeid(*state).name();
     EXPECT_TRUE(s.playerKicker->getComponent<APlayer>()->isMyPlayer);
     EXPECT_TRUE(allRun<FriendPlayerAI>(s.teamMates, 1, 3));
     EXPECT_EQ(s.teamMatesAndBall, s.teamMates);

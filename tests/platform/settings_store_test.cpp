@@ -1,10 +1,17 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/DataFolder.h"
@@ -347,6 +354,135 @@ TEST_F(FullDiskSettingsTest, AStoreThatCouldNotOpenIsTriedAgainOnLaterReadsAndWr
     disk_.setFull(false);
     EXPECT_TRUE(store_.setInt("isTutoDone", 1));
     EXPECT_EQ(store_.getInt("isTutoDone"), 1);
+}
+
+// What `body` returns, run in a child process that may not write `folder`: as root, which writes
+// whatever the permissions say, the child first becomes the unprivileged user "nobody". Nothing when no
+// such process can be had here (rights that cannot be dropped, a folder that stays writable).
+std::optional<std::string> runWithoutWriteRights(const std::string& folder,
+                                                 const std::function<std::string()>& body) {
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannot = 77;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(kCannot);
+        if (::access(folder.c_str(), W_OK) == 0) ::_exit(kCannot);
+        const std::string out = body();
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
+            if (n <= 0) ::_exit(1);
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child process";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return out + "(the child failed: " + std::to_string(status) + ")";
+    return out;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A data folder the game may not write (a read-only medium, another user's folder) with the store as a
+// run left it: closed, or killed with its last write only in the WAL.
+class ReadOnlyFolderSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0) << "the unprivileged child must reach the folder";
+    }
+    void TearDown() override { setModes(0755, 0644); }
+
+    void makeStore(const std::string& folder) {
+        folder_ = folder;
+        path_ = folder + "/settings.db";
+        ASSERT_TRUE(std::filesystem::create_directory(folder_));
+        SettingsStore store;
+        ASSERT_TRUE(store.open(path_));
+        ASSERT_TRUE(store.setString("lastUsedDataName", "NEW_DATA2"));
+        ASSERT_TRUE(store.setString("language", "de"));
+        ASSERT_TRUE(store.setString("K4R_HISTORY_1", historyText(3)));
+    }
+    // A run killed after this write: it is only in the WAL, beside the WAL's index.
+    void killedAfterWriting(const char* sql) {
+        OtherConnection killed(path_);
+        killed.noCheckpointOnClose();
+        ASSERT_EQ(killed.exec(sql), SQLITE_OK);
+    }
+    void setModes(mode_t folder, mode_t files) {
+        if (folder_.empty()) return;
+        ::chmod(folder_.c_str(), 0755);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            ::chmod(entry.path().c_str(), files);
+        ::chmod(folder_.c_str(), folder);
+    }
+    // What the store opened there reads, and whether it takes a write, as lines.
+    std::string whatTheStoreReads() const {
+        SettingsStore store;
+        const SettingsStore::OpenResult result = store.open(path_);
+        const bool history = store.getString("K4R_HISTORY_1") == historyText(3);
+        return std::string("open ") + (result.ok ? "yes" : "no") + (result.readOnly ? ", read-only" : "") +
+               "\nslot " + store.getString("lastUsedDataName", "-") + "\nlanguage " +
+               store.getString("language", "-") + "\nhistory " + (history ? "kept" : "lost") + "\nwrite " +
+               (store.setInt("energy", 5) ? "taken" : "refused") + "\n";
+    }
+
+    TempDir dir_;
+    std::string folder_;
+    std::string path_;
+};
+
+TEST_F(ReadOnlyFolderSettingsTest, TheRememberedSettingsReadAndNothingIsWritten) {
+    struct Case {
+        const char* left;
+        bool killed;
+        bool walIndexKept;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"closed", false, false, "de"},
+        {"killed, the WAL and its index left", true, true, "fr"},
+        // A WAL cannot be read without an index, and none can be written: the file alone is read.
+        {"killed, the WAL's index lost", true, false, "de"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        setModes(0755, 0644);
+        makeStore(dir_.file("data" + std::to_string(++n)));
+        if (c.killed) {
+            killedAfterWriting("UPDATE settings SET value = 'fr' WHERE key = 'language'");
+            ASSERT_TRUE(std::filesystem::exists(path_ + "-wal"));
+        }
+        if (!c.walIndexKept) std::filesystem::remove(path_ + "-shm");
+        setModes(0555, 0444);
+        const std::vector<std::string> before = namesIn(folder_);
+
+        const std::optional<std::string> read =
+            runWithoutWriteRights(folder_, [&] { return whatTheStoreReads(); });
+        if (!read) GTEST_SKIP() << "no process here is kept from writing a read-only folder";
+        EXPECT_EQ(*read, std::string("open yes, read-only\nslot NEW_DATA2\nlanguage ") + c.language +
+                             "\nhistory kept\nwrite refused\n");
+        EXPECT_EQ(namesIn(folder_), before) << "nothing made in the folder";
+    }
 }
 
 class SharedSettingsTest : public ::testing::Test {

@@ -12,10 +12,13 @@ namespace engine {
 RectTransform* RectTransform::of(const GameObject* object) {
     if (!object) return nullptr;
     const auto& components = object->components();
-    if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
-        return static_cast<RectTransform*>(components[1].get());
+    if (components.size() > 1) {
+        const Component& second = *components[1];
+        if (typeid(second) == typeid(RectTransform)) return static_cast<RectTransform*>(components[1].get());
+    }
     for (const auto& c : components) {
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
     }
     return nullptr;
 }

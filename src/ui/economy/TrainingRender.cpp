@@ -104,13 +104,13 @@ void TrainingRender::onClickRender() {
         const engine::Color to = from * engine::Color::grey;
         engine::Ref<engine::Image> image = bg;
         engine::Tween::to(
-            bg, [image] { return 0.0f; },
+            bg, [] { return 0.0f; },
             [image, from, to](float t) {
                 if (engine::Image* i = image.get()) i->color = engine::Color::Lerp(from, to, t);
             },
             1.0f, 0.15f);
     }
-    startRoutine(start(lv));
+    startRoutine(startLevel(lv));
 }
 
 void TrainingRender::block(bool on) {
@@ -119,7 +119,7 @@ void TrainingRender::block(bool on) {
             blocker->gameObject()->setActive(on);
 }
 
-engine::Routine TrainingRender::start(int lv) {
+engine::Routine TrainingRender::startLevel(int lv) {
     co_await engine::seconds(START_DELAY);
     StageLoading::create("", true);
     co_await engine::seconds(LOAD_DELAY);

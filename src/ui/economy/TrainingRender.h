@@ -31,6 +31,6 @@ public:
 private:
     engine::Routine starLater(int index);
     // Spends the energy point once the start command took the level; unblocks the list when it did not.
-    engine::Routine start(int level);
+    engine::Routine startLevel(int level);
     void block(bool on);
 };

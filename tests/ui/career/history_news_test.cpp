@@ -64,7 +64,7 @@ TEST_F(HistoryScreen, NewsContinueWaitsThenCallsBackOnce) {
     newCareer();
     enterHub();
     int calls = 0;
-    NewsView* news = NewsView::create(
+    engine::Ref<NewsView> news = NewsView::create(
         "Ada scores again", [&] { ++calls; }, true);
     world->step();
     EXPECT_TRUE(news->championObj->activeSelf());
@@ -75,9 +75,19 @@ TEST_F(HistoryScreen, NewsContinueWaitsThenCallsBackOnce) {
     seconds(0.2f);
     ASSERT_TRUE(news->continueBtn->enabled());
     driver->click("NewsView/Panel/continueBtn");
-    news->onClose();
+    EXPECT_FALSE(news) << "the page closed with its button";
     world->step();
     EXPECT_EQ(calls, 1);
+
+    // Closed twice before the page is gone, it calls back once.
+    engine::Ref<NewsView> again = NewsView::create(
+        "Ada scores again", [&] { ++calls; }, false);
+    world->step();
+    again->onClose();
+    again->onClose();
+    world->step();
+    EXPECT_FALSE(again);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ TEST_F(DailyAward, TheAdButtonRefusesWithoutAVideoAndOtherwiseGivesAnUnstampedGi
     DailyAwardResultView* daily = claim();
     ASSERT_NE(daily, nullptr);
     const int dailyCoins = daily->coins;
+    const int dailyGems = daily->gems;  // the reward closes this page
     daily->onAds();
     frames(3);
     DailyAwardResultView* second =
@@ -240,7 +241,7 @@ TEST_F(DailyAward, TheAdButtonRefusesWithoutAVideoAndOtherwiseGivesAnUnstampedGi
     // Paid and saved at the reward: the app may end while the box still shakes.
     const K4RGlobalStatusVO rewarded = saved();
     EXPECT_EQ(rewarded.coin, stamped.coin + dailyCoins + second->coins);
-    EXPECT_EQ(rewarded.gem, stamped.gem + daily->gems + second->gems);
+    EXPECT_EQ(rewarded.gem, stamped.gem + dailyGems + second->gems);
     runFor(3.2f);
     EXPECT_TRUE(second->opened());
     const K4RGlobalStatusVO after = saved();

@@ -76,6 +76,7 @@ void* slabbed(Heap& h, std::size_t cls) {
     return block;
 }
 
+#ifndef K4R_SANITIZED
 void* bulletAlloc(std::size_t size, int alignment) {
     return BulletHeap::allocate(size, alignment);
 }
@@ -83,6 +84,7 @@ void* bulletAlloc(std::size_t size, int alignment) {
 void bulletFree(void* block) {
     BulletHeap::free(block);
 }
+#endif
 
 }  // namespace
 
