@@ -222,6 +222,7 @@ TEST_F(CareerScreensWindow, ThePlayerPageAndTheMorePageReachEachOfTheirScreens) 
         {"FixtureView", "closeBtn", STATUS_ROOT, ""},
         {STATUS + "panels/club", "scorerBtn", "ScorerView", "scorers"},
         {"ScorerView", "closeBtn", STATUS_ROOT, ""},
+        {"LeagueMainView/tabBar", "tab3", "LeagueMainView/pages/ChallengeView", "challenge", 60},
         {"LeagueMainView/tabBar", "tab4", MORE_ROOT, "more", 60},
         {MORE_ROOT, "settingBtn", "SettingView", "settings"},
         {"SettingView", "closeBtn", MORE_ROOT, ""},

@@ -212,6 +212,7 @@ TEST_F(CareerWindow, ALeagueMatchIsPlayedThroughItsScreensAndTheCareerLoadsFromT
     road.insert(road.end(), {{resultCont, result}, {tableCont, table}, {newsCont, news}, {levelCont, level}});
     ASSERT_EQ(run(190, script(road), levelCont + 60,
                   {{kKickOff - 10, "1-preparation"},
+                   {kKickOff - 8, (screenShots / "preparation").string()},
                    {kLose + 100, "2-revive"},
                    {kLose + 150, (screenShots / "revive-offer").string()},
                    {kKickEnd, (screenShots / "kick-end").string()},
@@ -224,7 +225,7 @@ TEST_F(CareerWindow, ALeagueMatchIsPlayedThroughItsScreensAndTheCareerLoadsFromT
                    {levelCont + 58, "8-hub"}}),
               0)
         << lastWindowOutput();
-    for (const char* kept : {"revive-offer", "kick-end", "kick-end-replay-lost"})
+    for (const char* kept : {"preparation", "revive-offer", "kick-end", "kick-end-replay-lost"})
         expectPictureDrawn((screenShots / (std::string(kept) + ".png")).string(), kWidth, kHeight);
     const std::string first = gameLog();
     EXPECT_EQ(missingInOrder(first,

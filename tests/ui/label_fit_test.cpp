@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "LayoutSurvey.h"
 #include "ScreenFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Font.h"
@@ -28,61 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path layoutsRoot() {
-    return fs::path(engine::Assets::resolve("ui/commonui/Alert.xml")).parent_path().parent_path();
-}
-
-// The game's layouts by asset path ("ui/league/TopBar"); the engine's own sample screens (ui/dev) aside.
-std::vector<std::string> gameLayouts() {
-    std::vector<std::string> out;
-    const fs::path root = layoutsRoot();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".xml") continue;
-        std::string name = fs::relative(entry.path(), root).replace_extension().string();
-        if (name.rfind("dev/", 0) != 0) out.push_back("ui/" + name);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string pathOf(const engine::Transform* t, const engine::Transform* root) {
-    std::string out;
-    for (; t && t != root; t = t->parent())
-        out = t->gameObject()->name() + (out.empty() ? "" : "/" + out);
-    return out;
-}
-
-// Why a text does not fit a rectangle, or empty when it does.
-std::string overflow(engine::Font& font, const std::string& text, engine::TextLayout::Settings s,
-                     engine::Vector2 size) {
-    s.wrapWidth = size.x;
-    const float slack = 1.0f;
-    if (s.wrap) {
-        // A word of a script with spaces is never cut.
-        std::istringstream words(text);
-        std::string word;
-        while (words >> word) {
-            bool cuttable = false;
-            for (char32_t c : engine::decodeUtf8(word))
-                cuttable = cuttable || engine::TextLayout::breaksAnywhere(c);
-            if (cuttable) continue;
-            const float w = engine::TextLayout::measureWidth(font, word, s);
-            if (w > size.x + slack)
-                return "the word \"" + word + "\" is " + std::to_string(static_cast<int>(w)) + " wide";
-        }
-    } else {
-        const float w = engine::TextLayout::measureWidth(font, text, s);
-        if (w > size.x + slack) return std::to_string(static_cast<int>(w)) + " wide";
-    }
-    engine::TextLayout layout;
-    layout.build(font, text, s);
-    const std::size_t lines = layout.lines().size();
-    // One line always shows; more need their height, less a last descent.
-    const float room = size.y + 0.25f * layout.lineHeight();
-    if (lines > 1 && static_cast<float>(lines) * layout.lineHeight() > room)
-        return std::to_string(lines) + " lines of " + std::to_string(static_cast<int>(layout.lineHeight()));
-    return {};
-}
+using layout_survey::gameLayouts;
+using layout_survey::layoutsRoot;
+using layout_survey::overflow;
+using layout_survey::pathOf;
 
 class LabelFit : public ScreenTest {};
 
@@ -100,11 +50,7 @@ TEST_F(LabelFit, EveryLabelFitsItsRectangleInEveryLanguage) {
         for (TText* label : root->getComponentsInChildren<TText>(true)) {
             engine::Text* text = label->_txt.get();
             if (!text || label->key.empty()) continue;
-            engine::TextLayout::Settings s;
-            s.fontSize = text->fontSize();
-            s.lineSpacing = text->lineSpacing();
-            s.richText = text->richText();
-            s.wrap = text->wrap();
+            const engine::TextLayout::Settings s = layout_survey::settingsOf(*text);
             const engine::Vector2 size = text->rectTransform()->size();
             for (int lang = 0; lang < static_cast<int>(LM::LANG_ARR.size()); ++lang) {
                 LM::setCURRENT_LANG(lang);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Transform.h"
@@ -15,7 +17,9 @@ Rect Canvas::pixelRect() const {
 }
 
 float Canvas::scaleFactor() const {
-    float s = referenceResolution.y > 0.0f ? pixelRect().height / referenceResolution.y : 1.0f;
+    const Rect pixels = pixelRect();
+    float s = referenceResolution.y > 0.0f ? pixels.height / referenceResolution.y : 1.0f;
+    if (referenceResolution.x > 0.0f) s = std::min(s, pixels.width / referenceResolution.x);
     return s > 0.0f ? s : 1.0f;
 }
 

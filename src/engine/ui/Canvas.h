@@ -15,9 +15,11 @@ class Camera;
 // Canvases draw by their camera's depth and then by sort order, the highest on top; the top-most takes
 // the pointer first.
 //
-// Canvas units: one unit is one pixel of the reference resolution's height, so a canvas is always
-// referenceResolution.y units high and as wide as the screen's shape makes it (1920 x 1080 units on a
-// 16:9 screen). Under a canvas, world positions are screen pixels.
+// Canvas units: a canvas is at least the reference resolution in both directions and keeps the screen's
+// shape, so a layout made for 1920 x 1080 units fits any screen: 16:9 and wider screens give it
+// referenceResolution.y units of height and more width (2340 x 1080 units at 19.5:9), squarer ones
+// referenceResolution.x units of width and more height (1920 x 1440 units at 4:3). Under a canvas, world
+// positions are screen pixels.
 class Canvas final : public Component {
 public:
     int sortingOrder = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
@@ -79,21 +81,40 @@ float Text::preferredSize(int axis) {
     return unwrappedWidth_;
 }
 
-void Text::populate(UiMeshBuilder& out) {
-    if (text_.empty() || !activeFont()) return;
-    Rect r = rectTransform()->rect();
-    const TextLayout& l = layout();
+Vector2 Text::lineOrigin(const TextLayout& l, const Rect& r, std::uint32_t line) const {
     int a = static_cast<int>(alignment);
     float column = static_cast<float>(a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
     float row = static_cast<float>(a / 3) * 0.5f;     // 0 upper, 0.5 middle, 1 lower
     float top = r.yMax() - (r.height - l.size().y) * row;
+    return {r.xMin() + (r.width - l.lines()[line].width) * column,
+            top - l.ascent() - l.lineHeight() * static_cast<float>(line)};
+}
+
+Rect Text::inkRect() {
+    if (text_.empty() || !activeFont()) return Rect::zero;
+    Rect r = rectTransform()->rect();
+    const TextLayout& l = layout();
+    bool any = false;
+    Vector2 lo, hi;
+    for (const TextLayout::Glyph& g : l.glyphs()) {
+        Vector2 o = lineOrigin(l, r, g.line);
+        Vector2 a = g.min + o, b = g.max + o;
+        lo = any ? Vector2{std::min(lo.x, a.x), std::min(lo.y, a.y)} : a;
+        hi = any ? Vector2{std::max(hi.x, b.x), std::max(hi.y, b.y)} : b;
+        any = true;
+    }
+    return any ? Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y) : Rect::zero;
+}
+
+void Text::populate(UiMeshBuilder& out) {
+    if (text_.empty() || !activeFont()) return;
+    Rect r = rectTransform()->rect();
+    const TextLayout& l = layout();
     Color base = drawColor();
     Color tagTint = tint();
     tagTint.a *= crossFadeAlpha();
     for (const TextLayout::Glyph& g : l.glyphs()) {
-        float x = r.xMin() + (r.width - l.lines()[g.line].width) * column;
-        float baseline = top - l.ascent() - l.lineHeight() * static_cast<float>(g.line);
-        Vector2 offset{x, baseline};
+        Vector2 offset = lineOrigin(l, r, g.line);
         out.quad(g.min + offset, g.max + offset, g.uv, g.hasColor ? g.color * tagTint : base);
     }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/graphics/TextMesh.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -34,6 +35,8 @@ public:
 
     // The lines as drawn at the rectangle's present width.
     const TextLayout& layout();
+    // The bounds of the glyphs as drawn, in the rectangle's local space; zero-sized without any.
+    Rect inkRect();
 
     std::shared_ptr<Texture2D> mainTexture() const override;
     void populate(UiMeshBuilder& out) override;
@@ -42,6 +45,8 @@ public:
 
 private:
     Font* activeFont() const;
+    // Where a line's left end and baseline fall in the rectangle, by the alignment.
+    Vector2 lineOrigin(const TextLayout& l, const Rect& r, std::uint32_t line) const;
     void changed();
 
     std::string text_;

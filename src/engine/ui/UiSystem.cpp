@@ -85,18 +85,32 @@ struct HitVisit {
     }
 };
 
+// Faded out by a group, or wholly outside its mask.
+bool drawn(const Graphic& g, const Inherited& state) {
+    if (state.alpha <= 0.0f) return false;
+    return !state.clipped || g.rectTransform()->worldRect().overlaps(state.clip);
+}
+
 struct DrawVisit {
     UiMeshBuilder& builder;
 
     bool enter(const RectTransform& rect) const { return nestedCanvasShows(rect); }
     void graphic(Graphic& g, const Inherited& state) const {
-        if (state.alpha <= 0.0f) return;
-        if (state.clipped && !g.rectTransform()->worldRect().overlaps(state.clip)) return;
+        if (!drawn(g, state)) return;
         std::shared_ptr<Texture2D> texture = g.mainTexture();
         if (!texture) texture = Texture2D::white();
         builder.beginGraphic(g.transform()->localToWorldMatrix(), state.alpha, texture,
                              state.clipped ? &state.clip : nullptr);
         g.populate(builder);
+    }
+};
+
+struct DrawnVisit {
+    std::vector<UiDrawn>& out;
+
+    bool enter(const RectTransform& rect) const { return nestedCanvasShows(rect); }
+    void graphic(Graphic& g, const Inherited& state) const {
+        if (drawn(g, state)) out.push_back({&g, state.alpha, state.clipped, state.clip});
     }
 };
 
@@ -269,6 +283,15 @@ void UiSystem::buildDrawList(UiDrawList& out) {
         DrawVisit visit{builder};
         walk(*RectTransform::of(c->gameObject()), Inherited{}, visit);
         builder.endCanvas();
+    }
+}
+
+void UiSystem::drawnGraphics(std::vector<UiDrawn>& out) {
+    out.clear();
+    updateLayout();
+    for (const Canvas* c : canvases()) {
+        DrawnVisit visit{out};
+        walk(*RectTransform::of(c->gameObject()), Inherited{}, visit);
     }
 }
 

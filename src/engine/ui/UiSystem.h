@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ struct UiDrawList;
 struct UiHit {
     GameObject* object;
     Graphic* graphic;
+};
+
+// A graphic the next drawing shows: the alpha it takes from the canvas groups above it and, where a mask
+// above clips it, the clip in screen pixels.
+struct UiDrawn {
+    Graphic* graphic;
+    float alpha;
+    bool clipped;
+    Rect clip;
 };
 
 // The interface of a world: its canvases in drawing order, the layout rebuilds asked for, the hit test
@@ -49,6 +59,8 @@ public:
     void raycast(Vector2 screenPoint, std::vector<UiHit>& out);
     // What every shown canvas draws, in drawing order.
     void buildDrawList(UiDrawList& out);
+    // The graphics buildDrawList draws, in drawing order: what a player sees, for checks of a layout.
+    void drawnGraphics(std::vector<UiDrawn>& out);
 
     // The first enabled event system, or null.
     EventSystem* eventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }

@@ -15,6 +15,7 @@
 #include "ui/framework/SimpleVList.h"
 #include "ui/framework/UISlideEffect.h"
 #include "ui/hub/HubLayouts.h"
+#include "ui/tutorial/FirstKickDoneView.h"
 
 using namespace screen_parts;
 
@@ -35,6 +36,10 @@ ChooseNationView* ChooseNationView::create(std::function<void()> callBack) {
 
 void ChooseNationView::awake() {
     list = part<SimpleVList>(*this, "Panel/scroll/viewport/content");
+    // After the first run its "Well done!" fades out over this scene: the list comes in once it has gone,
+    // so the word is never written over the nations.
+    if (world().findObjectOfType<FirstKickDoneView>())
+        if (auto* slide = part<UISlideEffect>(*this, "Panel")) slide->delay = FirstKickDoneView::FADE;
 }
 
 void ChooseNationView::start() {

@@ -110,7 +110,7 @@ TEST_F(RectTransformTest, ScreenPointsAreHitInsideRotatedAndScaledRectangles) {
     EXPECT_TRUE(c->containsScreenPoint(centre + Vector2{15, -95}));
 }
 
-TEST_F(UiFixture, CanvasUnitsFollowTheReferenceHeight) {
+TEST_F(UiFixture, CanvasUnitsHoldTheReferenceResolutionAtEveryShape) {
     engine::Screen::setSize(1280, 720);
     engine::Canvas::forceUpdateCanvases();
     EXPECT_NEAR(canvas->scaleFactor(), 720.0f / 1080.0f, 1e-6f);
@@ -123,11 +123,17 @@ TEST_F(UiFixture, CanvasUnitsFollowTheReferenceHeight) {
     EXPECT_NEAR(w.x, 0, 1e-3f);
     EXPECT_NEAR(w.width, 200, 1e-3f);
     EXPECT_NEAR(w.height, 100, 1e-3f);
-    // A wider screen gives the canvas more width, not more height.
+    // A wider screen gives the canvas more width, not more height; a squarer one more height, so a
+    // layout of 1920 x 1080 units fits both.
     engine::Screen::setSize(2400, 1080);
     engine::Canvas::forceUpdateCanvases();
     EXPECT_NEAR(root->size().x, 2400, 1e-2f);
     EXPECT_NEAR(root->size().y, 1080, 1e-2f);
+    engine::Screen::setSize(1440, 1080);
+    engine::Canvas::forceUpdateCanvases();
+    EXPECT_NEAR(canvas->scaleFactor(), 0.75f, 1e-6f);
+    EXPECT_NEAR(root->size().x, 1920, 1e-2f);
+    EXPECT_NEAR(root->size().y, 1440, 1e-2f);
 }
 
 }  // namespace
