@@ -35,6 +35,7 @@
 #include "ui/framework/UiLayouts.h"
 #include "ui/match/KickEffects.h"
 #include "ui/match/KickSceneUI.h"
+#include "ui/replay/ReplayCDView.h"
 #include "ui/replay/ReplayUI.h"
 #include "ui/tutorial/ShowInGameHint.h"
 
@@ -106,9 +107,10 @@ void replayRecorder(engine::World& world) {
 
 void buildKickScene(engine::World& world) {
     world.createObject("KickSession")->addComponent<KickSession>();
-    // The goal's texts and the kick-end screens' parts are read with the scene, not in the frame they show.
+    // The goal's texts and the kick-end screens' parts are read, and the kick-end panel built hidden, with
+    // the scene, not in the frame they show.
     LM::prepare();
-    UiLayouts::of(world);
+    UiLayouts::of(world).prepare(ReplayCDView::LAYOUT);
     // The kick's screens (kick end, revive, tutorial) take taps.
     world.createObject("EventSystem")->addComponent<engine::EventSystem>();
     auto* objects = world.createObject("ObjectsInScene")->addComponent<ObjectsInScene>();

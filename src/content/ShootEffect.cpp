@@ -5,16 +5,21 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
+namespace {
+
+// Every shown sprite from here down fades out; walked in place, as the effect starts in a busy frame.
+void fadeSprites(const engine::Transform& at, float duration) {
+    if (!at.gameObject()->activeInHierarchy()) return;
+    if (auto* sprite = at.gameObject()->getComponent<engine::SpriteRenderer>())
+        engine::Tween::fade(sprite, 0, duration);
+    for (const engine::Transform* child : at.children())
+        fadeSprites(*child, duration);
+}
+
+}  // namespace
+
 void ShootEffect::start() {
     for (engine::Transform* piece : transform()->children())
         engine::Tween::scale(piece, piece->localScale() * growth, duration)->setEase(engine::Ease::OutQuad);
-    for (engine::SpriteRenderer* sprite : gameObject()->getComponentsInChildren<engine::SpriteRenderer>()) {
-        engine::Ref<engine::SpriteRenderer> s(sprite);
-        engine::Tween::to(
-            sprite, [s] { return s ? s->color.a : 0.0f; },
-            [s](float a) {
-                if (s) s->color.a = a;
-            },
-            0, duration);
-    }
+    fadeSprites(*transform(), duration);
 }

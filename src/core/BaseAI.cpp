@@ -101,18 +101,17 @@ void BaseAI::avoidOverlapWithPlayers(float dis) {
 }
 
 void BaseAI::BodyCache::fit(std::size_t size) {
-    if (objects.size() >= size) return;
-    objects.resize(size);
-    bodies.resize(size);
+    if (size > kInline && beyond.size() < size - kInline) beyond.resize(size - kInline);
 }
 
 const APlayer* BaseAI::BodyCache::of(std::size_t i, const engine::GameObject& go) {
     fit(i + 1);
-    if (!(objects[i] == go.objectId())) {
-        objects[i] = go.objectId();
-        bodies[i] = go.getComponent<APlayer>();
+    Entry& e = i < kInline ? inlined[i] : beyond[i - kInline];
+    if (!(e.object == go.objectId())) {
+        e.object = go.objectId();
+        e.body = go.getComponent<APlayer>();
     }
-    return bodies[i].get();
+    return e.body.get();
 }
 
 bool BaseAI::pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, BodyCache& cache,

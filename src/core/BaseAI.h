@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <coroutine>
 #include <cstddef>
 #include <vector>
@@ -102,10 +103,16 @@ private:
     void addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks::Callback callback);
     // The bodies of a list's players by their place in it, each looked up once: the separation runs every
     // frame for every default state, and finding a body among an object's components is its costly part.
+    // A side's players fit in the state itself, so a new state allocates nothing for them.
     struct BodyCache {
-        std::vector<engine::ObjectId> objects;
-        std::vector<engine::Ref<APlayer>> bodies;
-        // Room for a whole list at once, so a new state's cache grows once.
+        struct Entry {
+            engine::ObjectId object;
+            engine::Ref<APlayer> body;
+        };
+        static constexpr std::size_t kInline = 16;
+        std::array<Entry, kInline> inlined{};
+        std::vector<Entry> beyond;  // the players past the first kInline, for a crowded list
+        // Room for a whole list at once, so a crowded list's cache grows once.
         void fit(std::size_t size);
         const APlayer* of(std::size_t i, const engine::GameObject& go);
     };

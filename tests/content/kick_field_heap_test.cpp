@@ -59,4 +59,23 @@ TEST_F(KickFieldFrame, TheShotsFlightAllocatesLessThanOnceAFrameAndItsTextsAreRe
     LM::reset();
 }
 
+// "KickShot" from frame 61 to 300: the flight, the goal, the kick's end and the celebration. What the goal
+// and the end show (the goal effect, the kick-end panel) is built with the scene, and a new AI state's
+// routines and body cache come from storage kept for reuse, so what is left is the states' handlers and
+// the few things made then: under two allocations a frame, where they were more than three.
+TEST_F(KickFieldFrame, TheShotsGoalAndKickEndAllocateLessThanTwiceAFrame) {
+    constexpr int kFrames = 240;
+    Randomor::resetTable();  // as in a run of its own, where the shot goes in
+    LM::reset();
+    load(kKickShotScene);
+    world->runFrames(59);
+    HeapCount before = HeapCount::now();
+    world->runFrames(kFrames);
+    HeapCount made = HeapCount::now() - before;
+    ASSERT_TRUE(KickSession::instance()->isWin());
+    EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(2 * kFrames));
+    std::printf("%.2f a frame\n", static_cast<double>(made.ours + made.bullet) / kFrames);
+    LM::reset();
+}
+
 }  // namespace

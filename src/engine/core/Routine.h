@@ -1,8 +1,11 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/RoutineFrames.h"
 
 namespace engine {
 
@@ -34,6 +37,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return routine_frames::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_frames::release(frame, size);
+        }
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -89,21 +89,53 @@ std::shared_ptr<ValueTween<T>> dead(float duration, T end) {
     return tween;
 }
 
-// A tween of a component's value read and written through a weak handle, so a step can never touch a
-// component that is gone.
+// A component's value read and written through a weak handle, so a step can never touch a component that
+// is gone. The handle and the accessors live in the tween itself: a tween is one allocation.
 template <class T, class C, class Get, class Set>
-std::shared_ptr<ValueTween<T>> of(C* target, float duration, Get get, Set set, T end, const char* what) {
+class TargetTween final : public Tween {
+public:
+    TargetTween(C* target, float duration, Get get, Set set, T end)
+        : Tween(target, duration), ref_(target), get_(std::move(get)), set_(std::move(set)), end_(end) {}
+
+    // The value jumps to start now and the tween runs from there.
+    void startFrom(T start) {
+        from_ = start;
+        hasFrom_ = true;
+        write(start);
+    }
+
+private:
+    void capture() override {
+        if (!hasFrom_) from_ = ref_ ? get_(*ref_.get()) : T{};
+        to_ = relative() ? offset(from_, end_) : end_;
+    }
+    void apply(float t) override { write(lerp(from_, to_, t)); }
+    void write(const T& v) {
+        if (C* c = ref_.get()) set_(*c, v);
+    }
+
+    Ref<C> ref_;
+    Get get_;
+    Set set_;
+    T end_;
+    T from_{};
+    T to_{};
+    bool hasFrom_ = false;
+};
+
+// A tween of a component's value; a missing target is logged and gives a tween over before it begins.
+template <class T, class C, class Get, class Set>
+std::shared_ptr<TargetTween<T, C, Get, Set>> of(C* target, float duration, Get get, Set set, T end,
+                                                const char* what) {
+    auto tween =
+        std::make_shared<TargetTween<T, C, Get, Set>>(target, duration, std::move(get), std::move(set), end);
     if (!target) {
         Log::error(std::string("tween: no ") + what);
-        return dead<T>(duration, end);
+        tween->kill();
+        return tween;
     }
-    Ref<C> ref(target);
-    return start<T>(
-        target, duration, [ref, get]() { return ref ? get(*ref.get()) : T{}; },
-        [ref, set](const T& v) {
-            if (C* c = ref.get()) set(*c, v);
-        },
-        end);
+    Tweens::of(*World::current()).add(tween);
+    return tween;
 }
 
 }  // namespace engine::tween_detail

@@ -168,8 +168,30 @@ const Layouts::Doc* Layouts::load(std::string_view path) {
 GameObject* Layouts::instantiate(std::string_view path, Transform* parent) {
     // Which screen opened when: a scripted run of the game is checked against these lines.
     Log::debug("layout " + std::string(path) + " at frame " + std::to_string(Time::frameCount()));
+    auto ready = prepared_.find(path);
+    if (ready != prepared_.end()) {
+        Prepared taken = ready->second;
+        prepared_.erase(ready);
+        GameObject* holder = taken.holder.get();
+        GameObject* root = taken.root.get();
+        if (holder && root && !holder->isDestroyPending() &&
+            root->transform()->parent() == holder->transform()) {
+            world_.makeCurrent();
+            return place(*root, *holder, parent);
+        }
+    }
     const Doc* doc = load(path);
     return doc ? copy(*doc, parent) : nullptr;
+}
+
+void Layouts::prepare(std::string_view path) {
+    const Doc* doc = load(path);
+    if (!doc) return;
+    world_.makeCurrent();
+    GameObject* holder = world_.createObject("layout");
+    holder->setActive(false);
+    GameObject* root = build(*doc, *holder);
+    prepared_[std::string(path)] = {Ref<GameObject>(holder), Ref<GameObject>(root)};
 }
 
 GameObject* Layouts::instantiateText(std::string_view xml, std::string_view name, Transform* parent) {
@@ -226,10 +248,15 @@ GameObject* Layouts::object(Build& build, const pugi::xml_node& node, Transform*
 // parent then wakes it as the file says.
 GameObject* Layouts::copy(const Doc& doc, Transform* parent) {
     world_.makeCurrent();
-    Build build{doc, {}, 0, std::max(0, LayerMask::NameToLayer("UI"))};
     GameObject* holder = world_.createObject("layout");
     holder->setActive(false);
-    GameObject* root = object(build, doc.root, holder->transform());
+    GameObject* root = build(doc, *holder);
+    return place(*root, *holder, parent);
+}
+
+GameObject* Layouts::build(const Doc& doc, GameObject& holder) {
+    Build build{doc, {}, 0, std::max(0, LayerMask::NameToLayer("UI"))};
+    GameObject* root = object(build, doc.root, holder.transform());
     for (const Build::Pending& p : build.pending) {
         auto* c = static_cast<Component*>(world_.objectTable().get(p.component));
         if (!c) continue;
@@ -239,10 +266,14 @@ GameObject* Layouts::copy(const Doc& doc, Transform* parent) {
         if (p.type->configure) p.type->configure(*c, a);
         build.errors += a.finish();
     }
-    root->transform()->setParent(parent, false);
-    world_.destroyImmediate(holder);
     errors_ += build.errors;
     return root;
+}
+
+GameObject* Layouts::place(GameObject& root, GameObject& holder, Transform* parent) {
+    root.transform()->setParent(parent, false);
+    world_.destroyImmediate(&holder);
+    return &root;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/ui/LayoutAttributes.h"
 
@@ -70,6 +71,10 @@ public:
     GameObject* instantiateText(std::string_view xml, std::string_view name, Transform* parent = nullptr);
     // Errors logged by the copies made so far.
     int errorCount() const { return errors_; }
+    // Builds a copy now, held hidden and asleep, for the next instantiate of the path to take: a screen
+    // that opens in the middle of play is built with the scene instead. Only its waking is left for then,
+    // as with a copy made on the spot.
+    void prepare(std::string_view path);
 
 private:
     struct Doc;
@@ -81,12 +86,21 @@ private:
     const Doc* load(std::string_view path);
     GameObject* object(Build& build, const pugi::xml_node& node, Transform* under);
     GameObject* copy(const Doc& doc, Transform* parent);
+    // The copy built under an inactive holder, nothing awake yet; null when the layout does not read.
+    GameObject* build(const Doc& doc, GameObject& holder);
+    // Moves a built copy to its parent, which wakes it, and drops its holder.
+    GameObject* place(GameObject& root, GameObject& holder, Transform* parent);
     void registerEngineTypes();
 
     World& world_;
     std::map<std::string, Type, std::less<>> types_;
     std::map<std::string, std::unique_ptr<Doc>, std::less<>> docs_;
     int errors_ = 0;
+    struct Prepared {
+        Ref<GameObject> holder;
+        Ref<GameObject> root;
+    };
+    std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 }  // namespace engine

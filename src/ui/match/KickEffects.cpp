@@ -50,13 +50,21 @@ void CoinBlastEffect::update() {
     }
 }
 
+// The effect is built hidden with the scene and only switched on at the goal: building its sprites then
+// would fall into the goal's own frame.
 void ShowEffectWhenGoal::start() {
-    if (KickSession::isReplay) setEnabled(false);
+    if (KickSession::isReplay) {
+        setEnabled(false);
+        return;
+    }
+    if (effectPath.empty() || effect) return;
+    effect = world().instantiate(effectPath);
+    if (effect) effect->setActive(false);
 }
 
 void ShowEffectWhenGoal::update() {
     const KickSession* session = KickSession::instance();
-    if (!session || !session->isWin() || effect) return;
-    if (!effectPath.empty()) effect = world().instantiate(effectPath);
+    if (!session || !session->isWin()) return;
+    if (engine::GameObject* shown = effect.get()) shown->setActive(true);
     setEnabled(false);
 }

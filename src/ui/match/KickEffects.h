@@ -27,7 +27,8 @@ public:
     void update() override;
 };
 
-// An effect made once, in the first frame a kick is won; not in a replay load.
+// The goal effect, built hidden with the scene and shown in the first frame a kick is won; not in a replay
+// load.
 class ShowEffectWhenGoal : public engine::Component {
 public:
     std::string effectPath;  // the effect's template

@@ -30,7 +30,9 @@ public:
     std::string title;
     engine::Text* titleText = nullptr;
     bool sawFieldsAtWake = false;
+    static inline int wakes = 0;
     void awake() override {
+        ++wakes;
         engine::Transform* t = transform()->find("Panel/Title");
         titleText = t ? t->gameObject()->getComponent<engine::Text>() : nullptr;
         sawFieldsAtWake = duration == 2.5f && title == "Hello";
@@ -92,6 +94,34 @@ TEST_F(LayoutLoader, ACopyHasItsFieldsBeforeItWakesAndItsWholeTreeByPath) {
     EXPECT_EQ(grid->constraint(), engine::GridLayoutGroup::Constraint::FixedColumnCount);
     EXPECT_EQ(grid->constraintCount(), 4);
     EXPECT_EQ(grid->cellSize(), (Vector2{90, 90}));
+}
+
+// A screen that opens in the middle of play is built with its scene: the prepared copy stays asleep and out
+// of sight until the next copy of its path takes it (no new objects then), and the copy after is new.
+TEST_F(LayoutLoader, APreparedCopyIsBuiltAsleepAndTakenByTheNextCopyOfItsPath) {
+    platform::test::TempDir dir;
+    std::filesystem::create_directories(dir.file("ui/test"));
+    platform::test::writeFile(dir.file("ui/test/Prepared.xml"),
+                              R"(<Object name="Prepared"><Popup duration="2.5" title="Hello"/></Object>)");
+    const std::string assets = engine::Assets::root();
+    engine::Assets::setRoot(dir.path());
+    Popup::wakes = 0;
+    layouts().prepare("test/Prepared");
+    engine::Assets::setRoot(assets);
+    EXPECT_EQ(Popup::wakes, 0);
+    EXPECT_EQ(world.find("Prepared"), nullptr);
+    const std::size_t roots = world.rootTransforms().size();
+    engine::GameObject* taken = layouts().instantiate("test/Prepared");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(world.rootTransforms().size(), roots);  // the holder gave its place to the copy
+    EXPECT_EQ(world.find("Prepared"), taken);
+    EXPECT_EQ(Popup::wakes, 1);
+    EXPECT_TRUE(taken->getComponent<Popup>()->sawFieldsAtWake);
+    engine::GameObject* next = layouts().instantiate("test/Prepared");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, taken);
+    EXPECT_EQ(world.rootTransforms().size(), roots + 1);
+    EXPECT_EQ(layouts().errorCount(), 0);
 }
 
 TEST_F(LayoutLoader, UnderAParentItKeepsItsLocalLayout) {
