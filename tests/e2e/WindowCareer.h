@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "WindowRun.h"
+#include "career/Cookie.h"
 #include "career/K4RGlobalCookie.h"
+#include "career/K4RGlobalStatusVO.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Color.h"
 #include "platform/DataFolder.h"
@@ -33,6 +35,21 @@ inline std::string windowDataFolder(const std::function<void()>& make) {
     K4RGlobalCookie::reset();
     platform::SettingsStore::resetShared();
     return folder;
+}
+
+// The hub's start-up gifts and hints already given; the player reviewed, the tutorial done.
+inline void quietStart(K4RGlobalStatusVO& c) {
+    c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;
+    Cookie::setIsFirstKickDone(true);
+    Cookie::setIsTutoDone(true);
+    Cookie::setIsReviewd(true);
+}
+
+// That career, saved in the first slot, is the one the game resumes.
+inline void rememberQuietCareer(K4RGlobalStatusVO& c) {
+    quietStart(c);
+    ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
+    K4RGlobalCookie::setLastUsedDataName("NEW_DATA1");
 }
 
 // A picture of the window of that width was drawn: not one flat colour.

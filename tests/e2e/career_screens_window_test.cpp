@@ -80,13 +80,6 @@ protected:
         HubSceneTest::TearDown();
     }
 
-    // The hub's start-up gifts and hints already given; the player reviewed, the tutorial done.
-    static void quietStart(K4RGlobalStatusVO& c) {
-        c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;
-        Cookie::setIsFirstKickDone(true);
-        Cookie::setIsTutoDone(true);
-        Cookie::setIsReviewd(true);
-    }
     // A first season a few rounds in, with two clubs' offers.
     void midSeason() {
         K4RGlobalStatusVO& c = newCareer();

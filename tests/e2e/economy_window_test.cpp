@@ -55,12 +55,7 @@ protected:
         c.energy = 12;
         c.energyBeginTime = kTestNow;
         c.playedTotalLeagueMatchs = 5;
-        c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;
-        ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
-        K4RGlobalCookie::setLastUsedDataName("NEW_DATA1");
-        Cookie::setIsFirstKickDone(true);
-        Cookie::setIsTutoDone(true);
-        Cookie::setIsReviewd(true);
+        rememberQuietCareer(c);
     }
 
     // The middle of an object of the headless hub, in window pixels.

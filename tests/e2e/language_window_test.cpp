@@ -57,12 +57,7 @@ protected:
         K4RGlobalStatusVO& c = newCareer();
         c.energy = 12;
         c.energyBeginTime = kTestNow;
-        c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;
-        ASSERT_TRUE(K4RGlobalCookie::saveCurrentLeague());
-        K4RGlobalCookie::setLastUsedDataName("NEW_DATA1");
-        Cookie::setIsFirstKickDone(true);
-        Cookie::setIsTutoDone(true);
-        Cookie::setIsReviewd(true);
+        rememberQuietCareer(c);
         Cookie::setLang(lang);
     }
     std::string picture(const char* screen, const std::string& lang) const {
