@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScenesTest.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
 #include "core/GamePhysics.h"
@@ -34,15 +35,7 @@ std::optional<FullReplayData> builtIn() {
     return K4RReplayCookie::fromFileBytes(std::string(bytes->begin(), bytes->end()), "built-in replay");
 }
 
-class BuiltInReplay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(GamePhysics::setUp());
-        world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
-        registerScenes(world);
-    }
-    engine::World world;
-};
+using BuiltInReplay = GameScenesTest;
 
 TEST_F(BuiltInReplay, IsAWholeReplayWithTheFirstRunCamerasEvents) {
     std::optional<FullReplayData> replay = builtIn();

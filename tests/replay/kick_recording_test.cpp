@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "GameScenesTest.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
 #include "core/Ball.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-class KickRecording : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(GamePhysics::setUp());
-        world.addSystem(std::make_unique<engine::PhysicsWorld>(world));
-        registerScenes(world);
-    }
-    engine::World world;
-};
+using KickRecording = GameScenesTest;
 
 TEST_F(KickRecording, EachFilmedFrameHoldsTheLiveBall) {
     world.loadScene(kKickShotScene);
