@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/graphics/Utf8.h"
+
 namespace {
 
 bool isBlank(char c) {
@@ -55,24 +57,6 @@ void appendLines(std::string& out, std::string_view raw) {
         if (r == std::string_view::npos) return;
         out += '\n';
         i = r + 1 < raw.size() && raw[r + 1] == '\n' ? r + 2 : r + 1;
-    }
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
@@ -391,7 +375,7 @@ void XmlScanner::decodeInto(std::string_view raw) {
             text_ += '&';
             continue;
         }
-        appendUtf8(text_, cp);
+        engine::appendUtf8(text_, static_cast<char32_t>(cp));
         i = semi + 1;
     }
 }
