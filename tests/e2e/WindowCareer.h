@@ -37,6 +37,13 @@ inline std::string windowDataFolder(const std::function<void()>& make) {
     return folder;
 }
 
+// The build's folder of kept window pictures, made if missing.
+inline std::filesystem::path screenShotsFolder() {
+    const std::filesystem::path dir = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 // The hub's start-up gifts and hints already given; the player reviewed, the tutorial done.
 inline void quietStart(K4RGlobalStatusVO& c) {
     c.givenFreeGems = c.freeRefillEnergy = c.shownTransferWindowHint = true;

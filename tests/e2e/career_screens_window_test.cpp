@@ -69,8 +69,7 @@ protected:
     void SetUp() override {
         HubSceneTest::SetUp();
         engine::Screen::setSize(kWidth, kHeight);
-        shots = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
-        std::filesystem::create_directories(shots);
+        shots = screenShotsFolder();
         base = std::filesystem::temp_directory_path() / ("k4r_career_window_" + std::to_string(::getpid()));
         std::filesystem::create_directories(base);
     }

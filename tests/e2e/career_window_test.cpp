@@ -43,8 +43,7 @@ protected:
         std::filesystem::create_directories(base);
         pictures = std::filesystem::path(K4R_BINARY_DIR) / "window-shots" / "career-road";
         std::filesystem::create_directories(pictures);
-        screenShots = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
-        std::filesystem::create_directories(screenShots);
+        screenShots = screenShotsFolder();
     }
     void TearDown() override {
         std::error_code ec;

@@ -50,8 +50,7 @@ protected:
     void SetUp() override {
         HubSceneTest::SetUp();
         engine::Screen::setSize(kWidth, kHeight);
-        shots = std::filesystem::path(K4R_BINARY_DIR) / "screen-shots";
-        std::filesystem::create_directories(shots);
+        shots = screenShotsFolder();
     }
     void makeCareer(int lang) {
         K4RGlobalStatusVO& c = newCareer();
