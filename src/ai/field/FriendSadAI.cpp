@@ -50,7 +50,9 @@ bool FriendSadAI::willHitPost(Vector3 dir, float dis) const {
 }
 
 std::vector<int> FriendSadAI::sadCandidates() const {
-    std::vector<int> c{1, 2, 5, 6, 9};
+    std::vector<int> c;
+    c.reserve(8);  // all of them: the list grows no more
+    c.assign({1, 2, 5, 6, 9});
     const Vector3 f = myTrans->forward();
     if (!willHitPost(f, 2)) c.push_back(3);
     if (!willHitPost(-f, 1.5f)) c.push_back(4);

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "core/BaseAI.h"
@@ -13,7 +14,7 @@ namespace reactions {
 engine::Routine settle(BaseAI& state, float slowDown, float stopSqrSpd);
 // One of candidates, uniformly, among those not in used when any is left, else among all; it is added
 // to used.
-int pickUnused(const std::vector<int>& candidates, std::vector<int>& used);
+int pickUnused(std::span<const int> candidates, std::vector<int>& used);
 // Installs WalkAwayAI towards the body's facing turned by a whole number of degrees in [-150, 150).
 void walkAway(BaseAI& state);
 
