@@ -216,42 +216,47 @@ void BaseAI::addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks:
     r.token = list.add(call);
 }
 
-BaseAI::OnceWaits::Id BaseAI::OnceWaits::add(std::function<void()> onDone) {
-    Slot* slot = nullptr;
-    for (Slot& s : _inlined) {
-        if (s.id == 0) {
-            slot = &s;
-            break;
-        }
-    }
-    for (std::size_t i = 0; !slot && i < _beyond.size(); ++i) {
-        if (_beyond[i].id == 0) slot = &_beyond[i];
-    }
+BaseAI::OnceWaits::Id BaseAI::OnceWaits::add(std::function<void()> onDone, std::string_view what,
+                                             std::string_view aniName) {
+    Slot* slot = find(0);
     if (!slot) slot = &_beyond.emplace_back();
-    if (++_last == 0) ++_last;  // 0 stays free
+    if (++_last == 0) ++_last;  // 0 marks a free slot
     slot->id = _last;
     slot->onDone = std::move(onDone);
+    slot->labelSize = 0;
+    for (std::string_view part : {what, aniName}) {
+        const std::size_t n = std::min(part.size(), slot->label.size() - slot->labelSize);
+        std::copy_n(part.data(), n, slot->label.data() + slot->labelSize);
+        slot->labelSize += n;
+    }
     return slot->id;
 }
 
-BaseAI::OnceWaits::Slot* BaseAI::OnceWaits::find(Id id) {
-    if (id == 0) return nullptr;
-    for (Slot& s : _inlined) {
+const BaseAI::OnceWaits::Slot* BaseAI::OnceWaits::find(Id id) const {
+    for (const Slot& s : _inlined) {
         if (s.id == id) return &s;
     }
-    for (Slot& s : _beyond) {
+    for (const Slot& s : _beyond) {
         if (s.id == id) return &s;
     }
     return nullptr;
 }
 
+BaseAI::OnceWaits::Slot* BaseAI::OnceWaits::find(Id id) {
+    return const_cast<Slot*>(std::as_const(*this).find(id));
+}
+
 bool BaseAI::OnceWaits::pending(Id id) const {
-    auto is = [id](const Slot& s) { return s.id == id; };
-    return id != 0 && (std::ranges::any_of(_inlined, is) || std::ranges::any_of(_beyond, is));
+    return id != 0 && find(id);
+}
+
+std::string_view BaseAI::OnceWaits::label(Id id) const {
+    const Slot* slot = id != 0 ? find(id) : nullptr;
+    return slot ? std::string_view(slot->label.data(), slot->labelSize) : std::string_view();
 }
 
 std::function<void()> BaseAI::OnceWaits::take(Id id) {
-    Slot* slot = find(id);
+    Slot* slot = id != 0 ? find(id) : nullptr;
     if (!slot) return nullptr;
     slot->id = 0;
     return std::exchange(slot->onDone, nullptr);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/BallTrigger.h"
@@ -98,8 +99,11 @@ public:
     class OnceWaits {
     public:
         using Id = std::uint32_t;
-        Id add(std::function<void()> onDone);
+        // The wait's name for its warning is what followed by aniName; a longer one is cut.
+        Id add(std::function<void()> onDone, std::string_view what, std::string_view aniName);
         bool pending(Id id) const;
+        // Empty once the wait is no longer pending.
+        std::string_view label(Id id) const;
         // The wait's work, no longer pending; empty when it was taken before.
         std::function<void()> take(Id id);
 
@@ -107,12 +111,15 @@ public:
         struct Slot {
             Id id = 0;  // 0: free
             std::function<void()> onDone;
+            std::array<char, 56> label{};  // longer than any state's name with its lead-in
+            std::size_t labelSize = 0;
         };
         static constexpr std::size_t kInline = 4;  // a state seldom has more than one wait at a time
         std::array<Slot, kInline> _inlined{};
         std::vector<Slot> _beyond;
         Id _last = 0;
         Slot* find(Id id);
+        const Slot* find(Id id) const;
     };
     OnceWaits onceWaits;
 

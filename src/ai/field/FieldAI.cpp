@@ -1,7 +1,5 @@
 #include "ai/field/FieldAI.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -62,25 +60,6 @@ void enableAnimator(BaseAI& state) {
 
 namespace {
 
-// The wait's name for its warning, carried in the routine's own frame: no text is made unless it warns.
-class WaitLabel {
-public:
-    WaitLabel(std::string_view what, std::string_view aniName) {
-        append(what);
-        append(aniName);
-    }
-    std::string_view text() const { return {_text.data(), _size}; }
-
-private:
-    void append(std::string_view part) {
-        const std::size_t n = std::min(part.size(), _text.size() - _size);
-        std::copy_n(part.data(), n, _text.data() + _size);
-        _size += n;
-    }
-    std::array<char, 80> _text{};  // longer names are cut: the text only goes to the log
-    std::size_t _size = 0;
-};
-
 // Runs the wait's work unless it ran or the state was replaced.
 void runOnce(const engine::Ref<BaseAI>& self, BaseAI::OnceWaits::Id id) {
     BaseAI* state = self.get();
@@ -89,16 +68,17 @@ void runOnce(const engine::Ref<BaseAI>& self, BaseAI::OnceWaits::Id id) {
 }
 
 // Counts the state's unfrozen time itself: a state may stop its clock.
-engine::Routine wayOut(BaseAI& state, BaseAI::OnceWaits::Id id, float wait, WaitLabel label) {
+engine::Routine wayOut(BaseAI& state, BaseAI::OnceWaits::Id id, float wait) {
     for (float waited = 0; waited < wait;) {
         co_await engine::nextFrame();
         if (!state.paused()) waited += engine::Time::deltaTime();
     }
     if (!state.onceWaits.pending(id) || state.replaced()) co_return;
     const AniControler* ani = state.player ? state.player->ani.get() : nullptr;
-    engine::Log::warning(
-        state.name() + ": " + std::string(label.text()) + " never came; carrying on (the animator is in " +
-        (ani && ani->animator() ? ani->animator()->currentStateName() : std::string("?")) + ")");
+    engine::Log::warning(state.name() + ": " + std::string(state.onceWaits.label(id)) +
+                         " never came; carrying on (the animator is in " +
+                         (ani && ani->animator() ? ani->animator()->currentStateName() : std::string("?")) +
+                         ")");
     runOnce(engine::Ref<BaseAI>(&state), id);
 }
 
@@ -106,8 +86,8 @@ engine::Routine wayOut(BaseAI& state, BaseAI::OnceWaits::Id id, float wait, Wait
 
 std::function<void()> endOnce(BaseAI& state, std::function<void()> onDone, float wait, std::string_view what,
                               std::string_view aniName) {
-    const BaseAI::OnceWaits::Id id = state.onceWaits.add(std::move(onDone));
-    state.startRoutine(wayOut(state, id, wait, WaitLabel(what, aniName)));
+    const BaseAI::OnceWaits::Id id = state.onceWaits.add(std::move(onDone), what, aniName);
+    state.startRoutine(wayOut(state, id, wait));
     return [self = engine::Ref<BaseAI>(&state), id] { runOnce(self, id); };
 }
 
