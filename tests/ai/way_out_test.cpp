@@ -199,6 +199,7 @@ TEST_F(WayOut, ManyWaitsOfOneStateEachEndOnce) {
     constexpr int kWaits = 7;
     std::vector<int> runs(kWaits, 0);
     std::vector<std::function<void()>> calls;
+    calls.reserve(kWaits);
     for (int i = 0; i < kWaits; ++i)
         calls.push_back(fieldai::endOnce(
             *state, [&runs, i] { ++runs[i]; }, 0.1f * (i + 1), "wait ", "n"));
