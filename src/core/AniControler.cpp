@@ -14,6 +14,7 @@ using engine::Vector3;
 void AniControler::awake() {
     _animator = getComponentInChildren<engine::Animator>(true);
     if (!_animator) engine::Log::error("AniControler on " + name() + ": no animator");
+    _lastStateName.reserve(kNameRoom);  // the names played later fit: playing makes no text
 }
 
 bool AniControler::canPlay(std::string_view stateName, bool withCallbacks) {

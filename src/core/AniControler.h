@@ -58,6 +58,7 @@ private:
     const std::vector<engine::Ref<engine::Transform>>& boneList();
     void dropPendingReset();
 
+    static constexpr std::size_t kNameRoom = 64;
     engine::Ref<engine::Animator> _animator;
     std::string _lastStateName;
     bool _paused = false;

@@ -6,20 +6,20 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
-AniEndDetector* AniEndDetector::create(engine::Animator* animator, std::string stateName, Callback onDone,
-                                       Callback onStart, float fadeSeconds) {
+AniEndDetector* AniEndDetector::create(engine::Animator* animator, std::string_view stateName,
+                                       Callback onDone, Callback onStart, float fadeSeconds) {
     if (!animator) {
-        engine::Log::error("AniEndDetector: no animator for " + stateName);
+        engine::Log::error("AniEndDetector: no animator for " + std::string(stateName));
         return nullptr;
     }
     cancel(animator);
     if (!animator->hasState(stateName)) {
-        engine::Log::error("AniEndDetector on " + animator->name() + ": no state " + stateName);
+        engine::Log::error("AniEndDetector on " + animator->name() + ": no state " + std::string(stateName));
         return nullptr;
     }
     auto* d = animator->gameObject()->addComponent<AniEndDetector>();
     d->animator = animator;
-    d->stateName = std::move(stateName);
+    d->stateName = stateName;
     d->onDone = std::move(onDone);
     d->onStart = std::move(onStart);
     d->_fadeSeconds = fadeSeconds;
@@ -29,8 +29,10 @@ AniEndDetector* AniEndDetector::create(engine::Animator* animator, std::string s
 
 void AniEndDetector::cancel(engine::Animator* animator) {
     if (!animator) return;
-    for (AniEndDetector* old : animator->gameObject()->getComponents<AniEndDetector>())
-        old->finish();
+    // finish only marks a detector for removal: the object's list stays as it is while walked.
+    for (const auto& c : animator->gameObject()->components()) {
+        if (auto* old = dynamic_cast<AniEndDetector*>(c.get())) old->finish();
+    }
 }
 
 void AniEndDetector::finish() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -25,7 +26,7 @@ public:
 
     // fadeSeconds: the fade that was asked for into the state, counted into the give-up time. A state the
     // animator lacks is an error: the older detector is still dropped, and null comes back.
-    static AniEndDetector* create(engine::Animator* animator, std::string stateName, Callback onDone,
+    static AniEndDetector* create(engine::Animator* animator, std::string_view stateName, Callback onDone,
                                   Callback onStart, float fadeSeconds = 0);
     // The detectors of the animator's object are dropped without calling anything.
     static void cancel(engine::Animator* animator);

@@ -20,6 +20,10 @@ public:
     // state was replaced) by an earlier handler of the same touch.
     class Handlers {
     public:
+        // Room for a few states' handlers at once: a new state registers before the one it replaced is
+        // gone, so a hand-over never grows the list.
+        static constexpr std::size_t kRoom = 8;
+        Handlers() { _entries.reserve(kRoom); }
         Token add(Handler handler);
         void remove(Token token);
         void clear() { _entries.clear(); }

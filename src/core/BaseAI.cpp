@@ -1,5 +1,6 @@
 #include "core/BaseAI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/APlayer.h"
@@ -36,16 +37,16 @@ void BaseAI::awake() {
 }
 
 void BaseAI::onDestroy() {
-    for (const Registration& r : _touchHandlers) {
+    for (std::size_t i = 0; i < _registrationCount; ++i) {
+        const Registration& r = *registration(i);
         if (BallTrigger* t = r.trigger.get())
             (r.stay ? t->onHitBallStayHandler : t->onHitBallHandler).remove(r.token);
-    }
-    _touchHandlers.clear();
-    for (const DetectorRegistration& r : _detectorHandlers) {
         if (EnemeyCollideBallDetector* d = r.detector.get())
             (r.stay ? d->onHitBallStayHandler : d->onHitBallHandler).remove(r.token);
     }
-    _detectorHandlers.clear();
+    _registrationCount = 0;
+    _registrations = {};
+    _moreRegistrations.clear();
 }
 
 bool BaseAI::checkPaused() {
@@ -158,19 +159,39 @@ void BaseAI::addCollideBallStayHandler(EnemeyCollideBallDetector::Callbacks::Cal
     addDetectorHandler(true, std::move(callback));
 }
 
+BaseAI::Registration& BaseAI::newRegistration() {
+    const std::size_t i = _registrationCount++;
+    if (i < kInlineRegistrations) return _registrations[i];
+    return _moreRegistrations.emplace_back();
+}
+
+BaseAI::Registration* BaseAI::registration(std::size_t i) {
+    if (i >= _registrationCount) return nullptr;
+    return i < kInlineRegistrations ? &_registrations[i] : &_moreRegistrations[i - kInlineRegistrations];
+}
+
 void BaseAI::addTouchHandler(bool stay, BallTrigger::Handler handler) {
     BallTrigger* t = player ? player->trigger.get() : nullptr;
     if (!t) {
         engine::Log::error("BaseAI on " + name() + ": no ball sensor for a touch handler");
         return;
     }
-    // A state already gone when a copied list reaches its handler is skipped.
-    engine::Ref<BaseAI> self(this);
-    auto call = [self, handler = std::move(handler)](BallTrigger& trigger, TouchPoint point) {
-        if (self) handler(trigger, point);
+    const auto i = static_cast<std::uint32_t>(_registrationCount);
+    Registration& r = newRegistration();
+    r.trigger = t;
+    r.stay = stay;
+    r.touch = std::move(handler);
+    // A state already gone when a copied list reaches its handler is skipped. The handler runs from a
+    // copy: it may register more.
+    auto call = [self = engine::Ref<BaseAI>(this), i](BallTrigger& trigger, TouchPoint point) {
+        BaseAI* state = self.get();
+        const Registration* found = state ? state->registration(i) : nullptr;
+        if (!found) return;
+        const BallTrigger::Handler h = found->touch;
+        h(trigger, point);
     };
     BallTrigger::Handlers& list = stay ? t->onHitBallStayHandler : t->onHitBallHandler;
-    _touchHandlers.push_back({t, stay, list.add(std::move(call))});
+    r.token = list.add(call);
 }
 
 void BaseAI::addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks::Callback callback) {
@@ -179,10 +200,64 @@ void BaseAI::addDetectorHandler(bool stay, EnemeyCollideBallDetector::Callbacks:
         engine::Log::error("BaseAI on " + name() + ": no body contact relay for a ball handler");
         return;
     }
-    engine::Ref<BaseAI> self(this);
-    auto call = [self, callback = std::move(callback)]() {
-        if (self) callback();
+    const auto i = static_cast<std::uint32_t>(_registrationCount);
+    Registration& r = newRegistration();
+    r.detector = d;
+    r.stay = stay;
+    r.collide = std::move(callback);
+    auto call = [self = engine::Ref<BaseAI>(this), i] {
+        BaseAI* state = self.get();
+        const Registration* found = state ? state->registration(i) : nullptr;
+        if (!found) return;
+        const EnemeyCollideBallDetector::Callbacks::Callback c = found->collide;
+        c();
     };
     EnemeyCollideBallDetector::Callbacks& list = stay ? d->onHitBallStayHandler : d->onHitBallHandler;
-    _detectorHandlers.push_back({d, stay, list.add(std::move(call))});
+    r.token = list.add(call);
+}
+
+BaseAI::OnceWaits::Id BaseAI::OnceWaits::add(std::function<void()> onDone, std::string_view what,
+                                             std::string_view aniName) {
+    Slot* slot = find(0);
+    if (!slot) slot = &_beyond.emplace_back();
+    if (++_last == 0) ++_last;  // 0 marks a free slot
+    slot->id = _last;
+    slot->onDone = std::move(onDone);
+    slot->labelSize = 0;
+    for (std::string_view part : {what, aniName}) {
+        const std::size_t n = std::min(part.size(), slot->label.size() - slot->labelSize);
+        std::copy_n(part.data(), n, slot->label.data() + slot->labelSize);
+        slot->labelSize += n;
+    }
+    return slot->id;
+}
+
+const BaseAI::OnceWaits::Slot* BaseAI::OnceWaits::find(Id id) const {
+    for (const Slot& s : _inlined) {
+        if (s.id == id) return &s;
+    }
+    for (const Slot& s : _beyond) {
+        if (s.id == id) return &s;
+    }
+    return nullptr;
+}
+
+BaseAI::OnceWaits::Slot* BaseAI::OnceWaits::find(Id id) {
+    return const_cast<Slot*>(std::as_const(*this).find(id));
+}
+
+bool BaseAI::OnceWaits::pending(Id id) const {
+    return id != 0 && find(id);
+}
+
+std::string_view BaseAI::OnceWaits::label(Id id) const {
+    const Slot* slot = id != 0 ? find(id) : nullptr;
+    return slot ? std::string_view(slot->label.data(), slot->labelSize) : std::string_view();
+}
+
+std::function<void()> BaseAI::OnceWaits::take(Id id) {
+    Slot* slot = id != 0 ? find(id) : nullptr;
+    if (!slot) return nullptr;
+    slot->id = 0;
+    return std::exchange(slot->onDone, nullptr);
 }

@@ -2,6 +2,9 @@
 #include <array>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/BallTrigger.h"
@@ -90,6 +93,36 @@ public:
     void addCollideBallHandler(EnemeyCollideBallDetector::Callbacks::Callback callback);
     void addCollideBallStayHandler(EnemeyCollideBallDetector::Callbacks::Callback callback);
 
+    // What the state's one-time waits (fieldai::endOnce) will run, kept in the state: a wait's callbacks
+    // find their work here by the state's handle and the wait's id, so they fit std::function's own room
+    // and come to nothing once the state is gone. A wait is pending until its work is taken.
+    class OnceWaits {
+    public:
+        using Id = std::uint32_t;
+        // The wait's name for its warning is what followed by aniName; a longer one is cut.
+        Id add(std::function<void()> onDone, std::string_view what, std::string_view aniName);
+        bool pending(Id id) const;
+        // Empty once the wait is no longer pending.
+        std::string_view label(Id id) const;
+        // The wait's work, no longer pending; empty when it was taken before.
+        std::function<void()> take(Id id);
+
+    private:
+        struct Slot {
+            Id id = 0;  // 0: free
+            std::function<void()> onDone;
+            std::array<char, 56> label{};  // longer than any state's name with its lead-in
+            std::size_t labelSize = 0;
+        };
+        static constexpr std::size_t kInline = 4;  // a state seldom has more than one wait at a time
+        std::array<Slot, kInline> _inlined{};
+        std::vector<Slot> _beyond;
+        Id _last = 0;
+        Slot* find(Id id);
+        const Slot* find(Id id) const;
+    };
+    OnceWaits onceWaits;
+
 protected:
     bool _replaced = false;
     engine::Vector3 _velBeforePause{0.0f, 0.0f, 0.0f};
@@ -123,16 +156,20 @@ private:
     bool pushAwayFrom(const std::vector<engine::Ref<engine::GameObject>>& list, BodyCache& cache,
                       engine::Vector3 from, float dis, float spdNear, float spdFar, bool moveBody);
 
+    // A handler on the ball sensor or the contact relay. The lists hold a call of two words that finds the
+    // handler here, so registering allocates nothing for it; the first few registrations fit in the state.
     struct Registration {
-        engine::Ref<BallTrigger> trigger;
-        bool stay = false;
-        BallTrigger::Token token = 0;
-    };
-    std::vector<Registration> _touchHandlers;
-    struct DetectorRegistration {
+        engine::Ref<BallTrigger> trigger;  // set for a sensor's, else the relay's
         engine::Ref<EnemeyCollideBallDetector> detector;
         bool stay = false;
-        EnemeyCollideBallDetector::Callbacks::Token token = 0;
+        std::uint64_t token = 0;
+        BallTrigger::Handler touch;
+        EnemeyCollideBallDetector::Callbacks::Callback collide;
     };
-    std::vector<DetectorRegistration> _detectorHandlers;
+    static constexpr std::size_t kInlineRegistrations = 4;  // the most any state makes
+    std::array<Registration, kInlineRegistrations> _registrations{};
+    std::vector<Registration> _moreRegistrations;
+    std::size_t _registrationCount = 0;
+    Registration& newRegistration();
+    Registration* registration(std::size_t i);
 };

@@ -19,6 +19,10 @@ public:
         using Callback = std::function<void()>;
         using Token = std::uint64_t;
 
+        // Room for a few states' handlers at once: a new state registers before the one it replaced is
+        // gone, so a hand-over never grows the list.
+        static constexpr std::size_t kRoom = 8;
+        Callbacks() { _entries.reserve(kRoom); }
         Token add(Callback callback);
         void remove(Token token);
         std::size_t size() const { return _entries.size(); }

@@ -26,6 +26,12 @@ namespace {
 
 class WayOut : public FieldScene {};
 
+// A state that only keeps its clock: whatever a wait does is the test's.
+class WaitingState : public BaseAI {
+public:
+    void update() override { checkPaused(); }
+};
+
 TEST_F(WayOut, AnAnimationWhoseEndIsNeverHeardStillRestoresThePlayer) {
     // A kicker with no state of his own, the kick in play: his first-time shot would freeze it for the
     // player's aim.
@@ -136,6 +142,84 @@ TEST_F(WayOut, ATackleEndsWithoutAnAnimatorOrWhenItsClipIsTaken) {
                              static_cast<int>((length + 1) * kFps)))
             << stateName(taken);
     }
+}
+
+// A wait's work runs once, whichever comes first, the clip's end or the way out, and never once its state
+// is replaced; the end heard late (the detector's own give-up) adds nothing.
+TEST_F(WayOut, AnAnimationWaitEndsOnceWhicheverComesFirst) {
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
+    session().setPlaying(true);
+    struct Case {
+        const char* what;
+        bool takeAnimator;  // another request takes the animator: the end is never heard in time
+        bool replace;       // the state is replaced before the clip is over
+        int runs;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the clip ends", false, false, 1, false},
+        {"the clip is taken", true, false, 1, true},
+        {"the state is replaced", false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        APlayer& p = enemey(0);
+        auto* state = p.setAI<WaitingState>();
+        state->init();
+        world->step();
+        Warnings warnings;
+        int runs = 0;
+        fieldai::playThen(*state, "RunStagger3", [&runs] { ++runs; });
+        world->step();
+        if (c.takeAnimator) p.ani->animator()->play("Stand", 0);
+        if (c.replace) {
+            p.setAI<WaitingState>()->init();
+            world->step();
+        }
+        const float length = fieldai::aniLength(*state, "RunStagger3");
+        ASSERT_GT(length, 0);
+        // Past the way out and past the detector's give-up.
+        for (int i = 0; i < static_cast<int>((length + 2) * kFps); ++i)
+            world->step();
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(warnings.has("the end of RunStagger3 never came"), c.warned);
+    }
+}
+
+// A state with more waits at once than it keeps in itself: each ends once by its own call or its own way
+// out, and a call of a wait that ended does not end a newer one.
+TEST_F(WayOut, ManyWaitsOfOneStateEachEndOnce) {
+    kick(normalKick(KickType::NORMAL, ShootType::NONE), KickGameMode::TEST_LEAGUE);
+    session().setPlaying(true);
+    APlayer& p = enemey(0);
+    auto* state = p.setAI<WaitingState>();
+    state->init();
+    world->step();
+    Warnings warnings;
+    constexpr int kWaits = 7;
+    std::vector<int> runs(kWaits, 0);
+    std::vector<std::function<void()>> calls;
+    calls.reserve(kWaits);
+    for (int i = 0; i < kWaits; ++i)
+        calls.push_back(fieldai::endOnce(
+            *state, [&runs, i] { ++runs[i]; }, 0.1f * (i + 1), "wait ", "n"));
+    // The even ones are called at once, twice; the odd ones are left to their way out.
+    for (int i = 0; i < kWaits; i += 2) {
+        calls[i]();
+        calls[i]();
+    }
+    int late = 0;
+    auto newer = fieldai::endOnce(
+        *state, [&late] { ++late; }, 10, "the newer wait");
+    calls[0]();  // its slot may be the newer wait's now
+    EXPECT_EQ(late, 0);
+    for (int i = 0; i < static_cast<int>(1.0f * kFps); ++i)
+        world->step();
+    EXPECT_EQ(runs, std::vector<int>(kWaits, 1));
+    EXPECT_TRUE(warnings.has("wait n never came"));
+    newer();
+    newer();
+    EXPECT_EQ(late, 1);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ engine::Routine EnemeyCeleAI::checkNotRun() {
 void EnemeyCeleAI::playAni() {
     KickSession* s = fieldai::session();
     if (!s) return;
-    const int n = reactions::pickUnused({1, 2, 3, 4}, s->usedHappyAnis);
+    static constexpr int kHappyAnis[] = {1, 2, 3, 4};
+    const int n = reactions::pickUnused(kHappyAnis, s->usedHappyAnis);
     fieldai::playThen(*this, "PlayerHappy" + std::to_string(n), [this] {
         invoke(
             "walkAway", [this] { reactions::walkAway(*this); },

@@ -8,7 +8,7 @@
 void EnemeySadAI::playAni() {
     KickSession* s = fieldai::session();
     if (!s) return;
-    const int n = reactions::pickUnused(sadCandidates(), s->usedSadAnis);
+    const int n = reactions::pickUnused(sadChoices().all(), s->usedSadAnis);
     if (basePlayer) basePlayer->useBodyParts(true);
     playSad(n);
 }

@@ -1,7 +1,6 @@
 #include "ai/field/FieldAI.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -61,36 +60,35 @@ void enableAnimator(BaseAI& state) {
 
 namespace {
 
+// Runs the wait's work unless it ran or the state was replaced.
+void runOnce(const engine::Ref<BaseAI>& self, BaseAI::OnceWaits::Id id) {
+    BaseAI* state = self.get();
+    if (!state || state->replaced()) return;
+    if (std::function<void()> onDone = state->onceWaits.take(id)) onDone();
+}
+
 // Counts the state's unfrozen time itself: a state may stop its clock.
-engine::Routine wayOut(BaseAI& state, std::function<void()> once, float wait) {
+engine::Routine wayOut(BaseAI& state, BaseAI::OnceWaits::Id id, float wait) {
     for (float waited = 0; waited < wait;) {
         co_await engine::nextFrame();
         if (!state.paused()) waited += engine::Time::deltaTime();
     }
-    once();
+    if (!state.onceWaits.pending(id) || state.replaced()) co_return;
+    const AniControler* ani = state.player ? state.player->ani.get() : nullptr;
+    engine::Log::warning(state.name() + ": " + std::string(state.onceWaits.label(id)) +
+                         " never came; carrying on (the animator is in " +
+                         (ani && ani->animator() ? ani->animator()->currentStateName() : std::string("?")) +
+                         ")");
+    runOnce(engine::Ref<BaseAI>(&state), id);
 }
 
 }  // namespace
 
-std::function<void()> endOnce(BaseAI& state, std::function<void()> onDone, float wait,
-                              std::string_view what) {
-    auto fired = std::make_shared<bool>(false);
-    engine::Ref<BaseAI> self(&state);
-    auto once = [self, fired, onDone = std::move(onDone)] {
-        if (*fired || !self || self->replaced()) return;
-        *fired = true;
-        onDone();
-    };
-    auto late = [self, fired, once, label = std::string(what)] {
-        if (*fired || !self || self->replaced()) return;
-        const AniControler* ani = self->player ? self->player->ani.get() : nullptr;
-        engine::Log::warning(
-            self->name() + ": " + label + " never came; carrying on (the animator is in " +
-            (ani && ani->animator() ? ani->animator()->currentStateName() : std::string("?")) + ")");
-        once();
-    };
-    state.startRoutine(wayOut(state, late, wait));
-    return once;
+std::function<void()> endOnce(BaseAI& state, std::function<void()> onDone, float wait, std::string_view what,
+                              std::string_view aniName) {
+    const BaseAI::OnceWaits::Id id = state.onceWaits.add(std::move(onDone), what, aniName);
+    state.startRoutine(wayOut(state, id, wait));
+    return [self = engine::Ref<BaseAI>(&state), id] { runOnce(self, id); };
 }
 
 void playThen(BaseAI& state, std::string_view aniName, std::function<void()> onDone, Fade fade,
@@ -99,7 +97,7 @@ void playThen(BaseAI& state, std::string_view aniName, std::function<void()> onD
                               : fade == Fade::NORMALIZED ? fadeValue * aniLength(state, aniName)
                                                          : 0.0f;
     auto once = endOnce(state, std::move(onDone), aniLength(state, aniName) + fadeSeconds + ANI_END_MARGIN,
-                        "the end of " + std::string(aniName));
+                        "the end of ", aniName);
     AniControler* ani = state.player ? state.player->ani.get() : nullptr;
     if (!ani) return;
     switch (fade) {

@@ -52,7 +52,10 @@ inline constexpr float LANDING_WAIT = 3.0f;
 
 // onDone made to run once, never after the state was replaced; should nobody call it (an animation end
 // that is never heard), it runs anyway, with a warning, after wait seconds of the state's unfrozen time.
-std::function<void()> endOnce(BaseAI& state, std::function<void()> onDone, float wait, std::string_view what);
+// The warning names the wait as what followed by aniName. The call that comes back is small: copying it
+// allocates nothing.
+std::function<void()> endOnce(BaseAI& state, std::function<void()> onDone, float wait, std::string_view what,
+                              std::string_view aniName = {});
 
 enum class Fade { NONE, NORMALIZED, FIXED };
 // Plays (or cross-fades to) the animation state and calls onDone once when it ends, never after the state

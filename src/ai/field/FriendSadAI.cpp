@@ -49,19 +49,26 @@ bool FriendSadAI::willHitPost(Vector3 dir, float dis) const {
     return engine::Physics::Raycast(myTrans->position(), dir, dis, Layers::maskOf(Layers::POST_TRIGGER));
 }
 
-std::vector<int> FriendSadAI::sadCandidates() const {
-    std::vector<int> c{1, 2, 5, 6, 9};
+reactions::Choices FriendSadAI::sadChoices() const {
+    reactions::Choices c;
+    for (int n : {1, 2, 5, 6, 9})
+        c.add(n);
     const Vector3 f = myTrans->forward();
-    if (!willHitPost(f, 2)) c.push_back(3);
-    if (!willHitPost(-f, 1.5f)) c.push_back(4);
-    if (!willHitPost(-f, 2.5f)) c.push_back(7);
+    if (!willHitPost(f, 2)) c.add(3);
+    if (!willHitPost(-f, 1.5f)) c.add(4);
+    if (!willHitPost(-f, 2.5f)) c.add(7);
     return c;
+}
+
+std::vector<int> FriendSadAI::sadCandidates() const {
+    const reactions::Choices c = sadChoices();
+    return {c.all().begin(), c.all().end()};
 }
 
 void FriendSadAI::playAni() {
     KickSession* s = fieldai::session();
     if (!s) return;
-    playSad(reactions::pickUnused(sadCandidates(), s->usedSadAnis));
+    playSad(reactions::pickUnused(sadChoices().all(), s->usedSadAnis));
 }
 
 void FriendSadAI::playSad(int n) {

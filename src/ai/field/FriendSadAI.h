@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ai/field/Reactions.h"
 #include "core/BaseAI.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +21,7 @@ public:
     virtual bool willHitPost(engine::Vector3 dir, float dis) const;
 
     // The sad animations he may play here: 1, 2, 5, 6, 9, then 3, 4 and 7 where no post is in the way.
+    reactions::Choices sadChoices() const;
     std::vector<int> sadCandidates() const;
 
 protected:

@@ -20,6 +20,6 @@ void FriendSmallCeleAI::start() {
     ani->play(first);
     auto done = fieldai::endOnce(
         *this, [this] { onDone(); }, fieldai::aniLength(*this, first) + fieldai::ANI_END_MARGIN + 0.5f,
-        "the end of " + first);
+        "the end of ", first);
     ToAniWithTransApply::create(myTrans.get(), ani->animator(), first, "PlayerHappy2", done, 0.5f);
 }

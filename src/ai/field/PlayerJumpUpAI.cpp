@@ -185,7 +185,7 @@ engine::Routine PlayerJumpUpAI::drop() {
     if (_replaced) co_return;
     auto done = fieldai::endOnce(
         *this, [this] { onDropped(); }, fieldai::aniLength(*this, landing) + fieldai::ANI_END_MARGIN,
-        std::string("the end of ") + landing);
+        "the end of ", landing);
     ToAniWithTransApply::create(myTrans.get(), ani->animator(), landing, StateNames::STAND, done, 0);
 }
 

@@ -34,7 +34,7 @@ void PlayerPlayAniAI::start() {
     if (!resumeWhenAniDone) return;
     auto done = fieldai::endOnce(
         *this, [this] { onDone(); }, fieldai::aniLength(*this, aniName) + fieldai::ANI_END_MARGIN,
-        "the end of " + aniName);
+        "the end of ", aniName);
     ToAniWithTransApply::create(myTrans.get(), ani->animator(), aniName, StateNames::IDLE, done, 0);
 }
 

@@ -29,12 +29,18 @@ engine::Routine settle(BaseAI& state, float slowDown, float stopSqrSpd) {
     }
 }
 
-int pickUnused(const std::vector<int>& candidates, std::vector<int>& used) {
-    std::vector<int> fresh;
-    for (int c : candidates)
-        if (std::find(used.begin(), used.end(), c) == used.end()) fresh.push_back(c);
-    const std::vector<int>& from = fresh.empty() ? candidates : fresh;
-    const int n = from[engine::Random::Range(0, static_cast<int>(from.size()))];
+int pickUnused(std::span<const int> candidates, std::vector<int>& used) {
+    auto fresh = [&used](int c) { return std::find(used.begin(), used.end(), c) == used.end(); };
+    const auto freshCount = static_cast<int>(std::count_if(candidates.begin(), candidates.end(), fresh));
+    // The draw is over the fresh ones in their order, or over all when none is fresh.
+    int pick = engine::Random::Range(0, freshCount > 0 ? freshCount : static_cast<int>(candidates.size()));
+    int n = 0;
+    for (int c : candidates) {
+        if ((freshCount == 0 || fresh(c)) && pick-- == 0) {
+            n = c;
+            break;
+        }
+    }
     used.push_back(n);
     return n;
 }

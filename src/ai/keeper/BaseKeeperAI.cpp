@@ -27,12 +27,15 @@ void BaseKeeperAI::awake() {
 }
 
 // A relay's handler that knows its state: it calls nothing once the state is gone.
+// Small enough for std::function's own room: the handlers themselves stay in the state.
 struct BaseKeeperAI::HandListener {
-    engine::Ref<BaseKeeperAI> owner;
-    const BaseKeeperAI* self;  // who assigned it, also while being destroyed
-    std::function<void(KeeperHand&)> fn;
+    engine::Ref<BaseKeeperAI> owner;  // its id tells whose it is, also while the state is destroyed
+    bool exit = false;
     void operator()(KeeperHand& hand) const {
-        if (owner && fn) fn(hand);
+        const BaseKeeperAI* state = owner.get();
+        if (!state) return;
+        const std::function<void(KeeperHand&)> fn = exit ? state->_onHandExit : state->_onHandHit;
+        if (fn) fn(hand);
     }
 };
 
@@ -44,10 +47,13 @@ void BaseKeeperAI::onDestroy() {
 void BaseKeeperAI::listenToHands(const std::vector<engine::Ref<KeeperHand>>& hands,
                                  const std::function<void(KeeperHand&)>& onHit,
                                  const std::function<void(KeeperHand&)>& onExit) {
+    _onHandHit = onHit;
+    _onHandExit = onExit;
+    _heardHands.reserve(_heardHands.size() + hands.size());
     for (const auto& hand : hands) {
         if (!hand) continue;
-        if (onHit) hand->onHitBallHandler = HandListener{this, this, onHit};
-        if (onExit) hand->onHitBallExitHandler = HandListener{this, this, onExit};
+        if (onHit) hand->onHitBallHandler = HandListener{this, false};
+        if (onExit) hand->onHitBallExitHandler = HandListener{this, true};
         _heardHands.push_back(hand);
     }
 }
@@ -55,7 +61,7 @@ void BaseKeeperAI::listenToHands(const std::vector<engine::Ref<KeeperHand>>& han
 void BaseKeeperAI::stopListeningToHands() {
     auto mine = [this](const KeeperHand::HitDelegate& d) {
         const auto* l = d.target<HandListener>();
-        return l && l->self == this;
+        return l && l->owner.id() == objectId();
     };
     for (const auto& hand : _heardHands) {
         if (!hand) continue;

@@ -54,4 +54,7 @@ private:
     void stopListeningToHands();
 
     std::vector<engine::Ref<KeeperHand>> _heardHands;
+    // What the relays' listeners call, the latest listenToHands's.
+    std::function<void(KeeperHand&)> _onHandHit;
+    std::function<void(KeeperHand&)> _onHandExit;
 };

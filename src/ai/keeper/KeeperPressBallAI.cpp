@@ -80,7 +80,7 @@ engine::Routine KeeperPressBallAI::playTurnAni() {
     co_await NotPause();
     auto turned = fieldai::endOnce(
         *this, [this] { afterTurn(); }, fieldai::aniLength(*this, turnAniName) + fieldai::ANI_END_MARGIN,
-        "the end of " + turnAniName);
+        "the end of ", turnAniName);
     for (;;) {
         const engine::Animator* a = player->ani->animator();
         if (!a || (a->isCurrentState(turnAniName) && a->currentNormalizedTime() >= 1)) break;

@@ -30,8 +30,8 @@ void SlideTacleAI::init() {
     const std::string name = SetUpRules::slideTackle(targetPos.y, ballOnRight);
     // Should the clip's end never be heard (another request took the animator), he recovers anyway.
     auto done = fieldai::endOnce(
-        *this, [this] { onDone(); }, fieldai::aniLength(*this, name) + fieldai::ANI_END_MARGIN,
-        "the end of " + name);
+        *this, [this] { onDone(); }, fieldai::aniLength(*this, name) + fieldai::ANI_END_MARGIN, "the end of ",
+        name);
     AniControler* ani = player ? player->ani.get() : nullptr;
     if (!ani || !ani->animator()) {
         invoke("onDone", done, 0);  // nothing to play: over at once

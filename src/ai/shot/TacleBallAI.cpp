@@ -50,8 +50,7 @@ void TacleBallAI::init() {
     // Should the clip's end never be heard (another request took the animator), he recovers anyway.
     auto done = fieldai::endOnce(
         *this, [this] { onDone(); },
-        fieldai::aniLength(*this, _aniName) + fieldai::ANI_END_MARGIN + recoverTime,
-        "the end of " + _aniName);
+        fieldai::aniLength(*this, _aniName) + fieldai::ANI_END_MARGIN + recoverTime, "the end of ", _aniName);
     auto recover = [self, done] {
         if (self && !self->_replaced) self->invoke("onDone", done, self->recoverTime);
     };

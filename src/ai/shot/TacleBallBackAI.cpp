@@ -30,7 +30,7 @@ void TacleBallBackAI::init() {
     // Should the clip's end never be heard (another request took the animator), he recovers anyway.
     auto done = fieldai::endOnce(
         *this, [this] { startRoutine(onAniDone()); },
-        fieldai::aniLength(*this, name) + kFade + fieldai::ANI_END_MARGIN, std::string("the end of ") + name);
+        fieldai::aniLength(*this, name) + kFade + fieldai::ANI_END_MARGIN, "the end of ", name);
     AniControler* ani = player ? player->ani.get() : nullptr;
     if (!ani || !ani->animator()) {
         invoke("onAniDone", done, 0);  // nothing to play: over at once
