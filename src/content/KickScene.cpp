@@ -1,5 +1,6 @@
 #include "content/KickScene.h"
 
+#include "ai/field/SlideTrail.h"
 #include "content/EffectTemplates.h"
 #include "content/GoalAndBall.h"
 #include "content/Pitch.h"
@@ -122,6 +123,7 @@ void buildKickScene(engine::World& world) {
     world.createObject("DealWithDiffrentMode")->addComponent<DealWithDiffrentMode>();
     world.createObject("ShowEffectWhenGoal")->addComponent<ShowEffectWhenGoal>()->effectPath =
         kGoalEffectTemplate;
+    SlideTrail::prepare(world);
 
     // Made before the referee and the status, so the players stand when those start.
     engine::GameObject* setUp = world.createObject("KickSceneInit");

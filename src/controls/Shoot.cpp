@@ -71,6 +71,12 @@ void Shoot::setBallShootData(Vector3 shootDir, float powerPercent, Vector2 touch
     }
 }
 
+void Shoot::start() {
+    if (KickSession::isReplay || _effect || !world().hasTemplate(SHOOT_EFFECT)) return;
+    _effect = world().instantiate(SHOOT_EFFECT);
+    if (_effect) _effect->setActive(false);
+}
+
 void Shoot::realShoot(ShootAction type, std::string_view shootAniName) {
     KickSession* session = KickSession::instance();
     if (!session) {
@@ -103,10 +109,7 @@ void Shoot::realShoot(ShootAction type, std::string_view shootAniName) {
         ball->spinRatio = SkillUtil::getCurveRatio(shootAniName);
     }
     KickSound::playSound(SoundManager::kickBallSound, 0.8f * session->powerPercent + 0.1f);
-    if (engine::GameObject* effect = engine::instantiate(SHOOT_EFFECT)) {
-        effect->transform()->setPosition(transform()->position());
-        engine::destroy(effect, SHOOT_EFFECT_LIFE);
-    }
+    showEffect(transform()->position());
     session->kickBallEffect = true;
     resetDataAfterShoot();
     if (isShootBlocked()) {
@@ -115,6 +118,19 @@ void Shoot::realShoot(ShootAction type, std::string_view shootAniName) {
         ignore->init();
     }
     if (TalentsUtil::isObtained(TalentsID::BALL_DROP)) BallDropTalent::create();
+}
+
+// The kept burst starts over where the ball is struck; one still bursting from a strike just before
+// goes on, and this strike has one of its own, as every strike had.
+void Shoot::showEffect(Vector3 at) {
+    engine::GameObject* effect = _effect.get();
+    if (!effect || effect->activeSelf()) {
+        effect = engine::instantiate(SHOOT_EFFECT);
+        if (!effect) return;
+        engine::destroy(effect, SHOOT_EFFECT_LIFE);
+    }
+    effect->transform()->setPosition(at);
+    effect->setActive(true);
 }
 
 // The ball leaves the boot: free of the ground-only layer, dynamic, lifted clear of the grass, with the

@@ -3,6 +3,7 @@
 
 #include "core/KickEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -34,12 +35,17 @@ public:
 
     engine::Vector3 preparedForce() const { return _force; }
 
+    // The strike's burst is built hidden with the scene (not in a replay, which plays its own).
+    void start() override;
+
 private:
     void launch(engine::Vector3 f);
+    void showEffect(engine::Vector3 at);
     void resetDataAfterShoot();
     bool passesBlocked(engine::Vector3 ballPos) const;
     bool goalBlocked(engine::Vector3 ballPos) const;
 
     engine::Vector3 _force{0.0f, 0.0f, 0.0f};
     engine::Vector3 _touchPoint{0.0f, 0.0f, 0.0f};
+    engine::Ref<engine::GameObject> _effect;  // kept hidden between strikes
 };

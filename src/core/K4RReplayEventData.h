@@ -1,7 +1,8 @@
 #pragma once
+#include <memory_resource>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "engine/math/Vector3.h"
 
@@ -17,7 +18,8 @@ struct K4RReplayEventData {
     static constexpr int NET_HIT = 10;
 
     int frame = 0;
-    std::optional<std::string> sound;
+    // Kept in the recording's own memory while it is recorded (a sound starts in a steady kick frame).
+    std::optional<std::pmr::string> sound;
     float soundVol = 1;
     int type = 0;
     int goalPlayer = 0;
@@ -27,9 +29,23 @@ struct K4RReplayEventData {
 
     K4RReplayEventData() = default;
     // A sound, or (without one) an event that carries nothing but its frame.
-    K4RReplayEventData(int eventType, int eventFrame, std::optional<std::string> soundName = std::nullopt,
-                       float volume = 1)
-        : frame(eventFrame), sound(std::move(soundName)), soundVol(volume), type(eventType) {}
+    K4RReplayEventData(int eventType, int eventFrame,
+                       std::optional<std::string_view> soundName = std::nullopt, float volume = 1)
+        : frame(eventFrame), soundVol(volume), type(eventType) {
+        if (soundName) sound.emplace(*soundName);
+    }
+    // A copy of the other's event with this sound (or none), its name in that memory.
+    K4RReplayEventData(const K4RReplayEventData& o, std::optional<std::string_view> soundName,
+                       std::pmr::memory_resource* memory)
+        : frame(o.frame),
+          soundVol(o.soundVol),
+          type(o.type),
+          goalPlayer(o.goalPlayer),
+          goalNetDex(o.goalNetDex),
+          ballVel(o.ballVel),
+          ballPos(o.ballPos) {
+        if (soundName) sound.emplace(*soundName, memory);
+    }
     K4RReplayEventData(int eventType, int eventFrame, int player)
         : frame(eventFrame), type(eventType), goalPlayer(player) {}
     K4RReplayEventData(int eventType, int eventFrame, int netDex, engine::Vector3 vel, engine::Vector3 pos)

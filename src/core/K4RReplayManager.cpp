@@ -13,9 +13,22 @@ void K4RReplayManager::setGoalFrame(int frame) {
 }
 
 void K4RReplayManager::addEvent(const K4RReplayEventData& event) {
+    add(event, event.sound ? std::optional<std::string_view>(*event.sound) : std::nullopt);
+}
+
+void K4RReplayManager::addSound(std::string_view clip, float volume) {
+    add(K4RReplayEventData(K4RReplayEventData::SOUND, lastFrame(), std::nullopt, volume), clip);
+}
+
+void K4RReplayManager::add(const K4RReplayEventData& event, std::optional<std::string_view> sound) {
     if (KickSession::isReplay || !recording) return;
     if (static_cast<int>(recording->events.size()) >= maxEvents) return;
-    recording->events.push_back(std::make_shared<const K4RReplayEventData>(event));
+    recording->events.push_back(keep(event, sound));
+}
+
+K4RReplayData::EventPtr K4RReplayManager::keep(const K4RReplayEventData& event,
+                                               std::optional<std::string_view> sound) const {
+    return std::make_shared<const K4RReplayEventData>(event, sound, std::pmr::get_default_resource());
 }
 
 int K4RReplayManager::firstEventFrame(int type) const {

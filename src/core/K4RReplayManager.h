@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/K4RReplayData.h"
@@ -70,6 +72,8 @@ public:
     int firstEventFrame(int type) const;
     // Kept while the recording holds fewer than maxEvents; nothing is added to a recording played back.
     void addEvent(const K4RReplayEventData& event);
+    // A sound of the last frame, as addEvent; its name is copied only into the recording's memory.
+    void addSound(std::string_view clip, float volume);
 
     int currentFrame() const { return _currentFrame; }
     // The frame of the recording's bull's-eye hit, -1 when it has none.
@@ -89,10 +93,16 @@ public:
     }
 
 protected:
+    // A new event of the recording with that sound: on the heap here, with the frames in the recorder.
+    virtual K4RReplayData::EventPtr keep(const K4RReplayEventData& event,
+                                         std::optional<std::string_view> sound) const;
+
     bool _recording = false;
     int _currentFrame = 0;
     int _bullEyeHitFrame = -1;
 
 private:
+    void add(const K4RReplayEventData& event, std::optional<std::string_view> sound);
+
     static inline engine::Ref<K4RReplayManager> _instance;
 };

@@ -439,3 +439,11 @@ void K4RReplayRecorder::goToFrame(int value, bool needHandleEvent) {
 void K4RReplayRecorder::handleEvent(const K4RReplayEventData& event) {
     HandleReplayEventCommand(event, this, links.slideTrail).excute();
 }
+
+// With the frames, so a sound or a goal in a steady frame costs no allocation.
+K4RReplayData::EventPtr K4RReplayRecorder::keep(const K4RReplayEventData& event,
+                                                std::optional<std::string_view> sound) const {
+    if (!_store) return K4RReplayManager::keep(event, sound);
+    return std::allocate_shared<K4RReplayEventData>(ReplayFrameStore::Allocator<K4RReplayEventData>(_store),
+                                                    event, sound, _store.get());
+}

@@ -68,6 +68,10 @@ public:
     void start() override;
     void lateUpdate() override;
 
+protected:
+    K4RReplayData::EventPtr keep(const K4RReplayEventData& event,
+                                 std::optional<std::string_view> sound) const override;
+
 private:
     engine::Routine begin();
     void record();

@@ -1,6 +1,8 @@
 // The launch at the boot's contact, on the real match ball under Bullet.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ShotFixture.h"
 #include "career/K4RGlobalCookie.h"
 #include "career/K4RLeagueMatch.h"
@@ -8,6 +10,7 @@
 #include "controls/ShootMath.h"
 #include "controls/SkillUtil.h"
 #include "core/Layers.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -112,6 +115,43 @@ TEST_F(ShootLaunch, TheLaunchSetsUpTheKickAndTheFlight) {
     EXPECT_NE(world.find("ShootEffect"), nullptr);
     world.runFrames(73);  // 1.2 s
     EXPECT_EQ(world.find("ShootEffect"), nullptr);
+}
+
+TEST_F(ShootLaunch, EachStrikeShowsTheScenesBurstFromItsStartWhereTheBallIs) {
+    auto shown = [&] {
+        std::vector<engine::GameObject*> out;
+        for (engine::Transform* t : world.rootTransforms())
+            if (t->gameObject()->name() == "ShootEffect" && t->gameObject()->activeSelf())
+                out.push_back(t->gameObject());
+        return out;
+    };
+    ASSERT_TRUE(shown().empty()) << "built hidden with the scene";
+    strike(Vector3::forward, 1, {0, 0});
+    ASSERT_EQ(shown().size(), 1u);
+    engine::GameObject* burst = shown()[0];
+    engine::Transform* piece = burst->transform()->child(0);
+    auto* sprite = piece->gameObject()->getComponent<engine::SpriteRenderer>();
+    const Vector3 builtScale = piece->localScale();
+    const float builtAlpha = sprite->color.a;
+    world.runFrames(30);  // 0.5 s: over
+    EXPECT_TRUE(shown().empty());
+    EXPECT_NE(piece->localScale(), builtScale);
+
+    body->setKinematic(true);
+    body->setPosition({3, BallTemplate::radius, 15});
+    strike(Vector3::forward, 1, {0, 0});
+    ASSERT_EQ(shown(), std::vector<engine::GameObject*>{burst}) << "the same burst, shown again";
+    EXPECT_EQ(burst->transform()->position(), body->position());
+    EXPECT_EQ(piece->localScale(), builtScale) << "from its start";
+    EXPECT_EQ(sprite->color.a, builtAlpha);
+    world.runFrames(2);
+    EXPECT_NE(piece->localScale(), builtScale) << "and swelling";
+
+    // Struck again while it still bursts: this strike has a burst of its own beside it.
+    strike(Vector3::forward, 1, {0, 0});
+    EXPECT_EQ(shown().size(), 2u);
+    world.runFrames(73);  // 1.2 s
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(ShootLaunch, AMissedTouchOrADecidedKickLaunchesNothing) {

@@ -240,6 +240,22 @@ TEST_F(Recorder, EventsCarryTheFrameTheyBelongTo) {
     EXPECT_EQ(K4RReplayManager::recording->goalMan, 1);
 }
 
+// A sound's event is kept with the recording's frames; it outlives them and the recorder, as a save's
+// snapshot holding only the events would.
+TEST_F(Recorder, ASoundEventOutlivesItsFramesAndRecorder) {
+    startRecording();
+    world.runFrames(2);
+    KickSound::playSound(SoundManager::groundHitBallSound, 0.4f);
+    const std::vector<K4RReplayData::EventPtr> held = K4RReplayManager::recording->events;
+    world.destroyImmediate(recorder->gameObject());
+    K4RReplayManager::recording = std::make_shared<K4RReplayData>();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->sound, SoundManager::groundHitBallSound);
+    EXPECT_EQ(held[0]->soundVol, 0.4f);
+    const K4RReplayEventData copy = *held[0];
+    EXPECT_EQ(copy.sound, SoundManager::groundHitBallSound);
+}
+
 TEST_F(Recorder, ALateGoalStampsItsWinFiveFramesBack) {
     startRecording();
     world.runFrames(40);

@@ -15,10 +15,22 @@
 // An audio device that keeps what it is told: every event, and the voices of the last frame.
 class RecordingAudioDevice : public engine::AudioDevice {
 public:
-    std::vector<engine::AudioEventInfo> events;
+    // An event as told, its clip's name copied (the device is lent it for the call only).
+    struct Heard {
+        engine::AudioEvent event;
+        std::string clip;
+        float volume;
+        float pitch;
+        bool loop;
+        float delay;
+    };
+    std::vector<Heard> events;
     std::vector<engine::AudioVoice> voices;
 
-    void event(const engine::AudioEventInfo& info) override { events.push_back(info); }
+    void event(const engine::AudioEventInfo& info) override {
+        events.push_back(
+            {info.event, std::string(info.clip), info.volume, info.pitch, info.loop, info.delay});
+    }
     void submit(const std::vector<engine::AudioVoice>& v) override { voices = v; }
 
     int count(engine::AudioEvent kind, const std::string& clip) const {

@@ -1,9 +1,13 @@
 #include "ai/field/SlideTrail.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "core/K4RReplayManager.h"
 #include "core/KickSession.h"
+#include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Drawable.h"
@@ -12,22 +16,92 @@
 
 using engine::Vector3;
 
+namespace {
+
+// The trails of a world's scene, shown and hidden again rather than made and destroyed. A scene loaded
+// after leaves the earlier scene's handles dead.
+class KeptTrails final : public engine::System {
+public:
+    static KeptTrails& of(engine::World& world) {
+        if (auto* kept = world.system<KeptTrails>()) return *kept;
+        return *world.addSystem(std::make_unique<KeptTrails>());
+    }
+
+    engine::GameObject* hidden() const {
+        for (const engine::Ref<engine::GameObject>& trail : trails) {
+            if (trail && !trail->activeSelf()) return trail.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<engine::Ref<engine::GameObject>> trails;
+};
+
+}  // namespace
+
+void SlideTrail::prepare(engine::World& world) {
+    std::vector<engine::Ref<engine::GameObject>>& kept = KeptTrails::of(world).trails;
+    std::erase_if(kept, [](const engine::Ref<engine::GameObject>& trail) { return !trail; });
+    kept.reserve(KEPT);
+    while (kept.size() < static_cast<std::size_t>(KEPT)) {
+        engine::GameObject* go = world.instantiate(TEMPLATE);
+        if (!go) return;
+        go->setActive(false);
+        kept.emplace_back(go);
+    }
+}
+
 void SlideTrail::create(engine::GameObject* boot) {
     engine::World* world = engine::World::current();
-    engine::GameObject* go = world ? world->instantiate(TEMPLATE) : nullptr;
-    if (!go) return;
+    if (!world) return;
+    KeptTrails& kept = KeptTrails::of(*world);
+    engine::GameObject* go = kept.hidden();
+    if (!go) {
+        go = world->instantiate(TEMPLATE);
+        if (!go) return;
+        kept.trails.emplace_back(go);
+    }
     if (auto* trail = go->getComponent<SlideTrail>()) trail->target = boot;
+    go->setActive(true);
+}
+
+// The first showing starts as a new trail does. Shown again, it is unseen at once, as a new trail is, and
+// starts over where a new trail's start would run: in this frame when switched on in the physics step,
+// else in the next.
+void SlideTrail::onEnable() {
+    if (!hasStarted()) return;
+    if (render) render->setEnabled(false);
+    const engine::TimeState& time = world().timeState();
+    _again = true;
+    _againFrame = time.frameCount + (time.inFixedStep ? 0 : 1);
 }
 
 void SlideTrail::start() {
+    begin();
+}
+
+void SlideTrail::begin() {
     t = engine::Time::time();
     const Vector3 at = target ? target->transform()->position() : transform()->position();
     initPos = {at.x, HEIGHT, at.z};
     transform()->setPosition(initPos);
-    update();
+    _dir = Vector3::zero;
+    _isFirstEnterRelay = true;
+    if (render) render->setEnabled(false);
+    if (scaleTrans) scaleTrans->setLocalScale(Vector3::one);
+    follow();
 }
 
 void SlideTrail::update() {
+    if (_again) {
+        if (engine::Time::frameCount() < _againFrame) return;
+        _again = false;
+        begin();
+    }
+    follow();
+}
+
+void SlideTrail::follow() {
     if (engine::Time::time() - t < SHOW_AFTER || !target) return;
     if (render && !render->enabled()) render->setEnabled(true);
     const Vector3 at = target->transform()->position();
@@ -40,10 +114,10 @@ void SlideTrail::update() {
 }
 
 void SlideTrail::lateUpdate() {
-    if (!KickSession::isReplay) return;
+    if (_again || !KickSession::isReplay) return;
     const K4RReplayManager* replay = K4RReplayManager::instance();
     const int frame = replay ? replay->currentFrame() : 0;
     const bool restarted = _isFirstEnterRelay ? frame >= 1 && frame <= 3 : frame <= 3;
     _isFirstEnterRelay = false;
-    if (restarted) engine::destroy(gameObject());
+    if (restarted) gameObject()->setActive(false);
 }

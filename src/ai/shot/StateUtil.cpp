@@ -36,8 +36,7 @@ engine::Transform* kickingShoe(const BasePlayer* body, std::string_view aniName)
 
 void playBallSound(std::string_view clip, float volume) {
     SoundManager::playSound(clip, 0, volume, 1);
-    if (K4RReplayManager* replay = K4RReplayManager::instance())
-        replay->addEvent({K4RReplayEventData::SOUND, replay->lastFrame(), std::string(clip), volume});
+    if (K4RReplayManager* replay = K4RReplayManager::instance()) replay->addSound(clip, volume);
 }
 
 engine::Tween::Ptr faceTween(engine::Transform* body, Vector3 dir, float duration, float delay) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,9 +22,10 @@ struct AudioVoice {
 
 enum class AudioEvent { Play, Delay, Pause, UnPause, Stop, End, Loop };
 
+// Handed to the device during the call only: the clip's name is the clip's own.
 struct AudioEventInfo {
     AudioEvent event;
-    std::string clip;
+    std::string_view clip;
     float volume;
     float pitch;
     bool loop;

@@ -23,8 +23,8 @@ float clampedPitch(float p) {
 void AudioSource::report(AudioEvent event) const {
     AudioSystem* system = world().system<AudioSystem>();
     if (!system) return;
-    system->report({event, clip ? clip->name() : std::string("(none)"), clampedVolume(volume),
-                    clampedPitch(pitch), loop, static_cast<float>(delay_)});
+    system->report({event, clip ? std::string_view(clip->name()) : std::string_view("(none)"),
+                    clampedVolume(volume), clampedPitch(pitch), loop, static_cast<float>(delay_)});
 }
 
 void AudioSource::onEnable() {

@@ -6,6 +6,16 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+// Room for the tweens a busy scene runs at once, so that starting one in a frame does not grow the list.
+constexpr std::size_t kRoom = 64;
+
+}  // namespace
+
+Tweens::Tweens(World& world) : world_(world) {
+    tweens_.reserve(kRoom);
+}
 
 Tweens& Tweens::of(World& world) {
     if (Tweens* t = world.system<Tweens>()) return *t;

@@ -13,7 +13,7 @@ class World;
 // A tween made during a step starts moving in the next one.
 class Tweens final : public System {
 public:
-    explicit Tweens(World& world) : world_(world) {}
+    explicit Tweens(World& world);
     // The world's tweens, added on first use.
     static Tweens& of(World& world);
 
