@@ -49,22 +49,23 @@ void Component::stopAllRoutines() {
     world().routines().stopAll(*this);
 }
 
-void Component::invoke(std::string key, std::function<void()> fn, float delay) {
-    world().routines().invoke(*this, std::move(key), std::move(fn), world().timeState().time + delay, -1);
+void Component::invoke(std::string_view key, std::function<void()> fn, float delay) {
+    world().routines().invoke(*this, key, std::move(fn), world().timeState().time + delay, -1);
 }
 
-void Component::invokeRepeating(std::string key, std::function<void()> fn, float delay, float repeatRate) {
-    world().routines().invoke(*this, std::move(key), std::move(fn), world().timeState().time + delay,
+void Component::invokeRepeating(std::string_view key, std::function<void()> fn, float delay,
+                                float repeatRate) {
+    world().routines().invoke(*this, key, std::move(fn), world().timeState().time + delay,
                               repeatRate > 0 ? repeatRate : -1);
 }
 
-void Component::cancelInvoke(const std::string& key) {
+void Component::cancelInvoke(std::string_view key) {
     world().routines().cancelInvoke(*this, key);
 }
 void Component::cancelInvoke() {
     world().routines().cancelAllInvokes(*this);
 }
-bool Component::isInvoking(const std::string& key) const {
+bool Component::isInvoking(std::string_view key) const {
     return world().routines().isInvoking(*this, key);
 }
 bool Component::isInvoking() const {

@@ -47,11 +47,11 @@ public:
     void stopAllRoutines();
 
     // Delayed calls in scaled time, by key; they die with the component.
-    void invoke(std::string key, std::function<void()> fn, float delay);
-    void invokeRepeating(std::string key, std::function<void()> fn, float delay, float repeatRate);
-    void cancelInvoke(const std::string& key);
+    void invoke(std::string_view key, std::function<void()> fn, float delay);
+    void invokeRepeating(std::string_view key, std::function<void()> fn, float delay, float repeatRate);
+    void cancelInvoke(std::string_view key);
     void cancelInvoke();
-    bool isInvoking(const std::string& key) const;
+    bool isInvoking(std::string_view key) const;
     bool isInvoking() const;
 
     // Components of a lower order run first in every phase; ties keep creation order.

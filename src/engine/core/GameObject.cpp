@@ -35,8 +35,7 @@ void GameObject::refreshActiveInHierarchy() {
     activeInHierarchy_ = now;
     world().activationChanged({}, *this, now);
     if (!transform_) return;
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* c : children)
+    for (Transform* c : ChildList(transform_->children()))
         c->gameObject()->refreshActiveInHierarchy();
 }
 

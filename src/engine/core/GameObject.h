@@ -49,6 +49,10 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // The same components as getComponents, each handed to f, in order, without a list: f must not add or
+    // remove components of this object.
+    template <class T, class F>
+    void eachComponent(F&& f) const;
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -101,6 +105,13 @@ std::vector<T*> GameObject::getComponents() const {
     return out;
 }
 
+template <class T, class F>
+void GameObject::eachComponent(F&& f) const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+    }
+}
+
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
     std::vector<const GameObject*> objects;
@@ -117,8 +128,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     collect(objects, includeInactive);
     std::vector<T*> out;
     for (const GameObject* o : objects) {
-        for (T* t : o->getComponents<T>())
-            out.push_back(t);
+        o->template eachComponent<T>([&](T& t) { out.push_back(&t); });
     }
     return out;
 }

@@ -10,6 +10,7 @@ namespace {
 
 // Frame times are sums of 1/60 steps: allow for their rounding when a wait ends.
 constexpr double kTimeSlack = 1e-6;
+constexpr std::size_t kSlotBlock = 32;
 
 struct Resuming {
     void* record = nullptr;
@@ -20,8 +21,24 @@ thread_local Resuming tResuming;
 
 }  // namespace
 
+template <class T>
+T* RoutineScheduler::Slots<T>::take() {
+    if (spare.empty()) {
+        blocks.push_back(std::make_unique<T[]>(kSlotBlock));
+        used.reserve(blocks.size() * kSlotBlock);
+        spare.reserve(blocks.size() * kSlotBlock);
+        T* block = blocks.back().get();
+        for (std::size_t n = kSlotBlock; n-- > 0;)
+            spare.push_back(block + n);
+    }
+    T* t = spare.back();
+    spare.pop_back();
+    used.push_back(t);
+    return t;
+}
+
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& r : records_) {
+    for (Record* r : records_.used) {
         if (r->top) r->top.destroy();
     }
 }
@@ -29,19 +46,11 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine, const TimeState& time) {
     Routine::Handle top = routine.release();
     if (!top) return {};
-    std::unique_ptr<Record> record;
-    if (spare_.empty()) {
-        record = std::make_unique<Record>();
-    } else {
-        record = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    record->id = ++lastId_;
-    record->owner = &owner;
-    record->top = top;
-    record->leaf = top;
-    Record* r = record.get();
-    records_.push_back(std::move(record));
+    Record* r = records_.take();
+    r->id = ++lastId_;
+    r->owner = &owner;
+    r->top = top;
+    r->leaf = top;
     resume(*r, time, tResuming.endOfFramePhase && tResuming.record != nullptr);
     return RoutineHandle{r->id};
 }
@@ -98,17 +107,17 @@ bool RoutineScheduler::isDue(const Record& r, const TimeState& time) const {
 
 void RoutineScheduler::runAfterUpdate(const TimeState& time) {
     runInvokes(time);
-    std::size_t count = records_.size();
+    std::size_t count = records_.used.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Record* r = records_[i].get();
+        Record* r = records_.used[i];
         if (r->wait.kind != Wait::Kind::EndOfFrame && isDue(*r, time)) resume(*r, time, false);
     }
 }
 
 void RoutineScheduler::runEndOfFrame(const TimeState& time) {
-    std::size_t count = records_.size();
+    std::size_t count = records_.used.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Record* r = records_[i].get();
+        Record* r = records_.used[i];
         if (r->dead || r->wait.kind != Wait::Kind::EndOfFrame) continue;
         if (r->owner->isDestroyPending() || r->owner->gameObject()->isDestroyPending()) continue;
         bool due = time.frameCount > r->frame || !r->atEndOfFrame;
@@ -118,9 +127,9 @@ void RoutineScheduler::runEndOfFrame(const TimeState& time) {
 }
 
 void RoutineScheduler::runInvokes(const TimeState& time) {
-    std::size_t count = invokes_.size();
+    std::size_t count = invokes_.used.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Invoke* inv = invokes_[i].get();
+        Invoke* inv = invokes_.used[i];
         if (inv->dead || time.time + kTimeSlack < inv->due) continue;
         if (inv->owner->isDestroyPending() || inv->owner->gameObject()->isDestroyPending()) continue;
         if (inv->repeatRate > 0) {
@@ -144,55 +153,54 @@ void RoutineScheduler::kill(Record& r) {
 }
 
 void RoutineScheduler::stop(const Component& owner, RoutineHandle handle) {
-    for (auto& r : records_) {
+    for (Record* r : records_.used) {
         if (r->id == handle.id && r->owner == &owner) kill(*r);
     }
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
-    for (auto& r : records_) {
+    for (Record* r : records_.used) {
         if (r->owner == &owner) kill(*r);
     }
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle handle) const {
-    return std::any_of(records_.begin(), records_.end(),
-                       [&](const auto& r) { return r->id == handle.id && !r->dead; });
+    return std::any_of(records_.used.begin(), records_.used.end(),
+                       [&](const Record* r) { return r->id == handle.id && !r->dead; });
 }
 
-void RoutineScheduler::invoke(Component& owner, std::string key, std::function<void()> fn, double due,
+void RoutineScheduler::invoke(Component& owner, std::string_view key, std::function<void()> fn, double due,
                               float repeatRate) {
-    auto inv = std::make_unique<Invoke>();
+    Invoke* inv = invokes_.take();
     inv->id = ++lastId_;
     inv->owner = &owner;
-    inv->key = std::move(key);
+    inv->key.assign(key);  // into the reused record's own text, when it has room
     inv->fn = std::move(fn);
     inv->due = due;
     inv->repeatRate = repeatRate;
-    invokes_.push_back(std::move(inv));
 }
 
-void RoutineScheduler::cancelInvoke(const Component& owner, const std::string& key) {
-    for (auto& inv : invokes_) {
+void RoutineScheduler::cancelInvoke(const Component& owner, std::string_view key) {
+    for (Invoke* inv : invokes_.used) {
         if (inv->owner == &owner && inv->key == key) inv->dead = true;
     }
 }
 
 void RoutineScheduler::cancelAllInvokes(const Component& owner) {
-    for (auto& inv : invokes_) {
+    for (Invoke* inv : invokes_.used) {
         if (inv->owner == &owner) inv->dead = true;
     }
 }
 
-bool RoutineScheduler::isInvoking(const Component& owner, const std::string& key) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& inv) {
+bool RoutineScheduler::isInvoking(const Component& owner, std::string_view key) const {
+    return std::any_of(invokes_.used.begin(), invokes_.used.end(), [&](const Invoke* inv) {
         return !inv->dead && inv->owner == &owner && inv->key == key;
     });
 }
 
 bool RoutineScheduler::isInvokingAny(const Component& owner) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const auto& inv) { return !inv->dead && inv->owner == &owner; });
+    return std::any_of(invokes_.used.begin(), invokes_.used.end(),
+                       [&](const Invoke* inv) { return !inv->dead && inv->owner == &owner; });
 }
 
 void RoutineScheduler::dropOwner(const Component& owner) {
@@ -201,21 +209,29 @@ void RoutineScheduler::dropOwner(const Component& owner) {
 }
 
 void RoutineScheduler::compact() {
-    // Records that ran out are kept, emptied, for the next routines: starting one then allocates nothing
-    // but its frame.
+    // What ran out goes back, emptied, for the next routines and calls.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        std::unique_ptr<Record>& r = records_[i];
+    for (Record* r : records_.used) {
         if (r->dead && !r->running) {
             *r = Record{};
-            spare_.push_back(std::move(r));
-            continue;
+            records_.spare.push_back(r);
+        } else {
+            records_.used[kept++] = r;
         }
-        if (i != kept) records_[kept] = std::move(r);
-        ++kept;
     }
-    records_.resize(kept);
-    std::erase_if(invokes_, [](const auto& inv) { return inv->dead; });
+    records_.used.resize(kept);
+    kept = 0;
+    for (Invoke* inv : invokes_.used) {
+        if (inv->dead) {
+            std::string key = std::move(inv->key);
+            *inv = Invoke{};
+            inv->key = std::move(key);  // its room kept for the next key
+            invokes_.spare.push_back(inv);
+        } else {
+            invokes_.used[kept++] = inv;
+        }
+    }
+    invokes_.used.resize(kept);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -25,10 +26,11 @@ public:
     void stopAll(const Component& owner);
     bool isRunning(RoutineHandle handle) const;
 
-    void invoke(Component& owner, std::string key, std::function<void()> fn, double due, float repeatRate);
-    void cancelInvoke(const Component& owner, const std::string& key);
+    void invoke(Component& owner, std::string_view key, std::function<void()> fn, double due,
+                float repeatRate);
+    void cancelInvoke(const Component& owner, std::string_view key);
     void cancelAllInvokes(const Component& owner);
-    bool isInvoking(const Component& owner, const std::string& key) const;
+    bool isInvoking(const Component& owner, std::string_view key) const;
     bool isInvokingAny(const Component& owner) const;
 
     // After the frame's updates: due delayed calls, then routines waiting on frames, time or conditions.
@@ -69,9 +71,18 @@ private:
     void compact();
     void runInvokes(const TimeState& time);
 
-    std::vector<std::unique_ptr<Record>> records_;
-    std::vector<std::unique_ptr<Record>> spare_;
-    std::vector<std::unique_ptr<Invoke>> invokes_;
+    // Records and delayed calls live in blocks that never move and are reused once they ran out, so
+    // starting a routine or a call allocates nothing but its own frame or function, and the lists grow
+    // only with a new block.
+    template <class T>
+    struct Slots {
+        std::vector<std::unique_ptr<T[]>> blocks;
+        std::vector<T*> used;  // in start order
+        std::vector<T*> spare;
+        T* take();
+    };
+    Slots<Record> records_;
+    Slots<Invoke> invokes_;
     std::uint64_t lastId_ = 0;
     const TimeState* now_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InlineList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -91,5 +92,8 @@ private:
     mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;
 };
+
+// A transform's children taken before hooks run that may reparent them.
+using ChildList = InlineList<Transform*, 16>;
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/InlineList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -15,27 +15,14 @@ constexpr int kMaxStartRounds = 64;
 }  // namespace
 
 // The ids of an object's components but its transform, taken before their hooks run (a hook may add or
-// remove components). Most objects have a handful: those stay on the stack.
-class World::ComponentIds {
+// remove components).
+class World::ComponentIds : public InlineList<ObjectId, 16> {
 public:
     explicit ComponentIds(const GameObject& object) {
         for (const auto& c : object.components_) {
-            if (c->isTransform_) continue;
-            if (count_ < small_.size())
-                small_[count_] = c->objectId();
-            else
-                more_.push_back(c->objectId());
-            ++count_;
+            if (!c->isTransform_) push_back(c->objectId());
         }
-        if (!more_.empty()) more_.insert(more_.begin(), small_.begin(), small_.end());
     }
-    const ObjectId* begin() const { return more_.empty() ? small_.data() : more_.data(); }
-    const ObjectId* end() const { return begin() + count_; }
-
-private:
-    std::array<ObjectId, 16> small_{};
-    std::vector<ObjectId> more_;
-    std::size_t count_ = 0;
 };
 
 World::World() : previous_(gCurrent) {
@@ -179,14 +166,12 @@ void World::notifyDestroy(GameObject* object) {
         if (c->awoken_) c->onDestroy();
         routines_.dropOwner(*c);
     }
-    std::vector<Transform*> children = object->transform_->children();
-    for (Transform* child : children)
+    for (Transform* child : ChildList(object->transform_->children()))
         notifyDestroy(child->gameObject());
 }
 
 void World::freeObject(GameObject* object) {
-    std::vector<Transform*> children = object->transform_->children();
-    for (Transform* child : children)
+    for (Transform* child : ChildList(object->transform_->children()))
         freeObject(child->gameObject());
     object->transform_->unlinkFromParent();
     std::size_t slot = object->slot_;

@@ -215,8 +215,7 @@ std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (o && o->activeInHierarchy()) {
-            for (T* t : o->getComponents<T>())
-                out.push_back(t);
+            o->template eachComponent<T>([&](T& t) { out.push_back(&t); });
         }
     }
     return out;

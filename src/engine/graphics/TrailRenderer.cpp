@@ -8,6 +8,9 @@
 #include "engine/graphics/Geometry.h"
 
 namespace engine {
+namespace {
+constexpr std::size_t kFirstRoom = 64;
+}  // namespace
 
 void TrailRenderer::dropExpired(double now) {
     auto kept = std::find_if(points_.begin(), points_.end(),
@@ -20,8 +23,10 @@ void TrailRenderer::lateUpdate() {
     dropExpired(now);
     if (!emitting) return;
     Vector3 p = transform()->position();
-    if (points_.empty() || Vector3::Distance(points_.back().position, p) >= minVertexDistance)
-        points_.push_back({p, now});
+    if (!points_.empty() && Vector3::Distance(points_.back().position, p) < minVertexDistance) return;
+    // Room for a second of points at once, rather than growing point by point as the trail starts.
+    if (points_.capacity() == 0) points_.reserve(kFirstRoom);
+    points_.push_back({p, now});
 }
 
 bool TrailRenderer::buildGeometry(const Camera& camera, Mesh& out) const {

@@ -221,6 +221,34 @@ TEST(FrameCycle, DeactivatingAParentDisablesChildren) {
     EXPECT_TRUE(j.lines.empty());
 }
 
+// More children than a snapshot keeps inline: each is switched off, and destroyed, once and in order.
+TEST(FrameCycle, EveryChildOfAWideParentIsSwitchedOffAndDestroyed) {
+    Journal j;
+    World world;
+    GameObject* parent = world.createObject("p");
+    std::vector<std::string> disabled, destroyed;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* child = world.createObject("c");
+        child->transform()->setParent(parent->transform());
+        child->addComponent<Recorder>(j, std::to_string(i));
+        disabled.push_back(std::to_string(i) + ".onDisable");
+        destroyed.push_back(std::to_string(i) + ".onDestroy");
+    }
+    j.clear();
+    parent->setActive(false);
+    EXPECT_EQ(j.lines, disabled);
+    parent->setActive(true);
+    j.clear();
+    world.destroyImmediate(parent);
+    std::vector<std::string> ends;
+    for (std::size_t i = 0; i < disabled.size(); ++i) {
+        ends.push_back(disabled[i]);
+        ends.push_back(destroyed[i]);
+    }
+    EXPECT_EQ(j.lines, ends);
+    EXPECT_TRUE(world.rootObjects().empty());
+}
+
 TEST(Lifetime, DestroyIsDeferredToTheEndOfTheFrame) {
     struct Killer : engine::Component {
         Ref<GameObject> target;
@@ -314,6 +342,14 @@ TEST(Components, FoundByTypeIncludingDerivedInChildrenAndParents) {
     EXPECT_EQ(leaf->getComponentInParent<Base>(), d);
     EXPECT_EQ(mid->getComponentInParent<Base>(), b);
     EXPECT_EQ(root->getComponentsInChildren<Base>().size(), 2u);
+    // The walk without a list sees what the list holds, derived types included, in order.
+    struct Other : engine::Component {};
+    root->addComponent<Other>();
+    auto* d2 = root->addComponent<Derived>();
+    std::vector<Base*> walked;
+    root->eachComponent<Base>([&](Base& c) { walked.push_back(&c); });
+    EXPECT_EQ(walked, (std::vector<Base*>{b, d2}));
+    EXPECT_EQ(walked, root->getComponents<Base>());
     leaf->setActive(false);
     EXPECT_EQ(mid->getComponentInChildren<Base>(), nullptr);
     EXPECT_EQ(mid->getComponentInChildren<Base>(true), d);

@@ -173,6 +173,50 @@ TEST(DelayedCalls, FireOnceRepeatCancelAndDieWithTheComponent) {
     EXPECT_EQ(repeat, 2);
 }
 
+// More routines at once than one block of records holds each keep their own frame and state; once they
+// ended, the next ones take their records and frames afresh and run from their start, as do delayed calls
+// on the records of cancelled ones.
+TEST(Routines, ManyAtOnceKeepTheirOwnStateAndTheirRecordsServeAgainFresh) {
+    constexpr int kMany = 40;
+    World world;
+    std::vector<int> steps(kMany, 0);
+    auto wave = [&] {
+        for (int i = 0; i < kMany; ++i) {
+            makeRunner(world, [&steps, i](Runner&) -> Routine {
+                for (int n = 0; n < 3; ++n) {
+                    int mine = i;  // lives in the frame across the wait
+                    co_await engine::nextFrame();
+                    steps[static_cast<std::size_t>(mine)] += mine + 1;
+                }
+            });
+        }
+    };
+    wave();
+    world.runFrames(5);
+    for (int i = 0; i < kMany; ++i)
+        EXPECT_EQ(steps[static_cast<std::size_t>(i)], 3 * (i + 1)) << i;
+    wave();
+    world.runFrames(5);
+    for (int i = 0; i < kMany; ++i)
+        EXPECT_EQ(steps[static_cast<std::size_t>(i)], 6 * (i + 1)) << i;
+
+    auto* c = world.createObject("x")->addComponent<Runner>();
+    c->body = [](Runner&) -> Routine { co_return; };
+    int repeats = 0, once = 0;
+    c->invokeRepeating(
+        "rep", [&] { ++repeats; }, 0.1f, 0.1f);
+    world.runFrames(10);
+    c->cancelInvoke("rep");
+    world.step();  // the cancelled call's record is free again
+    c->invoke(
+        "once", [&] { ++once; }, 0.1f);
+    EXPECT_FALSE(c->isInvoking("rep"));
+    world.runFrames(60);
+    EXPECT_EQ(repeats, 1);
+    EXPECT_EQ(once, 1);
+    EXPECT_FALSE(c->isInvoking());
+}
+
 // A call runs where it is kept: cancelling itself and scheduling many more from inside leaves it whole to
 // its end, and the new ones run at their time.
 TEST(DelayedCalls, ACallMayCancelItselfAndScheduleOthersFromInside) {

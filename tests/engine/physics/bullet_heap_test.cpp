@@ -1,4 +1,5 @@
 // Bullet's memory: small blocks from slabs, kept for reuse; the rest as Bullet lays out its own.
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +21,8 @@ struct Ask {
 
 // Zeroed as Bullet's own are, aligned, and apart, whether from a slab or from the C library.
 TEST(BulletHeap, BlocksComeZeroedAlignedAndApart) {
-    const Ask asks[] = {{0, 16},   {1, 16},   {16, 16},  {17, 16},   {48, 16}, {48, 16},
-                        {200, 16}, {512, 16}, {513, 16}, {4096, 16}, {64, 64}, {24, 8}};
+    const Ask asks[] = {{0, 16},   {1, 16},   {16, 16},   {17, 16},   {48, 16},   {48, 16}, {200, 16},
+                        {512, 16}, {513, 16}, {1024, 16}, {1025, 16}, {4096, 16}, {64, 64}, {24, 8}};
     std::vector<std::pair<unsigned char*, std::size_t>> taken;
     for (const Ask& a : asks) {
         auto* block = static_cast<unsigned char*>(BulletHeap::allocate(a.size, a.alignment));
@@ -41,17 +42,21 @@ TEST(BulletHeap, BlocksComeZeroedAlignedAndApart) {
         BulletHeap::free(block);
 }
 
-// A small block given back is the next one of its size, zeroed again, and takes no new slab.
+// A small block given back is the next one of its size, zeroed again, and takes no new slab: a tree
+// node, and a rigid body rebuilt when a collider is switched on or off.
 TEST(BulletHeap, AGivenBackBlockIsHandedOutAgain) {
-    void* first = BulletHeap::allocate(48, 16);
-    const std::size_t slabs = BulletHeap::slabs();
-    std::memset(first, 0x7f, 48);
-    BulletHeap::free(first);
-    auto* again = static_cast<unsigned char*>(BulletHeap::allocate(40, 16));
-    EXPECT_EQ(again, first);
-    EXPECT_TRUE(std::all_of(again, again + 40, [](unsigned char c) { return c == 0; }));
-    EXPECT_EQ(BulletHeap::slabs(), slabs);
-    BulletHeap::free(again);
+    const std::size_t sizes[] = {48, sizeof(btRigidBody)};
+    for (std::size_t size : sizes) {
+        void* first = BulletHeap::allocate(size, 16);
+        const std::size_t slabs = BulletHeap::slabs();
+        std::memset(first, 0x7f, size);
+        BulletHeap::free(first);
+        auto* again = static_cast<unsigned char*>(BulletHeap::allocate(size, 16));
+        EXPECT_EQ(again, first) << size;
+        EXPECT_TRUE(std::all_of(again, again + size, [](unsigned char c) { return c == 0; })) << size;
+        EXPECT_EQ(BulletHeap::slabs(), slabs) << size;
+        BulletHeap::free(again);
+    }
     BulletHeap::free(nullptr);
 }
 

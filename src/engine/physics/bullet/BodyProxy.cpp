@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -20,18 +21,13 @@ constexpr float kCcdShare = 0.25f;
 // not overlap it (an overlapping start costs Bullet a penetration solve).
 constexpr float kSweptShare = 0.95f;
 
-struct Part {
-    ColliderProxy* member;
-    btTransform frame;  // in the body's transform frame
-    float volume;
-};
-
 // Adds a child's inertia, turned into the body's axes and moved to the centre of mass (diagonal kept).
-void addInertia(btVector3& total, const Part& part, float mass, const btVector3& com) {
+void addInertia(btVector3& total, const ColliderProxy& member, const btTransform& frame, float mass,
+                const btVector3& com) {
     btVector3 own(0, 0, 0);
-    part.member->shape()->calculateLocalInertia(mass, own);
-    const btMatrix3x3& r = part.frame.getBasis();
-    btVector3 d = part.frame.getOrigin() - com;
+    member.shape()->calculateLocalInertia(mass, own);
+    const btMatrix3x3& r = frame.getBasis();
+    btVector3 d = frame.getOrigin() - com;
     for (int k = 0; k < 3; ++k) {
         btScalar turned = 0;
         for (int j = 0; j < 3; ++j)
@@ -40,9 +36,29 @@ void addInertia(btVector3& total, const Part& part, float mass, const btVector3&
     }
 }
 
+// Every collider under a transform, switched on or not.
+std::size_t collidersUnder(const Transform& t) {
+    std::size_t n = 0;
+    t.gameObject()->eachComponent<Collider>([&n](const Collider&) { ++n; });
+    for (const Transform* child : t.children())
+        n += collidersUnder(*child);
+    return n;
+}
+
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& rb) : rigidbody(&rb), id(rb.objectId()), serial(rb.objectId().serial) {}
+struct BodyProxy::Part {
+    ColliderProxy* member;
+    btTransform frame;  // in the body's transform frame
+    float volume;
+};
+
+// Room for every collider under the body, switched on or not, so switching one on grows no list.
+BodyProxy::BodyProxy(Rigidbody& rb) : rigidbody(&rb), id(rb.objectId()), serial(rb.objectId().serial) {
+    const std::size_t colliders = collidersUnder(*rb.transform());
+    members.reserve(colliders);
+    parts_.reserve(colliders);
+}
 
 BodyProxy::~BodyProxy() = default;
 
@@ -62,7 +78,8 @@ void BodyProxy::buildDynamic(Vector3 velocity, Vector3 angularVelocity) {
     btTransform bodyFrame = toBt(t.position(), t.rotation());
     btTransform toBody = bodyFrame.inverse();
 
-    std::vector<Part> parts;
+    std::vector<Part>& parts = parts_;
+    parts.clear();
     float totalVolume = 0;
     ccdRadius = 0;
     for (ColliderProxy* m : members) {
@@ -92,7 +109,7 @@ void BodyProxy::buildDynamic(Vector3 velocity, Vector3 angularVelocity) {
         part.member->childIndex = compound_->getNumChildShapes();
         compound_->addChildShape(child, part.member->shape());
         part.member->local = child;
-        addInertia(inertia, part, mass * part.volume / totalVolume, centerOfMass);
+        addInertia(inertia, *part.member, part.frame, mass * part.volume / totalVolume, centerOfMass);
     }
     btCollisionShape* shape = compound_.get();
     if (parts.empty()) {

@@ -66,6 +66,9 @@ public:
     bool dirty = true;
 
 private:
+    struct Part;
+
+    std::vector<Part> parts_;  // buildDynamic's own list, kept so a rebuilt body allocates no list
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btEmptyShape> empty_;
 };

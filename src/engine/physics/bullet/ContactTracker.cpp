@@ -13,7 +13,21 @@ ContactEvent exitOf(const TrackedPair& p) {
     return ContactEvent{ContactPhase::Exit, p};
 }
 
+// Room for a crowded step (a ball in the net with players around it), so the lists do not grow mid-kick.
+constexpr std::size_t kPoints = 256;
+constexpr std::size_t kPairs = 128;
+
 }  // namespace
+
+ContactTracker::ContactTracker() {
+    raw_.reserve(kPoints);
+    samples_.reserve(kPoints);
+    events_.reserve(kPairs);
+    current_.reserve(kPairs);
+    touching_.reserve(kPairs);
+    next_.reserve(kPairs);
+    pendingExits_.reserve(kPairs);
+}
 
 void ContactTracker::add(const TrackedPair& pair, const ContactSample& sample, Vector3 velocityA,
                          Vector3 velocityB) {

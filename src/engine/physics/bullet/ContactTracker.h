@@ -44,6 +44,7 @@ struct ContactEvent {
 // the order never depends on where things sit in memory.
 class ContactTracker {
 public:
+    ContactTracker();
     // One call per contact point of this step, in any order.
     void add(const TrackedPair& pair, const ContactSample& sample, Vector3 velocityA, Vector3 velocityB);
     // Exits of colliders that left come first, then every pair in key order.

@@ -214,9 +214,10 @@ void PhysicsScene::applyConstraints(BodyProxy& b) {
 }
 
 void PhysicsScene::layerChanged(GameObject& go) {
-    for (Collider* c : go.getComponents<Collider>()) {
-        ColliderProxy* p = c->proxy_;
-        if (!p) continue;
+    // Refiltering only touches Bullet's pairs: no component comes or goes meanwhile.
+    go.eachComponent<Collider>([&](Collider& c) {
+        ColliderProxy* p = c.proxy_;
+        if (!p) return;
         p->layer = go.layer();
         if (p->object) {
             refilterPairs(*p->object);
@@ -224,7 +225,7 @@ void PhysicsScene::layerChanged(GameObject& go) {
             p->owner->refreshLayers();
             refilterPairs(*p->owner->body);
         }
-    }
+    });
 }
 
 void PhysicsScene::parentChanged(GameObject& go) {
