@@ -60,10 +60,11 @@ TEST_F(KickFieldFrame, TheShotsFlightAllocatesLessThanOnceAFrameAndItsTextsAreRe
 }
 
 // "KickShot" from frame 61 to 300: the flight, the goal, the kick's end and the celebration. What the goal
-// and the end show (the goal effect, the kick-end panel) is built with the scene, and a new AI state's
-// routines and body cache come from storage kept for reuse, so what is left is the states' handlers and
-// the few things made then: under two allocations a frame, where they were more than three.
-TEST_F(KickFieldFrame, TheShotsGoalAndKickEndAllocateLessThanTwiceAFrame) {
+// and the celebration show (the strike's burst, the goal effect, the slide trails, the kick-end panel) is
+// built with the scene, a state's waits and handlers live in the state, and routines, bodies and events
+// come from storage kept for reuse, so what is left is the new states themselves and the few objects made
+// then: under one allocation a frame, where there were almost two.
+TEST_F(KickFieldFrame, TheShotsGoalAndKickEndAllocateLessThanOnceAFrame) {
     constexpr int kFrames = 240;
     Randomor::resetTable();  // as in a run of its own, where the shot goes in
     LM::reset();
@@ -73,7 +74,7 @@ TEST_F(KickFieldFrame, TheShotsGoalAndKickEndAllocateLessThanTwiceAFrame) {
     world->runFrames(kFrames);
     HeapCount made = HeapCount::now() - before;
     ASSERT_TRUE(KickSession::instance()->isWin());
-    EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(2 * kFrames));
+    EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(kFrames));
     std::printf("%.2f a frame\n", static_cast<double>(made.ours + made.bullet) / kFrames);
     LM::reset();
 }
