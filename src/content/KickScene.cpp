@@ -10,6 +10,7 @@
 #include "content/TargetTemplates.h"
 #include "controls/PlayerShootControl.h"
 #include "core/Ball.h"
+#include "core/Keeper.h"
 #include "core/KickPlayersStatus.h"
 #include "core/KickSession.h"
 #include "core/Layers.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "kick/BatchPlayer.h"
 #include "kick/DealWithDiffrentMode.h"
+#include "kick/InitBullEyeCommand.h"
 #include "kick/KickSceneSetUp.h"
 #include "kick/KickStatusManager.h"
 #include "kick/PutKickScenePlayers.h"
@@ -102,6 +104,11 @@ void replayRecorder(engine::World& world) {
     recorder->links.openReplayScreen = [] {
         if (ReplayUI* screen = ReplayUI::create()) screen->createMontageCam = [] { MontageCam::create(); };
     };
+    recorder->links.createBullEye = InitBullEyeCommand::createBullEye;
+    recorder->links.stillKeeper = [](engine::GameObject& keeper) {
+        if (auto* own = keeper.getComponent<Keeper>()) own->setEnabled(false);
+    };
+    recorder->links.slideTrail = [](engine::GameObject& shoe) { SlideTrail::create(&shoe); };
 }
 
 }  // namespace

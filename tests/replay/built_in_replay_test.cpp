@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "GameScenesTest.h"
+#include "ai/field/SlideTrail.h"
 #include "content/KickShot.h"
 #include "content/Scenes.h"
+#include "core/GameConfig.h"
 #include "core/GamePhysics.h"
 #include "core/K4RReplayManager.h"
+#include "core/Keeper.h"
 #include "core/KickSession.h"
+#include "core/ObjectsInScene.h"
 #include "core/SceneNames.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "kick/InitBullEyeCommand.h"
 #include "kick/cam/MontageCam.h"
 #include "levelgen/LevelDataGenerator.h"
 #include "looks/SetClothes.h"
@@ -107,6 +112,41 @@ TEST_F(BuiltInReplay, AReplaysBodiesWearTheRecordedLooks) {
         EXPECT_EQ(body->getComponentInChildren<SetSkin>(true)->currentSkin, skins[i]) << i;
         EXPECT_EQ(body->getComponentInChildren<SetNumber>(true)->currentNumber, numbers[i]) << i;
         EXPECT_EQ(body->getComponentInChildren<SetClothes>(true)->currentKit, recorded->kit1) << i;
+    }
+}
+
+// What the kick scene lends a replay: the recorded bull's-eye stands again, a recorded knee slide lays its
+// two trails under the replayed scorer's boots, and the rebuilt keeper's own behaviour stays off.
+TEST_F(BuiltInReplay, AReplayPutsBackTheBullsEyeAndTheSlideTrailsAndHoldsItsKeeper) {
+    std::optional<FullReplayData> replay = builtIn();
+    ASSERT_TRUE(replay && replay->data);
+    auto data = std::make_shared<K4RReplayData>(*replay->data);
+    ASSERT_TRUE(data->haveKeepr);
+    data->bullEyePos = GameConfig::doorPos + engine::Vector3{1.0f, 1.2f, 0.0f};
+    data->events.push_back(std::make_shared<const K4RReplayEventData>(K4RReplayEventData::slideTrail(3, 0)));
+    KickSession::isReplay = true;
+    KickSession::mode = KickGameMode::FIRST_KICK;
+    K4RReplayManager::recording = data;
+    world.loadScene(SceneNames::KICK_SCENE);
+    world.runFrames(10);
+
+    const ObjectsInScene* objects = ObjectsInScene::instance();
+    ASSERT_TRUE(objects && objects->bullEye);
+    const engine::Vector3 inFront(0.0f, 0.0f, -InitBullEyeCommand::IN_FRONT);
+    EXPECT_EQ(objects->bullEye->transform()->position(), data->bullEyePos + inFront);
+    const K4RReplayManager* manager = K4RReplayManager::instance();
+    ASSERT_TRUE(manager && manager->keeperForReplay && !manager->friendsForReplay.empty());
+    const auto* keeper = manager->keeperForReplay->gameObject()->getComponent<Keeper>();
+    ASSERT_TRUE(keeper);
+    EXPECT_FALSE(keeper->enabled());
+    std::vector<const engine::GameObject*> boots;
+    for (const SlideTrail* trail : world.findObjectsOfType<SlideTrail>())
+        if (trail->target) boots.push_back(trail->target.get());
+    ASSERT_EQ(boots.size(), 2u);
+    EXPECT_NE(boots[0], boots[1]);
+    for (const engine::GameObject* boot : boots) {
+        EXPECT_EQ(boot->name(), "ShoesBottom");
+        EXPECT_TRUE(boot->transform()->isChildOf(manager->friendsForReplay[0].get()));
     }
 }
 
