@@ -132,7 +132,7 @@ TEST_F(BuiltInReplay, AReplayPutsBackTheBullsEyeAndTheSlideTrailsAndHoldsItsKeep
 
     const ObjectsInScene* objects = ObjectsInScene::instance();
     ASSERT_TRUE(objects && objects->bullEye);
-    const engine::Vector3 inFront(0.0f, 0.0f, -InitBullEyeCommand::IN_FRONT);
+    const engine::Vector3 inFront{0.0f, 0.0f, -InitBullEyeCommand::IN_FRONT};
     EXPECT_EQ(objects->bullEye->transform()->position(), data->bullEyePos + inFront);
     const K4RReplayManager* manager = K4RReplayManager::instance();
     ASSERT_TRUE(manager && manager->keeperForReplay && !manager->friendsForReplay.empty());
