@@ -170,14 +170,14 @@ TEST_F(WayOut, AnAnimationWaitEndsOnceWhicheverComesFirst) {
         Warnings warnings;
         int runs = 0;
         fieldai::playThen(*state, "RunStagger3", [&runs] { ++runs; });
+        const float length = fieldai::aniLength(*state, "RunStagger3");  // while the state lives
+        ASSERT_GT(length, 0);
         world->step();
         if (c.takeAnimator) p.ani->animator()->play("Stand", 0);
         if (c.replace) {
             p.setAI<WaitingState>()->init();
             world->step();
         }
-        const float length = fieldai::aniLength(*state, "RunStagger3");
-        ASSERT_GT(length, 0);
         // Past the way out and past the detector's give-up.
         for (int i = 0; i < static_cast<int>((length + 2) * kFps); ++i)
             world->step();
