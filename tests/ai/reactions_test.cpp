@@ -80,7 +80,8 @@ TEST_F(Reactions, APostNearASadPlayerRulesOutTheAnimationsThatWouldRunIntoIt) {
     for (const auto& c : cases) {
         place(p, before, c.facing);
         world->step();
-        EXPECT_EQ(sad->sadCandidates(), c.candidates) << c.what;
+        const reactions::Choices choices = sad->sadChoices();
+        EXPECT_EQ(std::vector<int>(choices.all().begin(), choices.all().end()), c.candidates) << c.what;
     }
 }
 

@@ -60,11 +60,6 @@ reactions::Choices FriendSadAI::sadChoices() const {
     return c;
 }
 
-std::vector<int> FriendSadAI::sadCandidates() const {
-    const reactions::Choices c = sadChoices();
-    return {c.all().begin(), c.all().end()};
-}
-
 void FriendSadAI::playAni() {
     KickSession* s = fieldai::session();
     if (!s) return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 #include "ai/field/Reactions.h"
 #include "core/BaseAI.h"
@@ -22,7 +21,6 @@ public:
 
     // The sad animations he may play here: 1, 2, 5, 6, 9, then 3, 4 and 7 where no post is in the way.
     reactions::Choices sadChoices() const;
-    std::vector<int> sadCandidates() const;
 
 protected:
     engine::Routine checkNotRun();
