@@ -18,6 +18,15 @@ protected:
         KickBenchWorld::SetUp();
         if (!HeapCount::counting()) GTEST_SKIP() << "the sanitizer's allocator takes the C library's place";
     }
+
+    // The allocations of frames 61 to 60 + frames of the scene, as tools/frame-cost counts them.
+    HeapCount madeInFrames(const char* scene, int frames) {
+        load(scene);
+        world->runFrames(59);
+        const HeapCount before = HeapCount::now();
+        world->runFrames(frames);
+        return HeapCount::now() - before;
+    }
 };
 
 // The field AI's kick with the recorder filming it, frames 61 to 300 as tools/frame-cost counts them: a
@@ -28,11 +37,7 @@ protected:
 TEST_F(KickFieldFrame, AllocatesLessThanOnceAFrame) {
     constexpr int kFrames = 240;
     Randomor::resetTable();  // drawn after the scene's seed, as in a run of its own
-    load(kKickFieldScene);
-    world->runFrames(59);
-    HeapCount before = HeapCount::now();
-    world->runFrames(kFrames);
-    HeapCount made = HeapCount::now() - before;
+    const HeapCount made = madeInFrames(kKickFieldScene, kFrames);
     ASSERT_FALSE(KickSession::instance()->isWin() || KickSession::instance()->isLose());
     EXPECT_LT(made.ours, static_cast<std::uint64_t>(kFrames));
     std::printf("ours %.2f, Bullet's own %.2f a frame\n", static_cast<double>(made.ours) / kFrames,
@@ -45,15 +50,11 @@ TEST_F(KickFieldFrame, AllocatesLessThanOnceAFrame) {
 TEST_F(KickFieldFrame, TheShotsFlightAllocatesLessThanOnceAFrameAndItsTextsAreReadWithTheScene) {
     constexpr int kFrames = 30;
     LM::reset();
-    load(kKickShotScene);
-    world->runFrames(59);
-    HeapCount before = HeapCount::now();
-    world->runFrames(kFrames);
-    HeapCount made = HeapCount::now() - before;
+    const HeapCount made = madeInFrames(kKickShotScene, kFrames);
     ASSERT_FALSE(KickSession::instance()->isWin() || KickSession::instance()->isLose());
     EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(kFrames));
 
-    before = HeapCount::now();
+    const HeapCount before = HeapCount::now();
     EXPECT_FALSE(LM::getText("loading").empty());
     EXPECT_LE((HeapCount::now() - before).ours, 1u);
     LM::reset();
@@ -68,11 +69,7 @@ TEST_F(KickFieldFrame, TheShotsGoalAndKickEndAllocateLessThanOnceAFrame) {
     constexpr int kFrames = 240;
     Randomor::resetTable();  // as in a run of its own, where the shot goes in
     LM::reset();
-    load(kKickShotScene);
-    world->runFrames(59);
-    HeapCount before = HeapCount::now();
-    world->runFrames(kFrames);
-    HeapCount made = HeapCount::now() - before;
+    const HeapCount made = madeInFrames(kKickShotScene, kFrames);
     ASSERT_TRUE(KickSession::instance()->isWin());
     EXPECT_LT(made.ours + made.bullet, static_cast<std::uint64_t>(kFrames));
     std::printf("%.2f a frame\n", static_cast<double>(made.ours + made.bullet) / kFrames);
